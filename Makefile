@@ -1,0 +1,32 @@
+# make run   - install what is missing, build, play one floor headless (or open the window with a display)
+# make test  - install what is missing, build from scratch, run every test suite
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: bootstrap configure build run test bench sanitize clean
+
+bootstrap:
+	bash scripts/bootstrap
+
+configure: bootstrap
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/app/kro autoplay --floors 1
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	for b in $(BUILD)/bench/*_bench; do $$b; done
+
+sanitize: bootstrap
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKRO_SANITIZE=ON -DKRO_BUILD_BENCH=OFF
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) --timeout 900
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-asan

@@ -1,0 +1,26 @@
+// kro - the game's command-line program: play, headless runs and tools.
+// Subcommands register themselves through Commands.h, one file each.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/kro/Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"kro - a top-down action game with a backpack between floors"};
+    app.set_version_flag("--version", std::string("kro ") + KRO_VERSION);
+    app.require_subcommand(0, 1);
+    for (const auto& command : kro::app::CommandRegistry()) command.attach(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+    if (app.get_subcommands().empty()) {
+        std::cout << app.help();
+        return 0;
+    }
+    for (const auto& command : kro::app::CommandRegistry()) {
+        if (app.got_subcommand(command.name)) return command.run();
+    }
+    return 0;
+}

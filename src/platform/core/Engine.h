@@ -1,0 +1,73 @@
+// Engine - the frame loop and the scenes it drives.
+//
+// One Engine exists at a time (Instance()). It owns the current scene and a
+// scene for objects kept across loads, and advances both in Step(dt), in
+// this fixed order:
+//   1. touch sample, then the services' input hook (UI presses)
+//   2. physics: fixed 0.02 s steps for the accumulated frame time
+//   3. OnStart of behaviours that have not started
+//   4. behaviours' OnFrame, then the services' frame hook
+//   5. sequence resumes
+//   6. behaviours' OnLateFrame, then the services' late hook
+//   7. drawing
+//   8. end of frame: destroyed objects are freed, a requested scene load
+//      happens, and after the first load the once-per-process hooks run.
+// Headless runs call Step with FrameClock::kHeadlessDeltaTime.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+namespace platform {
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    [[nodiscard]] static Engine* Instance() noexcept;
+    // The current scene of the running engine, or nullptr without one.
+    [[nodiscard]] static Scene* CurrentScene() noexcept;
+
+    [[nodiscard]] Scene& Current() noexcept { return *current; }
+    [[nodiscard]] Scene& Persistent() noexcept { return *persistent; }
+
+    // Loads a registered scene at once (process start); false with a log line when it is unknown.
+    bool LoadNow(std::string_view sceneName);
+    void RequestLoad(std::string_view sceneName);
+    [[nodiscard]] bool LoadPending() const noexcept { return pendingLoad.has_value(); }
+    [[nodiscard]] int LoadCount() const noexcept { return loadCount; }
+
+    void Step(float deltaTime);
+    void RunHeadless(int frames);
+
+    // Moves a top-level object of the current scene to the scene that survives loads.
+    void KeepAcrossScenes(SceneObject& root);
+    // Runs once, right after the first scene of the process has loaded.
+    void AddAfterFirstLoadHook(std::function<void()> hook);
+
+    void SetFocus(bool focused);
+    void Quit();
+    [[nodiscard]] bool QuitRequested() const noexcept { return quitRequested; }
+
+private:
+    void ApplyLoad(const std::string& sceneName);
+
+    std::unique_ptr<Scene> persistent;
+    std::unique_ptr<Scene> current;
+    std::optional<std::string> pendingLoad;
+    std::vector<std::function<void()>> afterFirstLoad;
+    float physicsAccumulator = 0;
+    int loadCount = 0;
+    bool quitRequested = false;
+};
+
+}  // namespace platform

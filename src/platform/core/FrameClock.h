@@ -1,0 +1,31 @@
+// FrameClock - the frame's time values, shared by the whole process.
+//
+// The engine advances it once per frame (Engine::Step); everyone else reads.
+// Delta time is scaled by the time scale; physics steps at a fixed 0.02 s.
+// Headless runs feed a fixed 1/60 s per frame, so a run is reproducible.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class FrameClock {
+public:
+    static constexpr float kFixedDeltaTime = 0.02F;
+    static constexpr float kHeadlessDeltaTime = 1.0F / 60.0F;
+
+    [[nodiscard]] static float DeltaTime() noexcept;          // seconds, scaled
+    [[nodiscard]] static float UnscaledDeltaTime() noexcept;  // seconds
+    [[nodiscard]] static double Time() noexcept;              // scaled seconds since the engine started
+    [[nodiscard]] static std::int64_t FrameCount() noexcept;
+    [[nodiscard]] static float TimeScale() noexcept;
+    static void SetTimeScale(float scale) noexcept;  // negative values count as 0
+    [[nodiscard]] static int TargetFrameRate() noexcept;
+    static void SetTargetFrameRate(int framesPerSecond) noexcept;
+
+    // Engine only: starts a new frame of the given real duration.
+    static void BeginFrame(float unscaledDeltaTime) noexcept;
+    static void Reset() noexcept;
+};
+
+}  // namespace platform

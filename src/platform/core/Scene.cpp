@@ -1,0 +1,191 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+Scene::Scene(std::string sceneName) : name(std::move(sceneName)) {}
+
+Scene::~Scene() {
+    for (auto& root : roots) {
+        if (root->ActiveInHierarchy()) root->NotifyActive(false);
+        root->LeaveScene();
+    }
+    roots.clear();
+    // Services go after the objects whose components still talked to them while leaving.
+    while (!services.empty()) services.pop_back();
+}
+
+SceneObject& Scene::CreateObject(std::string objectName, SceneObject* parent) {
+    if (parent != nullptr) return parent->CreateChild(std::move(objectName));
+    return AddRoot(SceneObject::CreateDetached(std::move(objectName)));
+}
+
+SceneObject& Scene::AddRoot(std::unique_ptr<SceneObject> root) {
+    SceneObject& ref = *root;
+    TakeRoot(std::move(root));
+    ref.JoinScene(this);
+    if (ref.ActiveInHierarchy()) ref.NotifyActive(true);
+    return ref;
+}
+
+void Scene::TakeRoot(std::unique_ptr<SceneObject> root) {
+    root->parent = nullptr;
+    root->transform.parent = nullptr;
+    roots.push_back(std::move(root));
+}
+
+std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& root) {
+    auto found = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &root; });
+    if (found == roots.end()) return nullptr;
+    std::unique_ptr<SceneObject> released = std::move(*found);
+    roots.erase(found);
+    return released;
+}
+
+SceneObject* Scene::Find(std::string_view objectName) const {
+    for (const auto& root : roots) {
+        if (root->name == objectName) return root.get();
+    }
+    for (const auto& root : roots) {
+        if (SceneObject* found = root->FindDescendant(objectName)) return found;
+    }
+    return nullptr;
+}
+
+namespace {
+void CollectTagged(SceneObject& object, std::string_view tag, std::vector<SceneObject*>& out) {
+    if (object.ActiveInHierarchy() && object.CompareTag(tag)) out.push_back(&object);
+    for (const auto& child : object.Children()) CollectTagged(*child, tag, out);
+}
+}  // namespace
+
+std::vector<SceneObject*> Scene::FindWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    for (const auto& root : roots) CollectTagged(*root, tag, out);
+    return out;
+}
+
+void Scene::MoveRootTo(SceneObject& root, Scene& other) {
+    if (root.parent != nullptr || root.scene != this) {
+        Log::Error("MoveRootTo '" + root.name + "': only a top-level object of this scene can move");
+        return;
+    }
+    if (root.ActiveInHierarchy()) root.NotifyActive(false);
+    root.LeaveScene();
+    other.AddRoot(ReleaseRoot(root));
+}
+
+void Scene::QueueDestroy(SceneObject& object) {
+    if (!queued.insert(&object).second) return;
+    object.destroyed = true;
+    destroyQueue.push_back(&object);
+}
+
+void Scene::DestroyNow(SceneObject& object) {
+    if (object.ActiveInHierarchy()) object.NotifyActive(false);
+    object.LeaveScene();
+    std::unique_ptr<SceneObject> owned =
+        object.parent != nullptr ? object.DetachFromParent() : ReleaseRoot(object);
+}
+
+namespace {
+void ForgetSubtree(SceneObject& object, std::unordered_set<SceneObject*>& queued) {
+    queued.erase(&object);
+    for (const auto& child : object.Children()) ForgetSubtree(*child, queued);
+}
+}  // namespace
+
+void Scene::FlushDestroyed() {
+    // Destroying may queue more (OnDestroy of a behaviour destroying another object): loop until quiet.
+    while (!destroyQueue.empty()) {
+        std::vector<SceneObject*> batch;
+        batch.swap(destroyQueue);
+        for (SceneObject* object : batch) {
+            // A queued object inside an already freed subtree was forgotten with it.
+            if (queued.count(object) == 0) continue;
+            ForgetSubtree(*object, queued);
+            DestroyNow(*object);
+        }
+    }
+    CompactBehaviours();
+}
+
+void Scene::Register(Behaviour& behaviour) { behaviours.push_back(&behaviour); }
+
+void Scene::Unregister(Behaviour& behaviour) {
+    auto found = std::find(behaviours.begin(), behaviours.end(), &behaviour);
+    if (found != behaviours.end()) {
+        *found = nullptr;
+        behavioursDirty = true;
+    }
+}
+
+void Scene::CompactBehaviours() {
+    if (!behavioursDirty) return;
+    std::erase(behaviours, nullptr);
+    behavioursDirty = false;
+}
+
+int Scene::BehaviourCount() const {
+    return static_cast<int>(std::count_if(behaviours.begin(), behaviours.end(), [](auto* b) { return b != nullptr; }));
+}
+
+void Scene::StepInput() {
+    for (size_t i = 0; i < services.size(); ++i) services[i].second->OnInput();
+}
+
+void Scene::StepFixed(float fixedDeltaTime) {
+    for (size_t i = 0; i < services.size(); ++i) services[i].second->OnFixedStep(fixedDeltaTime);
+}
+
+void Scene::StepStart() {
+    // Behaviours registered by an OnStart are started in this same pass, as they join at the end.
+    for (size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (b == nullptr || !b->live || !b->enabled || b->started) continue;
+        b->started = true;
+        b->OnStart();
+    }
+}
+
+void Scene::StepFrame(float deltaTime) {
+    const size_t count = behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours[i];
+        if (b != nullptr && b->started && b->live && b->enabled) b->OnFrame(deltaTime);
+    }
+    for (size_t i = 0; i < services.size(); ++i) services[i].second->OnFrame(deltaTime);
+}
+
+void Scene::StepSequences(float deltaTime) { sequences.Step(deltaTime); }
+
+void Scene::StepLate(float deltaTime) {
+    const size_t count = behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours[i];
+        if (b != nullptr && b->started && b->live && b->enabled) b->OnLateFrame(deltaTime);
+    }
+    for (size_t i = 0; i < services.size(); ++i) services[i].second->OnLateFrame(deltaTime);
+}
+
+void Scene::StepDraw() {
+    for (size_t i = 0; i < services.size(); ++i) services[i].second->OnDraw();
+}
+
+void Scene::NotifyFocus(bool focused) {
+    for (size_t i = 0; i < behaviours.size(); ++i) {
+        if (Behaviour* b = behaviours[i]; b != nullptr && b->live) b->OnFocusChanged(focused);
+    }
+}
+
+void Scene::NotifyQuit() {
+    for (size_t i = 0; i < behaviours.size(); ++i) {
+        if (Behaviour* b = behaviours[i]; b != nullptr && b->live) b->OnQuit();
+    }
+}
+
+}  // namespace platform

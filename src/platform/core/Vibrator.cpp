@@ -1,0 +1,47 @@
+#include "platform/core/Vibrator.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+struct VibratorState {
+    std::vector<VibrationRequest> requests;
+    int apiLevel = 33;
+    std::function<void(const VibrationRequest&)> device;
+};
+VibratorState& State() {
+    static VibratorState state;
+    return state;
+}
+}  // namespace
+
+void Vibrator::Vibrate(long durationMs) {
+    Record(VibrationRequest{false, durationMs, {}, -1});
+}
+
+void Vibrator::Vibrate(std::vector<long> patternMs, int repeat) {
+    Record(VibrationRequest{true, 0, std::move(patternMs), repeat});
+}
+
+void Vibrator::Record(VibrationRequest request) {
+    std::string line = "vibrate";
+    if (request.isPattern) {
+        line += " pattern";
+        for (long ms : request.patternMs) line += " " + std::to_string(ms);
+    } else {
+        line += " " + std::to_string(request.durationMs) + " ms";
+    }
+    Log::Info(line);
+    if (State().device) State().device(request);
+    State().requests.push_back(std::move(request));
+}
+
+const std::vector<VibrationRequest>& Vibrator::Requests() noexcept { return State().requests; }
+void Vibrator::ClearRequests() noexcept { State().requests.clear(); }
+int Vibrator::ApiLevel() noexcept { return State().apiLevel; }
+void Vibrator::SetApiLevel(int level) noexcept { State().apiLevel = level; }
+void Vibrator::SetDevice(std::function<void(const VibrationRequest&)> device) { State().device = std::move(device); }
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// Vibrator - the phone's vibration service and the operating system's API level.
+//
+// Requests are recorded (tests and the bot read them back), logged, and
+// passed to an optional device hook (the window front end rumbles a game
+// controller there). The API level is a setting (default 33, a current phone).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+struct VibrationRequest {
+    bool isPattern = false;
+    long durationMs = 0;           // one vibration, when not a pattern
+    std::vector<long> patternMs;   // wait, vibrate, wait, vibrate ... in milliseconds
+    int repeat = -1;               // index to repeat from; -1 plays once
+};
+
+class Vibrator {
+public:
+    static void Vibrate(long durationMs);
+    static void Vibrate(std::vector<long> patternMs, int repeat);
+    [[nodiscard]] static const std::vector<VibrationRequest>& Requests() noexcept;
+    static void ClearRequests() noexcept;
+
+    [[nodiscard]] static int ApiLevel() noexcept;
+    static void SetApiLevel(int level) noexcept;
+    static void SetDevice(std::function<void(const VibrationRequest&)> device);
+
+private:
+    static void Record(VibrationRequest request);
+};
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+using platform::Behaviour;
+using platform::Engine;
+using platform::SceneObject;
+using platform::Vec3;
+
+// Records the lifecycle calls it receives, in order.
+class Recorder : public platform::ClonedComponent<Recorder, Behaviour> {
+public:
+    std::vector<std::string>* calls = nullptr;
+    SceneObject* target = nullptr;  // a reference that copies must remap
+
+    void RemapReferences(const platform::CloneMap& map) override { map.RemapInPlace(target); }
+
+protected:
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnDisable() override { Note("disable"); }
+    void OnStart() override { Note("start"); }
+    void OnFrame(float) override { Note("frame"); }
+    void OnDestroy() override { Note("destroy"); }
+
+private:
+    void Note(const char* what) {
+        if (calls != nullptr) calls->push_back(Object().name + ":" + what);
+    }
+};
+
+class SceneObjectTest : public ::testing::Test {
+protected:
+    Engine engine;
+    std::vector<std::string> calls;
+};
+
+TEST_F(SceneObjectTest, ChildFollowsParentInWorldSpace) {
+    SceneObject& parent = engine.Current().CreateObject("parent");
+    SceneObject& child = parent.CreateChild("child");
+    child.GetTransform().localPosition = Vec3(1, 0, 0);
+    parent.GetTransform().localPosition = Vec3(0, 0, 5);
+    parent.GetTransform().SetEulerAngles(Vec3(0, 90, 0));
+    const Vec3 world = child.GetTransform().Position();
+    EXPECT_NEAR(world.x, 0.0F, 1e-5F);
+    EXPECT_NEAR(world.z, 4.0F, 1e-5F);
+
+    child.SetParent(nullptr, true);
+    EXPECT_EQ(child.Parent(), nullptr);
+    EXPECT_NEAR(child.GetTransform().Position().z, 4.0F, 1e-5F);
+}
+
+TEST_F(SceneObjectTest, BehaviourLifecycleFollowsActivationAndFrames) {
+    SceneObject& object = engine.Current().CreateObject("a");
+    object.SetActive(false);
+    auto& recorder = object.AddComponent<Recorder>();
+    recorder.calls = &calls;
+    EXPECT_TRUE(calls.empty()) << "an inactive object's behaviour is not created yet";
+
+    object.SetActive(true);
+    engine.Step(1.0F / 60);
+    engine.Step(1.0F / 60);
+    object.SetActive(false);
+    platform::Destroy(object);
+    engine.Step(1.0F / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:create", "a:enable", "a:start", "a:frame", "a:frame",
+                                               "a:disable", "a:destroy"}));
+}
+
+TEST_F(SceneObjectTest, InstantiateRemapsInnerReferencesAndKeepsOuterOnes) {
+    auto prefab = SceneObject::CreateDetached("prefab");
+    SceneObject& muzzle = prefab->CreateChild("muzzle");
+    SceneObject& outside = engine.Current().CreateObject("outside");
+    auto& inner = prefab->AddComponent<Recorder>();
+    inner.target = &muzzle;
+    auto& outer = muzzle.AddComponent<Recorder>();
+    outer.target = &outside;
+
+    SceneObject& copy = platform::Instantiate(*prefab);
+    SceneObject& second = platform::Instantiate(*prefab);
+    auto* copiedInner = copy.GetComponent<Recorder>();
+    ASSERT_NE(copiedInner, nullptr);
+    EXPECT_EQ(copiedInner->target, copy.FindDescendant("muzzle"));
+    EXPECT_EQ(copy.FindDescendant("muzzle")->GetComponent<Recorder>()->target, &outside);
+
+    copy.GetTransform().localPosition = Vec3(3, 0, 0);
+    copiedInner->target = nullptr;
+    EXPECT_EQ(inner.target, &muzzle) << "a copy's change never reaches the template";
+    EXPECT_EQ(second.GetComponent<Recorder>()->target, second.FindDescendant("muzzle"));
+    EXPECT_EQ(second.GetTransform().localPosition, Vec3(0, 0, 0));
+}
+
+TEST_F(SceneObjectTest, DestroyIsDeferredToTheEndOfTheFrameAndFreesTheSubtree) {
+    SceneObject& parent = engine.Current().CreateObject("parent");
+    SceneObject& child = parent.CreateChild("child");
+    child.AddComponent<Recorder>().calls = &calls;
+    platform::Destroy(child);
+    platform::Destroy(parent);
+    EXPECT_NE(engine.Current().Find("child"), nullptr);
+    engine.Step(1.0F / 60);
+    EXPECT_EQ(engine.Current().Find("parent"), nullptr);
+    // The doomed object still plays out the frame in which it was destroyed.
+    EXPECT_EQ(calls, (std::vector<std::string>{"child:start", "child:frame", "child:disable", "child:destroy"}));
+}
+
+TEST_F(SceneObjectTest, ReparentingUnderOwnDescendantIsRefused) {
+    platform::LogCapture log;
+    SceneObject& parent = engine.Current().CreateObject("parent");
+    SceneObject& child = parent.CreateChild("child");
+    parent.SetParent(&child);
+    EXPECT_EQ(parent.Parent(), nullptr);
+    EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+}  // namespace
