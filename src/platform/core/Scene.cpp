@@ -135,6 +135,7 @@ int Scene::BehaviourCount() const {
 }
 
 void Scene::StepInput() {
+    sequences.BeginFrame();
     for (size_t i = 0; i < services.size(); ++i) services[i].second->OnInput();
 }
 

@@ -8,6 +8,7 @@ SequenceRunner::Id SequenceRunner::Start(Sequence sequence, const void* owner) {
     Entry entry;
     entry.id = nextId++;
     entry.owner = owner;
+    entry.bornThisFrame = inFrame;
     entry.stack.push_back(Frame{std::make_shared<Sequence>(std::move(sequence)), 0});
     const Id id = entry.id;
     // The body runs at once up to its first wait, like any start routine.
@@ -61,11 +62,17 @@ bool SequenceRunner::Advance(Entry& entry, float deltaTime, bool fresh) {
     return false;
 }
 
+void SequenceRunner::BeginFrame() noexcept { inFrame = true; }
+
 void SequenceRunner::Step(float deltaTime) {
     stepping = true;
     const size_t count = entries.size();
     for (size_t i = 0; i < count; ++i) {
         if (entries[i].stopped) continue;
+        if (entries[i].bornThisFrame) {
+            entries[i].bornThisFrame = false;
+            continue;
+        }
         // Copying the id guards against entries growing (and moving) inside Advance.
         const Id id = entries[i].id;
         Entry current = std::move(entries[i]);
@@ -76,6 +83,9 @@ void SequenceRunner::Step(float deltaTime) {
         slot->stopped = stoppedMeanwhile || !running;
     }
     stepping = false;
+    inFrame = false;
+    // Sequences started after this step (late frame calls) are a frame old at the next one.
+    for (Entry& entry : entries) entry.bornThisFrame = false;
     std::erase_if(entries, [](const Entry& e) { return e.stopped; });
 }
 

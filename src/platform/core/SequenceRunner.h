@@ -7,7 +7,10 @@
 // Step, Seconds counts frame time, Until tests its condition each Step, and a
 // nested sequence runs to its end (starting at once) before its parent
 // resumes in the same Step. A sequence started during Step is first resumed
-// in the next Step. Sequences of an owner stop with StopAll(owner).
+// in the next Step. Within the engine's frame loop (BeginFrame called at the
+// start of each frame), a sequence started during a frame is first resumed
+// in the next frame's Step, so NextFrame really means the next frame.
+// Sequences of an owner stop with StopAll(owner).
 #pragma once
 
 #include <cstdint>
@@ -23,6 +26,7 @@ public:
     using Id = std::uint64_t;
 
     Id Start(Sequence sequence, const void* owner = nullptr);
+    void BeginFrame() noexcept;
     void Step(float deltaTime);
     void Stop(Id id);
     void StopAll(const void* owner);
@@ -39,6 +43,7 @@ private:
         const void* owner = nullptr;
         std::vector<Frame> stack;  // top is the innermost nested sequence
         bool stopped = false;
+        bool bornThisFrame = false;
     };
 
     // Resumes the top of the stack while its wait is over; false when the entry has ended.
@@ -48,6 +53,7 @@ private:
     std::vector<Entry> entries;
     Id nextId = 1;
     bool stepping = false;
+    bool inFrame = false;
 };
 
 }  // namespace platform
