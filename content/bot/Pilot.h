@@ -19,10 +19,17 @@
 
 namespace kro::bot {
 
+// What the pilots tell the autoplay loop about the run, so it knows when to stop.
+struct AutoplayProgress {
+    int floorsFinished = 0;  // battle floors that ended (cleared or failed)
+    int runsFinished = 0;    // runs that reached their result screen and went back to the title
+};
+
 struct PilotContext {
     platform::Scene& scene;
     platform::ScriptedTouchSource& touches;
     std::function<void(const std::string&)> report;  // one progress or summary line
+    AutoplayProgress& progress;
 };
 
 class Pilot {

@@ -35,6 +35,7 @@ Scene* Engine::CurrentScene() noexcept {
 bool Engine::LoadNow(std::string_view sceneName) {
     if (!SceneLoader::Has(sceneName)) {
         Log::Error("Engine: no scene is registered under \"" + std::string(sceneName) + "\"");
+        failedLoad = std::string(sceneName);
         return false;
     }
     ApplyLoad(std::string(sceneName));
@@ -48,6 +49,7 @@ void Engine::ApplyLoad(const std::string& sceneName) {
     if (builder == nullptr) {
         Log::Error("Engine: no scene is registered under \"" + sceneName + "\"; staying in \"" + current->Name() +
                    "\"");
+        failedLoad = sceneName;
         return;
     }
     // The old scene goes first, so nothing in the new one meets its objects.

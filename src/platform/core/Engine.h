@@ -45,6 +45,8 @@ public:
     void RequestLoad(std::string_view sceneName);
     [[nodiscard]] bool LoadPending() const noexcept { return pendingLoad.has_value(); }
     [[nodiscard]] int LoadCount() const noexcept { return loadCount; }
+    // Name of the last scene that was asked for but is not registered (empty when none failed).
+    [[nodiscard]] const std::string& FailedLoad() const noexcept { return failedLoad; }
 
     void Step(float deltaTime);
     void RunHeadless(int frames);
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<Scene> current;
     std::optional<std::string> pendingLoad;
     std::vector<std::function<void()>> afterFirstLoad;
+    std::string failedLoad;
     float physicsAccumulator = 0;
     int loadCount = 0;
     bool quitRequested = false;

@@ -1,0 +1,21 @@
+// Flags shared by kro's subcommands: --seed, --data-dir, --frames, --quiet.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <string>
+
+namespace kro::app {
+
+struct CommonOptions {
+    std::uint64_t seed = 1;
+    std::string dataDir;  // empty: the platform default
+    std::int64_t frames = 0;  // 0: no frame limit of its own
+    bool quiet = false;
+};
+
+void AddCommonOptions(CLI::App& command, CommonOptions& options);
+// Seeds the random source, points the data directory, quiets plain log lines if asked.
+void ApplyCommonOptions(const CommonOptions& options);
+
+}  // namespace kro::app
