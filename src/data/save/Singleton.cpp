@@ -1,0 +1,81 @@
+#include "data/save/Singleton.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/save/DateTime.h"
+#include "data/save/SaveDocument.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PreferencesStore.h"
+#include "platform/storage/StorageError.h"
+
+namespace kro::Common {
+
+namespace {
+
+std::unique_ptr<Singleton>& Owner() {
+    static std::unique_ptr<Singleton> owner;
+    return owner;
+}
+
+}  // namespace
+
+Singleton& Singleton::Create() {
+    if (!Owner()) {
+        Owner() = std::make_unique<Singleton>();
+        instance = Owner().get();
+    }
+    return *Owner();
+}
+
+void Singleton::ResetForTesting() {
+    instance = nullptr;
+    Owner().reset();
+}
+
+void Singleton::LoadSave() {
+    const std::string key(SaveDataPath);
+    std::optional<std::string> text;
+    try {
+        text = platform::PreferencesStore::Shared().GetString(key);
+    } catch (const platform::StorageError& error) {
+        platform::Log::Error(std::string("Save data could not be read, starting with a new record: ") + error.what());
+        saveData = SaveData();
+        return;
+    }
+    if (!text) {
+        saveData = SaveData();
+        return;
+    }
+    try {
+        saveData = SaveDocument::Read(*text);
+        return;
+    } catch (const SaveDocumentError& error) {
+        std::string kept = "kept as \"" + std::string(CorruptSaveDataPath) + "\"";
+        try {
+            platform::PreferencesStore::Shared().SetString(CorruptSaveDataPath, *text);
+        } catch (const platform::StorageError& storeError) {
+            kept = std::string("could not be kept: ") + storeError.what();
+        }
+        platform::Log::Error("Save data under \"" + key + "\" is not a valid document (" + error.what() + "); " +
+                             kept + "; starting with a new record");
+    }
+    saveData = SaveData();
+}
+
+void Singleton::Initialized() {
+    if (saveData.playStartTime == 0) saveData.playStartTime = DateTime::NowEncoded();
+}
+
+bool Singleton::Save() {
+    try {
+        platform::PreferencesStore::Shared().SetString(SaveDataPath, SaveDocument::Write(saveData));
+        return true;
+    } catch (const platform::StorageError& error) {
+        platform::Log::Error(std::string("Save data could not be written: ") + error.what());
+        return false;
+    }
+}
+
+}  // namespace kro::Common

@@ -1,0 +1,49 @@
+// Singleton - the process-wide owner of the resource record and the save
+// data; lives from the process start-up to the end of the process.
+//
+// The start-up sequence creates it (Create publishes `instance` before the
+// resources and the save are in place), stores the "ResourcesData" record
+// (owned by the resource registry), then calls LoadSave and Initialized.
+// Scenes change `saveData` in place and call Save at their save points. The
+// save is one JSON document (SaveDocument) under "GameSave" in the shared
+// preferences store of the data directory. Storage failures never stop the
+// game: they are logged as one error line. Main thread only; tests use
+// ResetForTesting to start from no instance.
+#pragma once
+
+#include <string_view>
+
+#include "data/save/SaveData.h"
+
+namespace kro::Common {
+
+class ResourcesData;
+
+class Singleton {
+public:
+    static constexpr std::string_view ResourceDataPath = "ResourcesData";
+    static constexpr std::string_view SaveDataPath = "GameSave";
+    // Where LoadSave keeps a stored text it could not read, before anything overwrites it.
+    static constexpr std::string_view CorruptSaveDataPath = "GameSave.corrupt";
+
+    static inline Singleton* instance = nullptr;
+
+    ResourcesData* resourceData = nullptr;
+    SaveData saveData;
+
+    // Creates the process instance and publishes it in `instance` (once; later calls return it).
+    static Singleton& Create();
+    // Destroys the instance; the next Create starts afresh. Tests only.
+    static void ResetForTesting();
+
+    // Reads "GameSave" into a new SaveData, or makes a default one when there is none.
+    // A stored text that is not a valid document is copied to "GameSave.corrupt",
+    // reported in one error line, and replaced in memory by a default record.
+    void LoadSave();
+    // Starts the play-time interval when the save has none.
+    void Initialized();
+    // Writes the whole document under "GameSave"; false (and an error line) when the store failed.
+    bool Save();
+};
+
+}  // namespace kro::Common
