@@ -1,0 +1,19 @@
+// HumanComponent - the battle's character look (player and enemies):
+// ACharacterComponent plus the material its renderers get when it spawns
+// (tier application replaces it for enemies).
+#pragma once
+
+#include "battle/components/ACharacterComponent.h"
+
+namespace platform {
+class Material;
+}  // namespace platform
+
+namespace kro::Battle {
+
+class HumanComponent : public BattleComponent<HumanComponent, ACharacterComponent> {
+public:
+    const platform::Material* initMat = nullptr;
+};
+
+}  // namespace kro::Battle
