@@ -16,28 +16,72 @@
 #include "battle/components/PlayerInputComponent.h"
 #include "battle/items/DropItemComponent.h"
 #include "battle/items/ItemCollectorComponent.h"
-#include "framework/ecs/ComponentGroup.h"
+#include "framework/ComponentGroup.h"
 
 namespace kro::Battle {
 
 class AIInputComponent;
 
-class AIInputGroup : public Tessel::ComponentGroup<AIInputGroup, AIInputComponent, MoveComponent> {};
-class BodyAttackerGroup : public Tessel::ComponentGroup<BodyAttackerGroup, AttackerComponent> {};
-class BuffRecieverGroup : public Tessel::ComponentGroup<BuffRecieverGroup, BuffRecieverComponent> {};
-class BulletGroup : public Tessel::ComponentGroup<BulletGroup, BulletComponent, MoveComponent, AttackerComponent> {};
-class CameraFollowerGroup : public Tessel::ComponentGroup<CameraFollowerGroup, CameraFollowerComponent> {};
-class PlayerGroup
-    : public Tessel::ComponentGroup<PlayerGroup, PlayerInputComponent, HumanComponent, CameraFollowerComponent,
-                                    MoveComponent, GunmanComponent, HitpointComponent, BuffRecieverComponent> {};
-class GunGroup : public Tessel::ComponentGroup<GunGroup, GunComponent, MoveComponent> {};
-class GunnerGroup : public Tessel::ComponentGroup<GunnerGroup, GunmanComponent> {};
-class EnemyGroup : public Tessel::ComponentGroup<EnemyGroup, AIInputComponent, MoveComponent, HitpointComponent> {};
-class HitPointGroup : public Tessel::ComponentGroup<HitPointGroup, HitpointComponent> {};
-class HumanGroup : public Tessel::ComponentGroup<HumanGroup, HumanComponent, MoveComponent> {};
-class ItemCollectorGroup : public Tessel::ComponentGroup<ItemCollectorGroup, ItemCollectorComponent> {};
-class DropItemGroup : public Tessel::ComponentGroup<DropItemGroup, DropItemComponent> {};
-class MoveGroup : public Tessel::ComponentGroup<MoveGroup, MoveComponent> {};
-class MovePlayerGroup : public Tessel::ComponentGroup<MovePlayerGroup, PlayerInputComponent, MoveComponent> {};
+class AIInputGroup : public Tessel::ComponentGroup<AIInputGroup, AIInputComponent, MoveComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::AIInputGroup;
+};
+class BodyAttackerGroup : public Tessel::ComponentGroup<BodyAttackerGroup, AttackerComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::BodyAttackerGroup;
+};
+class BuffRecieverGroup : public Tessel::ComponentGroup<BuffRecieverGroup, BuffRecieverComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::BuffRecieverGroup;
+};
+class BulletGroup : public Tessel::ComponentGroup<BulletGroup, BulletComponent, MoveComponent, AttackerComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::BulletGroup;
+};
+class CameraFollowerGroup : public Tessel::ComponentGroup<CameraFollowerGroup, CameraFollowerComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::CameraFollowerGroup;
+};
+class PlayerGroup : public Tessel::ComponentGroup<PlayerGroup, PlayerInputComponent, HumanComponent, CameraFollowerComponent,
+                                    MoveComponent, GunmanComponent, HitpointComponent, BuffRecieverComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::PlayerGroup;
+};
+class GunGroup : public Tessel::ComponentGroup<GunGroup, GunComponent, MoveComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::GunGroup;
+};
+class GunnerGroup : public Tessel::ComponentGroup<GunnerGroup, GunmanComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::GunnerGroup;
+};
+class EnemyGroup : public Tessel::ComponentGroup<EnemyGroup, AIInputComponent, MoveComponent, HitpointComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::EnemyGroup;
+};
+class HitPointGroup : public Tessel::ComponentGroup<HitPointGroup, HitpointComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::HitPointGroup;
+};
+class HumanGroup : public Tessel::ComponentGroup<HumanGroup, HumanComponent, MoveComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::HumanGroup;
+};
+class ItemCollectorGroup : public Tessel::ComponentGroup<ItemCollectorGroup, ItemCollectorComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::ItemCollectorGroup;
+};
+class DropItemGroup : public Tessel::ComponentGroup<DropItemGroup, DropItemComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::DropItemGroup;
+};
+class MoveGroup : public Tessel::ComponentGroup<MoveGroup, MoveComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::MoveGroup;
+};
+class MovePlayerGroup : public Tessel::ComponentGroup<MovePlayerGroup, PlayerInputComponent, MoveComponent> {
+public:
+    static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::MovePlayerGroup;
+};
 
 }  // namespace kro::Battle

@@ -1,11 +1,12 @@
 // ACharacterComponent - the look of a character: its animation controller,
-// its skinned meshes and the object that holds the visuals. Abstract; the
-// battle's characters carry its one kind, HumanComponent.
+// its skinned meshes and the object that holds the visuals. The base of the
+// battle's one kind of character look, HumanComponent; entities hold the kind.
 #pragma once
 
 #include <vector>
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
+#include "platform/core/CloneMap.h"
 
 namespace platform {
 class AnimationController;
@@ -15,7 +16,7 @@ class SkinnedMeshRenderer;
 
 namespace kro::Battle {
 
-class ACharacterComponent : public OwnedComponent {
+class ACharacterComponent : public Tessel::Component<ACharacterComponent, Tessel::ComponentTypeId::ACharacterComponent> {
 public:
     platform::AnimationController* animator = nullptr;
     std::vector<platform::SkinnedMeshRenderer*> renderers;

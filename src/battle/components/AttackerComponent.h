@@ -8,7 +8,8 @@
 
 #include <vector>
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
+#include "platform/core/CloneMap.h"
 #include "data/master/AttackStatus.h"
 
 namespace platform {
@@ -20,11 +21,11 @@ namespace kro::Battle {
 class ColliderTriggerListener;
 class HitpointComponent;
 
-class AttackerComponent : public BattleComponent<AttackerComponent> {
+class AttackerComponent : public Tessel::Component<AttackerComponent, Tessel::ComponentTypeId::AttackerComponent> {
 public:
     AttackerComponent() { targetHitPointComponent.reserve(kTargetCapacity); }
     AttackerComponent(const AttackerComponent& other)
-        : BattleComponent(other),
+        : Component(other),
           attackStatus(other.attackStatus),
           attackCollider(other.attackCollider),
           listener(other.listener) {

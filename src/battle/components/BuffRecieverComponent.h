@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
 
 namespace kro::Battle {
 
@@ -19,7 +19,7 @@ struct BuffStatus {
     std::shared_ptr<BuffType> buffType;
 };
 
-class BuffRecieverComponent : public BattleComponent<BuffRecieverComponent> {
+class BuffRecieverComponent : public Tessel::Component<BuffRecieverComponent, Tessel::ComponentTypeId::BuffRecieverComponent> {
 public:
     std::vector<BuffStatus> currentBuffs;
 };

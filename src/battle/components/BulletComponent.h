@@ -4,7 +4,8 @@
 // bullet's AttackerComponent in the contact-damage pass.
 #pragma once
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
+#include "platform/core/CloneMap.h"
 #include "data/common/Union.h"
 #include "platform/core/Math.h"
 
@@ -19,7 +20,7 @@ class ABulletTypeFunc;
 class ColliderTriggerListener;
 class GunComponent;
 
-class BulletComponent : public BattleComponent<BulletComponent> {
+class BulletComponent : public Tessel::Component<BulletComponent, Tessel::ComponentTypeId::BulletComponent> {
 public:
     enum class State { Fire = 0, Hit = 1 };
 

@@ -3,7 +3,7 @@
 // until then the follower is skipped.
 #pragma once
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
 
 namespace platform {
 class Camera;
@@ -12,7 +12,7 @@ class Transform;
 
 namespace kro::Battle {
 
-class CameraFollowerComponent : public BattleComponent<CameraFollowerComponent> {
+class CameraFollowerComponent : public Tessel::Component<CameraFollowerComponent, Tessel::ComponentTypeId::CameraFollowerComponent> {
 public:
     platform::Camera* followCamera = nullptr;
     platform::Transform* followCameraTransform = nullptr;

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
+#include "platform/core/CloneMap.h"
 #include "data/master/ItemStatus.h"
 #include "platform/core/Math.h"
 
@@ -26,7 +27,7 @@ struct PermanentUpgradeApplyInfo {
     int additionalDamage = 0;
 };
 
-class GunComponent : public BattleComponent<GunComponent> {
+class GunComponent : public Tessel::Component<GunComponent, Tessel::ComponentTypeId::GunComponent> {
 public:
     enum class State { Holding = 0, Attack = 1, Reloading = 2 };
 

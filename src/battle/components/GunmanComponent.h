@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
+#include "platform/core/CloneMap.h"
 
 namespace platform {
 class SphereCollider;
@@ -24,7 +25,7 @@ struct HandleGunListElement {
     EntityComponent* entityComponent = nullptr;
 };
 
-class GunmanComponent : public BattleComponent<GunmanComponent> {
+class GunmanComponent : public Tessel::Component<GunmanComponent, Tessel::ComponentTypeId::GunmanComponent> {
 public:
     platform::Transform* gunCarryPoint = nullptr;   // its local offset gives the fan's direction and distance
     std::vector<HandleGunListElement> handleGuns;   // one per built gun, in backpack order

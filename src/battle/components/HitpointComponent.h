@@ -6,7 +6,8 @@
 // is alive while currentHP > 0. HitpointSystem owns every change.
 #pragma once
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
+#include "platform/core/CloneMap.h"
 
 namespace platform {
 class Collider;
@@ -18,7 +19,7 @@ namespace kro::Battle {
 class ColliderTriggerListener;
 class CommonBar;
 
-class HitpointComponent : public BattleComponent<HitpointComponent> {
+class HitpointComponent : public Tessel::Component<HitpointComponent, Tessel::ComponentTypeId::HitpointComponent> {
 public:
     platform::Renderer* characterRenderer = nullptr;  // receives flash, heal and invincibility overlays
     platform::Collider* damageRecieveCollider = nullptr;

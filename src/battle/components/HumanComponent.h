@@ -11,7 +11,7 @@ class Material;
 
 namespace kro::Battle {
 
-class HumanComponent : public BattleComponent<HumanComponent, ACharacterComponent> {
+class HumanComponent : public Tessel::Component<HumanComponent, Tessel::ComponentTypeId::HumanComponent, ACharacterComponent> {
 public:
     const platform::Material* initMat = nullptr;
 };

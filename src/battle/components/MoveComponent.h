@@ -6,7 +6,8 @@
 // movers switch `enable` off while a navigation agent drives the body.
 #pragma once
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -15,7 +16,7 @@ class RigidBody;
 
 namespace kro::Battle {
 
-class MoveComponent : public BattleComponent<MoveComponent> {
+class MoveComponent : public Tessel::Component<MoveComponent, Tessel::ComponentTypeId::MoveComponent> {
 public:
     bool enable = true;
     float moveSpeed = 1.0F;          // units per second at full ramp

@@ -1,10 +1,10 @@
 // PlayerInputComponent - marks the entity the player steers with the stick.
 #pragma once
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
 
 namespace kro::Battle {
 
-class PlayerInputComponent : public BattleComponent<PlayerInputComponent> {};
+class PlayerInputComponent : public Tessel::Component<PlayerInputComponent, Tessel::ComponentTypeId::PlayerInputComponent> {};
 
 }  // namespace kro::Battle

@@ -2,7 +2,8 @@
 // gem, special item). What it grants is its own AItemGetFunc.
 #pragma once
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
+#include "platform/core/CloneMap.h"
 #include "data/common/Union.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ namespace kro::Battle {
 class AItemGetFunc;
 class ColliderTriggerListener;
 
-class DropItemComponent : public BattleComponent<DropItemComponent> {
+class DropItemComponent : public Tessel::Component<DropItemComponent, Tessel::ComponentTypeId::DropItemComponent> {
 public:
     enum class State { Idle = 0, Get = 1 };
 

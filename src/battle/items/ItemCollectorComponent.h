@@ -2,7 +2,8 @@
 // `itemGetCollider` are collected; its size is the pickup radius.
 #pragma once
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
+#include "platform/core/CloneMap.h"
 
 namespace platform {
 class Collider;
@@ -12,7 +13,7 @@ namespace kro::Battle {
 
 class ColliderTriggerListener;
 
-class ItemCollectorComponent : public BattleComponent<ItemCollectorComponent> {
+class ItemCollectorComponent : public Tessel::Component<ItemCollectorComponent, Tessel::ComponentTypeId::ItemCollectorComponent> {
 public:
     platform::Collider* itemGetCollider = nullptr;
     ColliderTriggerListener* itemGetListener = nullptr;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "battle/components/BattleComponent.h"
+#include "framework/IComponent.h"
 #include "data/common/Union.h"
 
 namespace kro::Battle {
@@ -23,7 +23,7 @@ struct ItemDropInfo {
     float dropRateAgainst1Item = 0.0F;  // chance of each roll
 };
 
-class ItemDropperComponent : public BattleComponent<ItemDropperComponent> {
+class ItemDropperComponent : public Tessel::Component<ItemDropperComponent, Tessel::ComponentTypeId::ItemDropperComponent> {
 public:
     Tessel::Common::Union<AItemDropFunc> dropFunction;
     bool isDropBaseItems = true;  // false: tier application gives no money or experience
