@@ -1,7 +1,6 @@
 #include "platform/analytics/AttributionSdk.h"
 
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/analytics/EventOutbox.h"
@@ -20,8 +19,10 @@ std::map<std::string, std::unique_ptr<AttributionSdk>, std::less<>>& Instances()
 
 std::string_view ToString(StoreType store) noexcept {
     switch (store) {
-        case StoreType::AndroidAppStore: return "android_app_store";
-        case StoreType::AppleAppStore: return "apple_app_store";
+        case StoreType::AndroidAppStore:
+            return "android_app_store";
+        case StoreType::AppleAppStore:
+            return "apple_app_store";
     }
     return "unknown";
 }
@@ -30,7 +31,9 @@ AttributionSdk& AttributionSdk::ForApplication(std::string_view applicationKey) 
     auto& instances = Instances();
     auto found = instances.find(applicationKey);
     if (found == instances.end()) {
-        found = instances.emplace(std::string(applicationKey), std::make_unique<AttributionSdk>(std::string(applicationKey)))
+        found = instances
+                    .emplace(std::string(applicationKey),
+                             std::make_unique<AttributionSdk>(std::string(applicationKey)))
                     .first;
     }
     return *found->second;
@@ -58,6 +61,8 @@ void AttributionSdk::Connect() {
     EventOutbox::Shared().Record("attribution", "connect", std::nullopt, std::move(fields));
 }
 
-void AttributionSdk::ResetForTests() { Instances().clear(); }
+void AttributionSdk::ResetForTests() {
+    Instances().clear();
+}
 
 }  // namespace platform

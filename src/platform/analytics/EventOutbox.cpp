@@ -44,7 +44,8 @@ bool EventOutbox::Open(const std::filesystem::path& directory) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
-        Log::Error("Analytics outbox: cannot create the folder " + directory.string() + ": " + error.message());
+        Log::Error("Analytics outbox: cannot create the folder " + directory.string() + ": " +
+                   error.message());
         return false;
     }
     const bool tornLastLine = EndsWithoutLineBreak(file);
@@ -61,7 +62,8 @@ bool EventOutbox::Open(const std::filesystem::path& directory) {
 
 const OutboxEvent& EventOutbox::Record(std::string kind, std::string id, std::optional<double> value,
                                        nlohmann::ordered_json fields) {
-    events.push_back(OutboxEvent{ServiceClock::Now(), std::move(kind), std::move(id), value, std::move(fields)});
+    events.push_back(
+        OutboxEvent{ServiceClock::Now(), std::move(kind), std::move(id), value, std::move(fields)});
     if (out.is_open()) WritePending();
     return events.back();
 }
@@ -72,7 +74,8 @@ void EventOutbox::WritePending() {
         out.flush();
         if (!out) {
             // The event stays pending; the next Open writes it.
-            Log::Error("Analytics outbox: writing " + file.string() + " failed; events are kept until it reopens");
+            Log::Error("Analytics outbox: writing " + file.string() +
+                       " failed; events are kept until it reopens");
             out.close();
             return;
         }

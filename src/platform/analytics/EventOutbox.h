@@ -14,20 +14,19 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace platform {
 
 struct OutboxEvent {
-    double time = 0;                                              // seconds since 1970-01-01 UTC
-    std::string kind;                                             // "design", "ad", "impression", "attribution"
-    std::string id;                                               // what happened, e.g. "Stage1:0:FloorFirstClear:PlayTime"
-    std::optional<double> value;                                  // the event's number, if it has one
+    double time = 0;              // seconds since 1970-01-01 UTC
+    std::string kind;             // "design", "ad", "impression", "attribution"
+    std::string id;               // what happened, e.g. "Stage1:0:FloorFirstClear:PlayTime"
+    std::optional<double> value;  // the event's number, if it has one
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();  // members particular to the kind
 };
 

@@ -1,9 +1,8 @@
 #include "platform/analytics/GameAnalyticsSdk.h"
 
 #include <fstream>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "platform/analytics/EventOutbox.h"
 #include "platform/analytics/ServiceClock.h"
@@ -13,18 +12,24 @@ namespace platform {
 
 std::string_view ToString(AdAction action) noexcept {
     switch (action) {
-        case AdAction::Show: return "show";
-        case AdAction::FailedShow: return "failed_show";
-        case AdAction::Clicked: return "clicked";
+        case AdAction::Show:
+            return "show";
+        case AdAction::FailedShow:
+            return "failed_show";
+        case AdAction::Clicked:
+            return "clicked";
     }
     return "unknown";
 }
 
 std::string_view ToString(AdType type) noexcept {
     switch (type) {
-        case AdType::RewardedVideo: return "rewarded_video";
-        case AdType::Interstitial: return "interstitial";
-        case AdType::Banner: return "banner";
+        case AdType::RewardedVideo:
+            return "rewarded_video";
+        case AdType::Interstitial:
+            return "interstitial";
+        case AdType::Banner:
+            return "banner";
     }
     return "unknown";
 }
@@ -34,7 +39,8 @@ GameAnalyticsSdk& GameAnalyticsSdk::Shared() {
     return sdk;
 }
 
-void GameAnalyticsSdk::Initialize(const AnalyticsKeys& newKeys, const std::filesystem::path& remoteConfigFile) {
+void GameAnalyticsSdk::Initialize(const AnalyticsKeys& newKeys,
+                                  const std::filesystem::path& remoteConfigFile) {
     if (initialized) {
         Log::Info("Analytics SDK: already initialised; the second initialisation is ignored");
         return;
@@ -46,7 +52,8 @@ void GameAnalyticsSdk::Initialize(const AnalyticsKeys& newKeys, const std::files
 
 void GameAnalyticsSdk::LoadRemoteConfig(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return;  // no values handed out: not ready, callers use defaults
+    if (!std::filesystem::exists(file, error))
+        return;  // no values handed out: not ready, callers use defaults
     std::ifstream in(file);
     const auto document = nlohmann::json::parse(in, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
@@ -69,11 +76,16 @@ void GameAnalyticsSdk::RecordDesign(std::string_view id, std::optional<double> v
     EventOutbox::Shared().Record("design", std::string(id), value);
 }
 
-void GameAnalyticsSdk::DesignEvent(std::string_view id) { RecordDesign(id, std::nullopt); }
+void GameAnalyticsSdk::DesignEvent(std::string_view id) {
+    RecordDesign(id, std::nullopt);
+}
 
-void GameAnalyticsSdk::DesignEvent(std::string_view id, double value) { RecordDesign(id, value); }
+void GameAnalyticsSdk::DesignEvent(std::string_view id, double value) {
+    RecordDesign(id, value);
+}
 
-void GameAnalyticsSdk::AdEvent(AdAction action, AdType type, std::string_view network, std::string_view placement) {
+void GameAnalyticsSdk::AdEvent(AdAction action, AdType type, std::string_view network,
+                               std::string_view placement) {
     nlohmann::ordered_json fields;
     fields["action"] = ToString(action);
     fields["adType"] = ToString(type);

@@ -29,7 +29,7 @@ enum class AdAction { Show = 0, FailedShow = 1, Clicked = 2 };
 enum class AdType { RewardedVideo = 0, Interstitial = 1, Banner = 2 };
 
 [[nodiscard]] std::string_view ToString(AdAction action) noexcept;  // "show", "failed_show", "clicked"
-[[nodiscard]] std::string_view ToString(AdType type) noexcept;      // "rewarded_video", "interstitial", "banner"
+[[nodiscard]] std::string_view ToString(AdType type) noexcept;  // "rewarded_video", "interstitial", "banner"
 
 // Revenue of one ad impression as the ad mediation reports it.
 struct AdImpression {
@@ -66,7 +66,8 @@ public:
 
     [[nodiscard]] bool IsRemoteConfigReady() const noexcept { return remoteReady; }
     // The remote value of key, or defaultValue when the configuration is not ready or lacks the key.
-    [[nodiscard]] std::string RemoteConfigValue(std::string_view key, std::string_view defaultValue = {}) const;
+    [[nodiscard]] std::string RemoteConfigValue(std::string_view key,
+                                                std::string_view defaultValue = {}) const;
     // Values arriving from the remote side replace the whole configuration and make it ready.
     void ApplyRemoteConfig(std::map<std::string, std::string, std::less<>> values);
 
@@ -75,7 +76,7 @@ public:
 
 private:
     struct Timer {
-        double accumulated = 0;             // seconds before the current run
+        double accumulated = 0;              // seconds before the current run
         std::optional<double> runningSince;  // clock time of the current run; empty while paused
     };
 

@@ -18,6 +18,8 @@ double ServiceClock::Now() {
     return std::chrono::duration<double>(sinceEpoch).count();
 }
 
-void ServiceClock::Replace(std::function<double()> source) { Source() = std::move(source); }
+void ServiceClock::Replace(std::function<double()> source) {
+    Source() = std::move(source);
+}
 
 }  // namespace platform

@@ -27,13 +27,17 @@ std::string Settings::Get(const SettingDefinition& setting) {
     return std::string(setting.defaultValue);
 }
 
-void Settings::Set(std::string_view name, std::string value) { Record()[std::string(name)] = std::move(value); }
+void Settings::Set(std::string_view name, std::string value) {
+    Record()[std::string(name)] = std::move(value);
+}
 
 void Settings::Unset(std::string_view name) {
     if (const auto found = Record().find(name); found != Record().end()) Record().erase(found);
 }
 
-void Settings::ClearRecord() { Record().clear(); }
+void Settings::ClearRecord() {
+    Record().clear();
+}
 
 std::string MaskSecret(std::string_view secret) {
     if (secret.empty()) return "(not set)";

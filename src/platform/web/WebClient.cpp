@@ -92,7 +92,8 @@ WebResult WebClient::Fetch(std::string_view url) const {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
 
     if (download.overCap || code == CURLE_FILESIZE_EXCEEDED) {
-        result.error = "the answer is larger than the limit of " + std::to_string(options.maxBodyBytes) + " bytes";
+        result.error =
+            "the answer is larger than the limit of " + std::to_string(options.maxBodyBytes) + " bytes";
         result.body.clear();
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         result.error = "no complete answer within " + std::to_string(options.timeout.count()) + " ms";

@@ -1,8 +1,7 @@
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "ServiceFixture.h"
 #include "platform/core/Log.h"
@@ -36,7 +35,8 @@ TEST_F(EventOutboxTest, WritesOneJsonObjectPerEventInOrder) {
     const auto lines = ReadLines(dir.Path() / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 4U);
     const auto first = nlohmann::ordered_json::parse(lines[0]);
-    EXPECT_EQ(lines[0], R"({"time":1700000000.0,"kind":"design","id":"Stage1:0:FloorFirstClear:PlayTime","value":12})");
+    EXPECT_EQ(lines[0],
+              R"({"time":1700000000.0,"kind":"design","id":"Stage1:0:FloorFirstClear:PlayTime","value":12})");
     EXPECT_TRUE(first["value"].is_number_integer());
     const auto second = nlohmann::json::parse(lines[1]);
     EXPECT_DOUBLE_EQ(second["time"].get<double>(), 1700000001.5);

@@ -1,6 +1,5 @@
-#include <httplib.h>
-
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -49,7 +48,8 @@ public:
         server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
-        server.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/sheet.csv"); });
+        server.Get("/moved",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/sheet.csv"); });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
     }
