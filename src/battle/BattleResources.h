@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/common/Rgba.h"
 #include "data/fwd.h"
 #include "platform/core/Math.h"
+#include "platform/render/Rgba.h"
 
 namespace platform {
 class Curve;
@@ -51,7 +51,7 @@ public:
     };
 
     EaseDefinition easeDef;
-    const platform::Material* mutekiMat = nullptr;
+    std::shared_ptr<platform::Material> mutekiMat;
     const CurrencyType* currencyType_Money = nullptr;
     const CurrencyType* currencyType_Exp = nullptr;
     const CurrencyType* currencyTYpe_Gem = nullptr;
@@ -72,19 +72,19 @@ public:
     platform::Quat gunShotDirectionOffsetRot{1, 0, 0, 0};
     float gunCollectFanShapedHalfAngle = 60.0F;  // degrees
     platform::Vec3 gunCollectFanShapedRadius{1, 1, 1};
-    const platform::Material* damageEffectMat = nullptr;
-    kro::Common::Rgba playerDamageColor;
-    kro::Common::Rgba enemyDamageColor;
-    kro::Common::Rgba criticalDamageColor;
-    kro::Common::Rgba healColor;
-    const platform::Material* healAuraMat = nullptr;
+    std::shared_ptr<platform::Material> damageEffectMat;
+    platform::Rgba playerDamageColor;
+    platform::Rgba enemyDamageColor;
+    platform::Rgba criticalDamageColor;
+    platform::Rgba healColor;
+    std::shared_ptr<platform::Material> healAuraMat;
     platform::SceneObject* healEffectPrefab = nullptr;
     const CommonBar* hpBarPrefab = nullptr;
     HPBarGraphicsDefinition hpBarGraphicsDef;
     platform::Vec2 hpBarInitSize{150, 50};
     float offsetOfHPBarOnHead = 10.0F;   // in damage collider heights
     float hpBarBaseMultiplier = 0.36F;   // collider width that gives a bar of base size
-    const platform::Material* characterDisactivateColor = nullptr;
+    std::shared_ptr<platform::Material> characterDisactivateColor;
     const ItemType* itemType_Money = nullptr;
     const ItemType* itemType_Exp = nullptr;
     const ItemType* itemType_Gem = nullptr;

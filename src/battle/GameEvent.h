@@ -14,17 +14,12 @@
 
 #include "battle/HapticsType.h"
 #include "framework/Event.h"
-#include "platform/core/Math.h"
+#include "framework/FrameworkEvents.h"
 #include "platform/core/Sequence.h"
 
 namespace platform {
 class Camera;
-class SceneObject;
 }  // namespace platform
-
-namespace Tessel {
-class Entity;
-}  // namespace Tessel
 
 namespace kro::Battle {
 
@@ -40,28 +35,18 @@ class HitpointComponent;
 using BuffList = std::vector<std::shared_ptr<BuffType>>;
 using HitpointList = std::vector<HitpointComponent*>;
 
-class GameEvent {
+class GameEvent : public Tessel::EntityEvents, public Tessel::TouchEvents {
 public:
     // Spends an amount if affordable; false (and nothing changes) otherwise.
     using ConsumeCurrencyFunc = std::function<bool(Currency&, int)>;
 
     GameEvent();
 
-    Tessel::Event<Tessel::Entity&> onSpawnedEntity;
-    Tessel::Event<Tessel::Entity&> onRemovedEntity;
-    Tessel::Event<> onFinishedPreload;
-    Tessel::Event<platform::SceneObject&> onRemoveGameObject;
+    // onSpawnedEntity, onRemovedEntity, onFinishedPreload, onRemoveGameObject: Tessel::EntityEvents.
     Tessel::Event<> onGameStarted;
     Tessel::Event<> onGameFailed;
     Tessel::Event<> onGameCleared;
-    Tessel::Event<bool> onEnableTounch;
-    Tessel::Event<platform::Vec3> onOneTouchBegin;
-    Tessel::Event<platform::Vec3> onOneTouchMove;
-    Tessel::Event<platform::Vec3> onOneTouchStayed;
-    Tessel::Event<platform::Vec3> onOneTouchEnded;
-    Tessel::Event<platform::Vec3> onDoubleTouch;
-    Tessel::Event<platform::Vec3> onLongTouchBegin;
-    Tessel::Event<platform::Vec3> onOneTouchCanceled;
+    // onEnableTounch and the single-touch events: Tessel::TouchEvents.
     Tessel::Event<HapticsType> onVribrate;
     Tessel::Event<AttackerComponent&> onAttacked;
     Tessel::Event<BuffRecieverComponent&, const std::shared_ptr<BuffType>&> onGetBuff;

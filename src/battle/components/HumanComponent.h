@@ -3,6 +3,8 @@
 // (tier application replaces it for enemies).
 #pragma once
 
+#include <memory>
+
 #include "battle/components/ACharacterComponent.h"
 
 namespace platform {
@@ -13,7 +15,7 @@ namespace kro::Battle {
 
 class HumanComponent : public Tessel::Component<HumanComponent, Tessel::ComponentTypeId::HumanComponent, ACharacterComponent> {
 public:
-    const platform::Material* initMat = nullptr;
+    std::shared_ptr<platform::Material> initMat;
 };
 
 }  // namespace kro::Battle
