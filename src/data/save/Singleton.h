@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "data/save/SaveData.h"
+#include "platform/core/Sequence.h"
 
 namespace kro::Common {
 
@@ -31,6 +32,8 @@ public:
     ResourcesData* resourceData = nullptr;
     SaveData saveData;
 
+    // The process start-up that every scene waits for; only the first call in the process does the work.
+    [[nodiscard]] static platform::Sequence Init();
     // Creates the process instance and publishes it in `instance` (once; later calls return it).
     static Singleton& Create();
     // Destroys the instance; the next Create starts afresh. Tests only.
