@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/storage/DataDirectory.h"
 
 namespace kro::app {
 
@@ -15,6 +16,7 @@ void AddCommonOptions(CLI::App& command, CommonOptions& options) {
 void ApplyCommonOptions(const CommonOptions& options) {
     platform::Random::Seed(options.seed);
     platform::Log::SetQuiet(options.quiet);
+    if (!options.dataDir.empty()) platform::SetDataDirectory(options.dataDir);
 }
 
 }  // namespace kro::app
