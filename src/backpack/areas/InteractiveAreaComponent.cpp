@@ -1,0 +1,12 @@
+#include "backpack/areas/InteractiveAreaComponent.h"
+
+#include "platform/core/CloneMap.h"
+
+namespace kro::BackPack {
+
+void InteractiveAreaComponent::RemapReferences(const platform::CloneMap& map) {
+    map.RemapInPlace(collider);
+    map.RemapInPlace(spriteRenderer);
+}
+
+}  // namespace kro::BackPack
