@@ -26,6 +26,10 @@ public:
     [[nodiscard]] Transform& GetTransform() const;
 
     [[nodiscard]] virtual std::unique_ptr<ObjectComponent> Clone() const = 0;
+    // Called right after Clone() with its result, before any remap: a component
+    // that owns parts other components may point at (an entity holder's data
+    // records) adds each original part and its copy to the map.
+    virtual void RecordClonedParts(const ObjectComponent& /*copy*/, CloneMap& /*map*/) const {}
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 
 protected:

@@ -183,6 +183,7 @@ struct TreeCloner {
             std::unique_ptr<ObjectComponent> duplicate = component->Clone();
             duplicate->owner = copy.get();
             map.Add(component.get(), duplicate.get());
+            component->RecordClonedParts(*duplicate, map);
             cloned.push_back(duplicate.get());
             copy->components.push_back(std::move(duplicate));
         }
