@@ -3,8 +3,6 @@
 // them for visibility. A default Bounds is the empty box at the origin.
 #pragma once
 
-#include <algorithm>
-
 #include "platform/core/Math.h"
 
 namespace platform {

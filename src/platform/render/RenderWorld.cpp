@@ -1,0 +1,37 @@
+#include "platform/render/RenderWorld.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEmitter.h"
+
+namespace platform {
+
+void RenderWorld::Add(Renderer& renderer) {
+    renderers.push_back(&renderer);
+    if (auto* emitter = dynamic_cast<ParticleEmitter*>(&renderer)) emitters.push_back(emitter);
+}
+
+void RenderWorld::Remove(Renderer& renderer) {
+    std::erase(renderers, &renderer);
+    if (auto* emitter = dynamic_cast<ParticleEmitter*>(&renderer)) std::erase(emitters, emitter);
+}
+
+void RenderWorld::Add(Camera& camera) { cameras.push_back(&camera); }
+
+void RenderWorld::Remove(Camera& camera) { std::erase(cameras, &camera); }
+
+void RenderWorld::OnFrame(float deltaTime) {
+    for (ParticleEmitter* emitter : emitters) emitter->Simulate(deltaTime);
+}
+
+std::array<RenderWorld*, 2> RenderWorld::Loaded(const Scene* fallback) {
+    if (Engine* engine = Engine::Instance();
+        engine != nullptr && (fallback == nullptr || fallback == &engine->Current() || fallback == &engine->Persistent())) {
+        return {engine->Current().FindService<RenderWorld>(), engine->Persistent().FindService<RenderWorld>()};
+    }
+    return {fallback != nullptr ? fallback->FindService<RenderWorld>() : nullptr, nullptr};
+}
+
+}  // namespace platform

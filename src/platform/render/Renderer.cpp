@@ -1,0 +1,83 @@
+#include "platform/render/Renderer.h"
+
+#include <optional>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+
+namespace platform {
+
+Renderer::Renderer(const Renderer& other)
+    : ObjectComponent(other), enabled(other.enabled), sharedMaterials(other.sharedMaterials), block(other.block) {}
+
+std::shared_ptr<Material> Renderer::SharedMaterial() const {
+    return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (sharedMaterials.empty()) {
+        sharedMaterials.push_back(std::move(material));
+    } else {
+        sharedMaterials.front() = std::move(material);
+    }
+}
+
+Bounds Renderer::WorldBounds() const {
+    return LocalBounds().Transformed(GetTransform().LocalToWorldMatrix());
+}
+
+bool Renderer::IsVisible() const {
+    if (!IsDrawn()) return false;
+    const Bounds bounds = WorldBounds();
+    for (RenderWorld* world : RenderWorld::Loaded(scene)) {
+        if (world == nullptr) continue;
+        for (const Camera* camera : world->Cameras()) {
+            if (camera->enabled && camera->CanSee(bounds)) return true;
+        }
+    }
+    return false;
+}
+
+Rgba Renderer::SlotColor(std::size_t slot) const {
+    const Material* material = slot < sharedMaterials.size() ? sharedMaterials[slot].get() : nullptr;
+    const Rgba base = material != nullptr ? material->FindColor(kBaseColorProperty).value_or(Rgba::White())
+                                          : Rgba::White();
+    std::optional<Rgba> tint = slot == 0 ? block.FindColor(kColorProperty) : std::nullopt;
+    if (!tint && material != nullptr) tint = material->FindColor(kColorProperty);
+    return base * tint.value_or(Rgba::White());
+}
+
+const Texture* Renderer::SlotTexture(std::size_t slot) const {
+    if (slot == 0) {
+        if (auto overridden = block.GetTexture(kMainTextureProperty)) return overridden.get();
+    }
+    if (slot < sharedMaterials.size() && sharedMaterials[slot]) {
+        return sharedMaterials[slot]->GetTexture(kMainTextureProperty).get();
+    }
+    return nullptr;
+}
+
+bool Renderer::SlotLit(std::size_t slot) const {
+    return slot >= sharedMaterials.size() || !sharedMaterials[slot] || sharedMaterials[slot]->IsLit();
+}
+
+void Renderer::OnAttach(Scene& owner) { scene = &owner; }
+
+void Renderer::OnDetach(Scene& owner) {
+    if (listed) owner.Service<RenderWorld>().Remove(*this);
+    listed = false;
+    scene = nullptr;
+}
+
+void Renderer::OnActiveChanged(bool activeInHierarchy) {
+    if (scene == nullptr || activeInHierarchy == listed) return;
+    listed = activeInHierarchy;
+    if (listed) {
+        scene->Service<RenderWorld>().Add(*this);
+    } else {
+        scene->Service<RenderWorld>().Remove(*this);
+    }
+}
+
+}  // namespace platform

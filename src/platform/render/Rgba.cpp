@@ -1,0 +1,20 @@
+#include "platform/render/Rgba.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
+}
+}  // namespace
+
+Color32 Rgba::ToColor32() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+
+Rgba Rgba::FromColor32(const Color32& c) {
+    constexpr float k = 1.0F / 255.0F;
+    return {c.r * k, c.g * k, c.b * k, c.a * k};
+}
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+#include "platform/render/Texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/render/RenderTarget.h"
+
+namespace platform {
+namespace {
+std::uint64_t NextTextureId() {
+    static std::uint64_t next = 1;
+    return next++;
+}
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+}  // namespace
+
+Texture::Texture() : id(NextTextureId()) {}
+
+Texture::Texture(int w, int h, Color32 fill) : id(NextTextureId()) { Reinitialize(w, h, fill); }
+
+// A copy is a different image as far as uploaded copies are concerned: it gets its own id.
+Texture::Texture(const Texture& other)
+    : name(other.name), pixels(other.pixels), width(other.width), height(other.height), id(NextTextureId()) {}
+
+Texture& Texture::operator=(const Texture& other) {
+    if (this == &other) return *this;
+    name = other.name;
+    pixels = other.pixels;
+    width = other.width;
+    height = other.height;
+    MarkChanged();
+    return *this;
+}
+
+void Texture::Reinitialize(int newWidth, int newHeight, Color32 fill) {
+    width = std::max(newWidth, 0);
+    height = std::max(newHeight, 0);
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    Fill(fill);
+}
+
+void Texture::Fill(Color32 color) {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = color.r;
+        pixels[i + 1] = color.g;
+        pixels[i + 2] = color.b;
+        pixels[i + 3] = color.a;
+    }
+    MarkChanged();
+}
+
+std::size_t Texture::Offset(int x, int y) const noexcept {
+    const auto row = static_cast<std::size_t>(height - 1 - y);
+    return (row * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+}
+
+Color32 Texture::GetPixel(int x, int y) const noexcept {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {};
+    const std::size_t i = Offset(x, y);
+    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+}
+
+void Texture::SetPixel(int x, int y, Color32 color) noexcept {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    const std::size_t i = Offset(x, y);
+    pixels[i] = color.r;
+    pixels[i + 1] = color.g;
+    pixels[i + 2] = color.b;
+    pixels[i + 3] = color.a;
+    MarkChanged();
+}
+
+std::uint8_t* Texture::MutableData() noexcept {
+    MarkChanged();
+    return pixels.data();
+}
+
+bool Texture::ReadPixels(const Rect& source, int destX, int destY) {
+    RenderTarget* active = RenderTarget::Active();
+    const Texture& from = active != nullptr ? active->ColorTexture() : RenderTarget::Screen().ColorTexture();
+    const int x0 = static_cast<int>(source.x);
+    const int y0 = static_cast<int>(source.y);
+    const int w = static_cast<int>(source.width);
+    const int h = static_cast<int>(source.height);
+    int copied = 0;
+    for (int y = 0; y < h; ++y) {
+        const int sy = y0 + y;
+        const int dy = destY + y;
+        if (sy < 0 || sy >= from.height || dy < 0 || dy >= height) continue;
+        for (int x = 0; x < w; ++x) {
+            const int sx = x0 + x;
+            const int dx = destX + x;
+            if (sx < 0 || sx >= from.width || dx < 0 || dx >= width) continue;
+            std::memcpy(&pixels[Offset(dx, dy)], &from.pixels[from.Offset(sx, sy)], 4);
+            ++copied;
+        }
+    }
+    MarkChanged();
+    if (copied == 0) {
+        Log::Error("Texture '" + name + "': ReadPixels found no pixels to copy (area " + std::to_string(w) + " x " +
+                   std::to_string(h) + " of a " + std::to_string(from.width) + " x " + std::to_string(from.height) +
+                   " source into a " + std::to_string(width) + " x " + std::to_string(height) + " texture)");
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> Texture::EncodePng() const {
+    std::vector<std::uint8_t> out;
+    if (width == 0 || height == 0) return out;
+    if (stbi_write_png_to_func(AppendBytes, &out, width, height, 4, pixels.data(), width * 4) == 0) {
+        Log::Error("Texture '" + name + "': PNG encoding failed");
+        out.clear();
+    }
+    return out;
+}
+
+bool Texture::DecodePng(std::span<const std::uint8_t> png) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (png.size() < sizeof kSignature || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin())) {
+        Log::Error("Texture '" + name + "': the data is not a PNG image; the texture is unchanged");
+        return false;
+    }
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4);
+    if (decoded == nullptr || w <= 0 || h <= 0) {
+        Log::Error("Texture '" + name + "': the PNG image does not decode (" +
+                   std::string(stbi_failure_reason() != nullptr ? stbi_failure_reason() : "unknown reason") +
+                   "); the texture is unchanged");
+        stbi_image_free(decoded);
+        return false;
+    }
+    width = w;
+    height = h;
+    pixels.assign(decoded, decoded + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    stbi_image_free(decoded);
+    MarkChanged();
+    return true;
+}
+
+}  // namespace platform

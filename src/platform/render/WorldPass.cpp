@@ -1,0 +1,155 @@
+#include "platform/render/WorldPass.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/WorldGeometry.h"
+
+namespace platform {
+namespace {
+
+const Vec3 kToLight = glm::normalize(Vec3(-0.35F, 1.0F, -0.55F));
+constexpr float kAmbient = 0.55F;
+
+struct ViewVertex {
+    Vec3 position;
+    Vec2 uv;
+};
+
+struct ScreenTriangle {
+    std::array<PaintVertex, 3> vertex;
+    float depth = 0;
+    const Texture* texture = nullptr;
+};
+
+// Memory kept from pass to pass so that drawing a frame allocates nothing once warm.
+struct Scratch {
+    WorldGeometry geometry;
+    std::vector<ScreenTriangle> triangles;
+    std::vector<PaintVertex> batch;
+};
+
+Scratch& Buffers() {
+    static Scratch scratch;
+    return scratch;
+}
+
+// Clips a triangle to the near side z >= nearClip; writes up to four vertices and returns their count.
+int ClipNear(const std::array<ViewVertex, 3>& in, float nearClip, std::array<ViewVertex, 4>& out) {
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const ViewVertex& a = in[static_cast<std::size_t>(i)];
+        const ViewVertex& b = in[static_cast<std::size_t>((i + 1) % 3)];
+        const bool aIn = a.position.z >= nearClip;
+        const bool bIn = b.position.z >= nearClip;
+        if (aIn) out[static_cast<std::size_t>(count++)] = a;
+        if (aIn != bIn) {
+            const float t = (nearClip - a.position.z) / (b.position.z - a.position.z);
+            out[static_cast<std::size_t>(count++)] = {a.position + (b.position - a.position) * t,
+                                                      a.uv + (b.uv - a.uv) * t};
+        }
+    }
+    return count;
+}
+
+void AddTriangle(const WorldTriangle& source, const CameraProjection& projection, std::vector<ScreenTriangle>& out) {
+    std::array<ViewVertex, 3> view{};
+    for (std::size_t i = 0; i < 3; ++i) view[i] = {projection.ToView(source.position[i]), source.uv[i]};
+    if (view[0].position.z > projection.farClip && view[1].position.z > projection.farClip &&
+        view[2].position.z > projection.farClip) {
+        return;
+    }
+    const Vec3 viewNormal = glm::cross(view[1].position - view[0].position, view[2].position - view[0].position);
+    if (glm::dot(viewNormal, viewNormal) < 1e-20F) return;
+    const bool facing = glm::dot(viewNormal, view[0].position) < 0;
+    if (!facing && !source.doubleSided) return;
+
+    Rgba color = source.color;
+    if (source.lit) {
+        Vec3 normal = glm::normalize(glm::cross(source.position[1] - source.position[0],
+                                                source.position[2] - source.position[0]));
+        if (!facing) normal = -normal;
+        const float light = kAmbient + (1.0F - kAmbient) * std::max(0.0F, glm::dot(normal, kToLight));
+        color = {color.r * light, color.g * light, color.b * light, color.a};
+    }
+    const Color32 packed = color.ToColor32();
+
+    std::array<ViewVertex, 4> clipped{};
+    const int count = ClipNear(view, projection.nearClip, clipped);
+    for (int fan = 1; fan + 1 < count; ++fan) {
+        ScreenTriangle triangle;
+        triangle.texture = source.texture;
+        const std::array<int, 3> corners = {0, fan, fan + 1};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const ViewVertex& v = clipped[static_cast<std::size_t>(corners[k])];
+            const Vec3 screen = projection.ViewToScreen(v.position);
+            triangle.vertex[k] = {Vec2(screen), v.uv, packed};
+            triangle.depth += v.position.z / 3.0F;
+        }
+        out.push_back(triangle);
+    }
+}
+
+void Paint(Painter& painter, const std::vector<ScreenTriangle>& triangles, std::vector<PaintVertex>& batch) {
+    batch.clear();
+    const Texture* current = nullptr;
+    for (const ScreenTriangle& triangle : triangles) {
+        if (!batch.empty() && triangle.texture != current) {
+            painter.DrawTriangles(batch, current);
+            batch.clear();
+        }
+        current = triangle.texture;
+        batch.insert(batch.end(), triangle.vertex.begin(), triangle.vertex.end());
+    }
+    if (!batch.empty()) painter.DrawTriangles(batch, current);
+}
+
+}  // namespace
+
+void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
+    const auto w = static_cast<float>(target.Width());
+    const auto h = static_cast<float>(target.Height());
+    const Rect pixels{camera.rect.x * w, camera.rect.y * h, camera.rect.width * w, camera.rect.height * h};
+    if (const std::string problem = camera.SetupProblem(pixels); !problem.empty()) {
+        camera.ReportProblem(problem);
+        return;
+    }
+    Painter& painter = target.GetPainter();
+    if (!painter.Ready()) return;
+
+    const CameraProjection projection = camera.ProjectionFor(pixels);
+    Scratch& scratch = Buffers();
+    scratch.geometry.Clear();
+    for (RenderWorld* world : RenderWorld::Loaded(camera.ObjectOrNull() != nullptr ? camera.Object().GetScene()
+                                                                                   : nullptr)) {
+        if (world == nullptr) continue;
+        for (const Renderer* renderer : world->Renderers()) {
+            if (!renderer->IsDrawn()) continue;
+            if ((camera.cullingMask & (1U << static_cast<unsigned>(renderer->Object().Layer()))) == 0) continue;
+            if (!projection.InFrustum(renderer->WorldBounds())) continue;
+            renderer->AppendGeometry(scratch.geometry, camera);
+        }
+    }
+    scratch.triangles.clear();
+    for (const WorldTriangle& triangle : scratch.geometry.Triangles()) {
+        AddTriangle(triangle, projection, scratch.triangles);
+    }
+    // Far to near; triangles at the same depth keep the order their renderers gave them (overlay materials last).
+    std::stable_sort(scratch.triangles.begin(), scratch.triangles.end(),
+                     [](const ScreenTriangle& a, const ScreenTriangle& b) { return a.depth > b.depth; });
+
+    painter.Begin();
+    painter.SetClip(pixels);
+    if (camera.clearFlags == CameraClear::SolidColor) painter.Fill(pixels, camera.backgroundColor);
+    Paint(painter, scratch.triangles, scratch.batch);
+    painter.End();
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// WorldPass - the drawing backend's camera pass: one camera's view of the
+// renderers of the loaded scenes, into a render target.
+//
+// Renderers hand over world-space triangles; the pass moves them into the
+// camera's view, drops back faces (unless double-sided), clips them at the
+// near plane, projects them into the camera's viewport, sorts them from far
+// to near (painter's order: no depth buffer) and paints them flat-shaded by
+// their colour and a fixed key light from above. Objects whose layer the
+// camera's culling mask leaves out, or whose bounds are outside the view, are
+// skipped. A camera with a setup problem draws nothing (one log line).
+#pragma once
+
+namespace platform {
+
+class Camera;
+class RenderTarget;
+
+class WorldPass {
+public:
+    static void Draw(const Camera& camera, RenderTarget& target);
+};
+
+}  // namespace platform
