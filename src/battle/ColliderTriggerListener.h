@@ -5,16 +5,13 @@
 //
 // `owner` is set by the system that sets the object up (nullptr until then;
 // "no owner yet" marks a pooled instance that has never been set up). Both
-// events start with a listener that does nothing. Raised from the physics
-// step on the main thread.
+// events start with a listener that does nothing. A copy starts without an
+// owner and without listeners. Raised from the physics step on the main thread.
 #pragma once
 
 #include "framework/Event.h"
 #include "platform/core/Behaviour.h"
-
-namespace platform {
-class Collider;
-}  // namespace platform
+#include "platform/physics/ContactListener.h"
 
 namespace Tessel {
 class Entity;
@@ -22,7 +19,8 @@ class Entity;
 
 namespace kro::Battle {
 
-class ColliderTriggerListener : public platform::ClonedComponent<ColliderTriggerListener, platform::Behaviour> {
+class ColliderTriggerListener : public platform::ClonedComponent<ColliderTriggerListener, platform::Behaviour>,
+                                public platform::ContactListener {
 public:
     ColliderTriggerListener();
     ColliderTriggerListener(const ColliderTriggerListener& other);
@@ -31,6 +29,12 @@ public:
     Tessel::Entity* owner = nullptr;
     Tessel::Event<Tessel::Entity*, platform::Collider&> onColliderEnter;
     Tessel::Event<Tessel::Entity*, platform::Collider&> onTriggerEnter;
+
+    void OnTriggerEnter(platform::Collider& other) override;
+    void OnCollisionEnter(const platform::Collision& collision) override;
+
+private:
+    void AppendQuietListeners();
 };
 
 }  // namespace kro::Battle

@@ -26,7 +26,7 @@ class GunComponent;
 class HitpointComponent;
 class PlayerGroup;
 class StageEnvironment;
-struct SystemBaseItems;
+class SystemBaseItems;
 
 class GameStat {
 public:
