@@ -10,6 +10,7 @@
 #pragma once
 
 #include "data/fwd.h"
+#include "data/master/ItemStatus.h"
 
 namespace kro::Common {
 
@@ -17,8 +18,8 @@ class IBattleRecordAdapter {
 public:
     virtual ~IBattleRecordAdapter() = default;
 
-    // The pattern's fireBulletNum when it is a shot-gun pattern, else nullptr.
-    [[nodiscard]] virtual int* ShotGunBulletCount(kro::Battle::AGunAttackFunction& pattern) const = 0;
+    // The fireBulletNum of the gun's own attack pattern when that is a shot-gun pattern, else nullptr.
+    [[nodiscard]] virtual int* ShotGunBulletCount(GunStatus& gun) const = 0;
 
     // Sets the first hit-point component's current and maximum hit points and,
     // where the enemy has them, the first move component's speed and the first

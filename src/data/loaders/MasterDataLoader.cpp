@@ -24,6 +24,12 @@ const IBattleRecordAdapter& RequireAdapter() {
     return *Adapter();
 }
 
+// A gun without an attack pattern has no bullet count to set, so the data-only tables import without the adapter.
+int* ShotGunBulletCount(GunStatus& gun) {
+    if (Adapter() == nullptr && !gun.gunAttackFunc) return nullptr;
+    return RequireAdapter().ShotGunBulletCount(gun);
+}
+
 void ApplyGunCells(GunStatus& gun, const RecordCells& cells) {
     gun.attackStatus.power = static_cast<int>(cells.Number(11, "power"));  // truncated toward zero
     gun.attackStatus.criticalRate = cells.Number(12, "criticalRate");
@@ -32,11 +38,7 @@ void ApplyGunCells(GunStatus& gun, const RecordCells& cells) {
     gun.reloadInterval = cells.Number(9, "reloadInterval");
     gun.attackRange = cells.Number(10, "attackRange");
     gun.attackInterval = cells.Number(8, "attackInterval");
-    if (auto* pattern = gun.gunAttackFunc.Item()) {
-        if (int* bulletCount = RequireAdapter().ShotGunBulletCount(*pattern)) {
-            *bulletCount = cells.NumberInt(7, "fireBulletNum");
-        }
-    }
+    if (int* bulletCount = ShotGunBulletCount(gun)) *bulletCount = cells.NumberInt(7, "fireBulletNum");
 }
 
 void ApplyAttachmentCells(AttachmentStatus& attachment, const RecordCells& cells) {

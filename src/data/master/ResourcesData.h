@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "data/common/Rgba.h"
+#include "platform/render/Rgba.h"
 #include "data/csv/CSVReader.h"
 #include "data/fwd.h"
 #include "data/master/ItemStatus.h"
@@ -40,9 +40,9 @@ public:
     std::vector<const platform::Sprite*> buffTipsBackgroundSprites;  // by tier - 1
     std::vector<BuffImagePerName> buffImagePerNames;
     ShopPriceData shopPriceData;
-    Rgba interactiveColor{1.0F, 235.0F / 255.0F, 4.0F / 255.0F, 1.0F};
+    platform::Rgba interactiveColor{1.0F, 235.0F / 255.0F, 4.0F / 255.0F, 1.0F};
     std::vector<platform::SceneObject*> gridConnectPrefab;  // connector templates by tier
-    std::vector<Rgba> auraColors;
+    std::vector<platform::Rgba> auraColors;
     std::vector<const platform::Gradient*> auraGradients;
     std::vector<const platform::Sprite*> tierSprites;  // shop price tag by tier - 1
     std::shared_ptr<kro::Battle::BattleResources> battle;
