@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "analytics/AnalyticsSettings.h"
-#include "platform/analytics/AttributionSdk.h"
+#include "platform/analytics/AttributionService.h"
 #include "platform/core/Engine.h"
 
 namespace Tessel::Ads {
@@ -22,12 +22,12 @@ AttriboManager& AttriboManager::instance() {
     if (engine == nullptr) throw std::logic_error("AttriboManager::instance needs a running engine");
     platform::SceneObject& object = engine->Persistent().CreateObject(std::string(ObjectName));
     _instance = &object.AddComponent<AttriboManager>();
-    platform::AttributionSdk::ForApplication(APPID()).Configure(platform::StoreType::AndroidAppStore);
+    platform::AttributionService::ForApplication(APPID()).Configure(platform::StoreType::AndroidAppStore);
     return *_instance;
 }
 
 void AttriboManager::AttriboConnect() {
-    platform::AttributionSdk::ForApplication(APPID()).Connect();
+    platform::AttributionService::ForApplication(APPID()).Connect();
 }
 
 void AttriboManager::OnFocusChanged(bool focused) {

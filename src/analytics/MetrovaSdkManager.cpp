@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "analytics/AnalyticsSettings.h"
-#include "platform/analytics/AnalyticsSdkObject.h"
+#include "platform/analytics/AnalyticsServiceObject.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataDirectory.h"
@@ -15,7 +15,7 @@ namespace Tessel::Ads {
 using kro::Common::AnalyticsSettings;
 using platform::AdAction;
 using platform::AdType;
-using platform::GameAnalyticsSdk;
+using platform::AnalyticsService;
 
 namespace {
 
@@ -50,11 +50,12 @@ MetrovaSdkManager& MetrovaSdkManager::Instance() {
 }
 
 void MetrovaSdkManager::Init() {
-    if (!platform::AnalyticsSdkObject::IsPresent()) {
+    if (!platform::AnalyticsServiceObject::IsPresent()) {
         platform::Log::Error(
-            "MetrovaSdkManager: the analytics SDK object \"AnalyticsSdk\" is missing from the scene; add it "
-            "from the "
-            "editor menu (platform::AnalyticsSdkObject::Create in the scene builder) before initialising");
+            "MetrovaSdkManager: the analytics SDK object \"" +
+            std::string(platform::AnalyticsServiceObject::ObjectName) +
+            "\" is missing from the scene; add it from the editor menu "
+            "(platform::AnalyticsServiceObject::Create in the scene builder) before initialising");
         return;
     }
     platform::AnalyticsKeys keys{platform::Settings::Get(AnalyticsSettings::AnalyticsGameKey),
@@ -69,7 +70,7 @@ void MetrovaSdkManager::Init() {
             std::string("MetrovaSdkManager: no data directory for the remote configuration (") +
             error.what() + "); remote values stay at their defaults");
     }
-    GameAnalyticsSdk::Shared().Initialize(keys, remoteConfig);
+    AnalyticsService::Shared().Initialize(keys, remoteConfig);
 }
 
 void MetrovaSdkManager::Send(std::initializer_list<Part> parts, std::optional<double> value) {
@@ -81,9 +82,9 @@ void MetrovaSdkManager::Send(std::initializer_list<Part> parts, std::optional<do
         first = false;
     }
     if (value) {
-        GameAnalyticsSdk::Shared().DesignEvent(id, *value);
+        AnalyticsService::Shared().DesignEvent(id, *value);
     } else {
-        GameAnalyticsSdk::Shared().DesignEvent(id);
+        AnalyticsService::Shared().DesignEvent(id);
     }
 }
 
@@ -134,15 +135,15 @@ void MetrovaSdkManager::SendDesignEvents(Part name, float value) {
 }
 
 float MetrovaSdkManager::GetInterstitialInterval() const {
-    const GameAnalyticsSdk& sdk = GameAnalyticsSdk::Shared();
+    const AnalyticsService& sdk = AnalyticsService::Shared();
     if (!sdk.IsRemoteConfigReady()) return defaultInstPeriod;
     const std::string value = sdk.RemoteConfigValue(IntervalConfigKey);
     if (value.empty()) return defaultInstPeriod;
     const auto seconds = ParseSeconds(value);
     if (!seconds) {
         // A value nobody can read must not stop the ads; the default interval stays in force.
-        platform::Log::Error("MetrovaSdkManager: remote \"ad_interval\" value \"" + value +
-                             "\" is not a decimal number; using the default interval");
+        platform::Log::Error(R"(MetrovaSdkManager: remote "ad_interval" value ")" + value +
+                             R"(" is not a decimal number; using the default interval)");
         return defaultInstPeriod;
     }
     platform::Log::Info("Interval Get Success :" + value);
@@ -150,11 +151,11 @@ float MetrovaSdkManager::GetInterstitialInterval() const {
 }
 
 void MetrovaSdkManager::SendAdImpressionRevenue(const platform::AdImpression& impression) {
-    GameAnalyticsSdk::Shared().ImpressionEvent(impression);
+    AnalyticsService::Shared().ImpressionEvent(impression);
 }
 
 void MetrovaSdkManager::SendAd(AdAction action, AdType type, std::string_view placement) const {
-    GameAnalyticsSdk::Shared().AdEvent(action, type, adSdkName, placement);
+    AnalyticsService::Shared().AdEvent(action, type, adSdkName, placement);
 }
 
 void MetrovaSdkManager::SendShowRewardSuccessEvent(std::string_view placement) {
@@ -184,15 +185,15 @@ void MetrovaSdkManager::SendClickedBannerNewAdsEvent(std::string_view placement)
 }
 
 void MetrovaSdkManager::StartRewardTimer(std::string_view placement) {
-    GameAnalyticsSdk::Shared().StartTimer(placement);
+    AnalyticsService::Shared().StartTimer(placement);
 }
 
 void MetrovaSdkManager::PauceRewardTimer(std::string_view placement, bool paused) {
     if (placement.empty()) return;
     if (paused) {
-        GameAnalyticsSdk::Shared().PauseTimer(placement);
+        AnalyticsService::Shared().PauseTimer(placement);
     } else {
-        GameAnalyticsSdk::Shared().ResumeTimer(placement);
+        AnalyticsService::Shared().ResumeTimer(placement);
     }
 }
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/analytics/GameAnalyticsSdk.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Behaviour.h"
 
 namespace Tessel::Ads {

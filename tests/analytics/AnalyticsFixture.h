@@ -8,7 +8,7 @@
 #include "data/master/ResourcesData.h"
 #include "data/save/DateTime.h"
 #include "data/save/Singleton.h"
-#include "platform/analytics/AnalyticsSdkObject.h"
+#include "platform/analytics/AnalyticsServiceObject.h"
 #include "platform/analytics/ServiceFixture.h"  // tests/platform/analytics
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
@@ -23,7 +23,7 @@ protected:
         platform::SetDataDirectory(dataDir.Path());
         kro::Common::DateTime::SetNowForTesting(saveClock);
         platform::SceneLoader::Register("TitleScene", [this](platform::Scene& scene) {
-            if (withSdkObject) platform::AnalyticsSdkObject::Create(scene);
+            if (withServiceObject) platform::AnalyticsServiceObject::Create(scene);
         });
         platform::SceneLoader::Register("BattleScene", [](platform::Scene&) {});
     }
@@ -55,7 +55,7 @@ protected:
     kro::Common::ResourcesData resources;
     kro::Common::DateTime::Instant saveClock{
         kro::Common::DateTime::Ticks{16'990'000'000'000'000}};  // late 2023
-    bool withSdkObject = true;
+    bool withServiceObject = true;
 };
 
 }  // namespace kro::testing

@@ -3,7 +3,7 @@
 
 namespace {
 
-using platform::AttributionSdk;
+using platform::AttributionService;
 using Tessel::Ads::AttriboManager;
 
 class AttriboManagerTest : public kro::testing::AnalyticsFixture {};
@@ -15,7 +15,7 @@ TEST_F(AttriboManagerTest, InstanceConfiguresTheServiceForTheAppKeyOnAKeptObject
     EXPECT_EQ(manager.Object().name, "AttriboManager");
     EXPECT_EQ(manager.Object().GetScene(), &engine.Persistent());
     EXPECT_EQ(AttriboManager::APPID(), "M2Q7WN4RT8ZB6PXL3HVJ9CKD5GSU1AEY");
-    const auto& sdk = AttributionSdk::ForApplication(AttriboManager::APPID());
+    const auto& sdk = AttributionService::ForApplication(AttriboManager::APPID());
     EXPECT_TRUE(sdk.IsConfigured());
     EXPECT_EQ(sdk.Store(), platform::StoreType::AndroidAppStore);
 }
@@ -25,9 +25,9 @@ TEST_F(AttriboManagerTest, ConnectsOnRequestAndWhenTheAppRegainsFocus) {
     AttriboManager::instance().AttriboConnect();
     engine.Step(1.0F / 60.0F);
     engine.SetFocus(false);
-    EXPECT_EQ(AttributionSdk::ForApplication(AttriboManager::APPID()).ConnectCount(), 1);
+    EXPECT_EQ(AttributionService::ForApplication(AttriboManager::APPID()).ConnectCount(), 1);
     engine.SetFocus(true);
-    EXPECT_EQ(AttributionSdk::ForApplication(AttriboManager::APPID()).ConnectCount(), 2);
+    EXPECT_EQ(AttributionService::ForApplication(AttriboManager::APPID()).ConnectCount(), 2);
     ASSERT_EQ(Events().size(), 2U);
     EXPECT_EQ(Events()[1].kind, "attribution");
     EXPECT_EQ(platform::EventOutbox::ToLine(Events()[1]).find(AttriboManager::APPID()), std::string::npos);
@@ -36,7 +36,7 @@ TEST_F(AttriboManagerTest, ConnectsOnRequestAndWhenTheAppRegainsFocus) {
 TEST_F(AttriboManagerTest, AppKeyIsASetting) {
     platform::Settings::Set("attribution.appKey", "ZZZZ0000ZZZZ0000ZZZZ0000ZZZZ0000");
     AttriboManager::instance().AttriboConnect();
-    EXPECT_EQ(AttributionSdk::ForApplication("ZZZZ0000ZZZZ0000ZZZZ0000ZZZZ0000").ConnectCount(), 1);
+    EXPECT_EQ(AttributionService::ForApplication("ZZZZ0000ZZZZ0000ZZZZ0000ZZZZ0000").ConnectCount(), 1);
 }
 
 }  // namespace

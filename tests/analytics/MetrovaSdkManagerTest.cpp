@@ -7,7 +7,7 @@
 
 namespace {
 
-using platform::GameAnalyticsSdk;
+using platform::AnalyticsService;
 using Tessel::Ads::MetrovaSdkManager;
 
 class MetrovaSdkManagerTest : public kro::testing::AnalyticsFixture {
@@ -56,13 +56,13 @@ TEST_F(MetrovaSdkManagerTest, JoinsIdPartsWithColonsAndPassesValues) {
 }
 
 TEST_F(MetrovaSdkManagerTest, InitNeedsTheSdkObjectInTheScene) {
-    withSdkObject = false;
+    withServiceObject = false;
     ASSERT_TRUE(engine.LoadNow("TitleScene"));
     platform::LogCapture log;
     Sdk().Init();
-    EXPECT_FALSE(GameAnalyticsSdk::Shared().IsInitialized());
+    EXPECT_FALSE(AnalyticsService::Shared().IsInitialized());
     EXPECT_EQ(log.ErrorCount(), 1);
-    EXPECT_TRUE(log.Contains("\"AnalyticsSdk\" is missing"));
+    EXPECT_TRUE(log.Contains("\"AnalyticsService\" is missing"));
 }
 
 TEST_F(MetrovaSdkManagerTest, InitTakesTheKeysFromTheSettingsAndLogsThemMasked) {
@@ -71,9 +71,9 @@ TEST_F(MetrovaSdkManagerTest, InitTakesTheKeysFromTheSettingsAndLogsThemMasked) 
     ASSERT_TRUE(engine.LoadNow("TitleScene"));
     platform::LogCapture log;
     Sdk().Init();
-    ASSERT_TRUE(GameAnalyticsSdk::Shared().IsInitialized());
-    EXPECT_EQ(GameAnalyticsSdk::Shared().Keys().gameKey, "GAMEKEY-0123456789abcdef");
-    EXPECT_EQ(GameAnalyticsSdk::Shared().Keys().secretKey, "SECRET-fedcba9876543210");
+    ASSERT_TRUE(AnalyticsService::Shared().IsInitialized());
+    EXPECT_EQ(AnalyticsService::Shared().Keys().gameKey, "GAMEKEY-0123456789abcdef");
+    EXPECT_EQ(AnalyticsService::Shared().Keys().secretKey, "SECRET-fedcba9876543210");
     EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_TRUE(log.Contains("****cdef"));
     for (const auto& line : log.Lines()) {
@@ -96,7 +96,7 @@ TEST_F(MetrovaSdkManagerTest, InterstitialIntervalComesFromTheRemoteValueOrDefau
         {{{"ad_interval", "soon"}}, 60.0F, "is not a decimal number"},
     };
     for (const auto& c : cases) {
-        GameAnalyticsSdk::Shared().ApplyRemoteConfig(c.remote);
+        AnalyticsService::Shared().ApplyRemoteConfig(c.remote);
         platform::LogCapture log;
         EXPECT_FLOAT_EQ(Sdk().GetInterstitialInterval(), c.expected) << c.expected;
         if (c.logged == nullptr) {
@@ -142,7 +142,7 @@ TEST_F(MetrovaSdkManagerTest, AdNetworkNameIsASetting) {
 }
 
 TEST_F(MetrovaSdkManagerTest, RewardTimerStartsWithTheShowAndPausesByPlacement) {
-    auto& sdk = GameAnalyticsSdk::Shared();
+    auto& sdk = AnalyticsService::Shared();
     Sdk().SendShowRewardSuccessEvent("revive");
     now += 2;
     Sdk().PauceRewardTimer("revive", true);

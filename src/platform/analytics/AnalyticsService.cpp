@@ -1,4 +1,4 @@
-#include "platform/analytics/GameAnalyticsSdk.h"
+#include "platform/analytics/AnalyticsService.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -34,15 +34,15 @@ std::string_view ToString(AdType type) noexcept {
     return "unknown";
 }
 
-GameAnalyticsSdk& GameAnalyticsSdk::Shared() {
-    static GameAnalyticsSdk sdk;
+AnalyticsService& AnalyticsService::Shared() {
+    static AnalyticsService sdk;
     return sdk;
 }
 
-void GameAnalyticsSdk::Initialize(const AnalyticsKeys& newKeys,
+void AnalyticsService::Initialize(const AnalyticsKeys& newKeys,
                                   const std::filesystem::path& remoteConfigFile) {
     if (initialized) {
-        Log::Info("Analytics SDK: already initialised; the second initialisation is ignored");
+        Log::Info("Analytics service: already initialised; the second initialisation is ignored");
         return;
     }
     keys = newKeys;
@@ -50,14 +50,14 @@ void GameAnalyticsSdk::Initialize(const AnalyticsKeys& newKeys,
     if (!remoteConfigFile.empty()) LoadRemoteConfig(remoteConfigFile);
 }
 
-void GameAnalyticsSdk::LoadRemoteConfig(const std::filesystem::path& file) {
+void AnalyticsService::LoadRemoteConfig(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error))
         return;  // no values handed out: not ready, callers use defaults
     std::ifstream in(file);
     const auto document = nlohmann::json::parse(in, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        Log::Error("Analytics SDK: remote configuration " + file.string() +
+        Log::Error("Analytics service: remote configuration " + file.string() +
                    " is not a JSON object of values; defaults stay in use");
         return;
     }
@@ -68,23 +68,23 @@ void GameAnalyticsSdk::LoadRemoteConfig(const std::filesystem::path& file) {
     ApplyRemoteConfig(std::move(values));
 }
 
-void GameAnalyticsSdk::RecordDesign(std::string_view id, std::optional<double> value) {
+void AnalyticsService::RecordDesign(std::string_view id, std::optional<double> value) {
     if (id.empty()) {
-        Log::Error("Analytics SDK: a design event needs an id; the event is dropped");
+        Log::Error("Analytics service: a design event needs an id; the event is dropped");
         return;
     }
     EventOutbox::Shared().Record("design", std::string(id), value);
 }
 
-void GameAnalyticsSdk::DesignEvent(std::string_view id) {
+void AnalyticsService::DesignEvent(std::string_view id) {
     RecordDesign(id, std::nullopt);
 }
 
-void GameAnalyticsSdk::DesignEvent(std::string_view id, double value) {
+void AnalyticsService::DesignEvent(std::string_view id, double value) {
     RecordDesign(id, value);
 }
 
-void GameAnalyticsSdk::AdEvent(AdAction action, AdType type, std::string_view network,
+void AnalyticsService::AdEvent(AdAction action, AdType type, std::string_view network,
                                std::string_view placement) {
     nlohmann::ordered_json fields;
     fields["action"] = ToString(action);
@@ -93,7 +93,7 @@ void GameAnalyticsSdk::AdEvent(AdAction action, AdType type, std::string_view ne
     EventOutbox::Shared().Record("ad", std::string(placement), std::nullopt, std::move(fields));
 }
 
-void GameAnalyticsSdk::ImpressionEvent(const AdImpression& impression) {
+void AnalyticsService::ImpressionEvent(const AdImpression& impression) {
     nlohmann::ordered_json fields;
     fields["network"] = impression.network;
     fields["adFormat"] = impression.adFormat;
@@ -101,11 +101,11 @@ void GameAnalyticsSdk::ImpressionEvent(const AdImpression& impression) {
     EventOutbox::Shared().Record("impression", impression.placement, impression.revenue, std::move(fields));
 }
 
-void GameAnalyticsSdk::StartTimer(std::string_view name) {
+void AnalyticsService::StartTimer(std::string_view name) {
     timers.insert_or_assign(std::string(name), Timer{0, ServiceClock::Now()});
 }
 
-void GameAnalyticsSdk::PauseTimer(std::string_view name) {
+void AnalyticsService::PauseTimer(std::string_view name) {
     const auto found = timers.find(name);
     if (found == timers.end() || !found->second.runningSince) return;
     Timer& timer = found->second;
@@ -113,38 +113,38 @@ void GameAnalyticsSdk::PauseTimer(std::string_view name) {
     timer.runningSince.reset();
 }
 
-void GameAnalyticsSdk::ResumeTimer(std::string_view name) {
+void AnalyticsService::ResumeTimer(std::string_view name) {
     const auto found = timers.find(name);
     if (found == timers.end() || found->second.runningSince) return;
     found->second.runningSince = ServiceClock::Now();
 }
 
-std::optional<double> GameAnalyticsSdk::StopTimer(std::string_view name) {
+std::optional<double> AnalyticsService::StopTimer(std::string_view name) {
     const auto seconds = TimerSeconds(name);
     if (seconds) timers.erase(timers.find(name));
     return seconds;
 }
 
-std::optional<double> GameAnalyticsSdk::TimerSeconds(std::string_view name) const {
+std::optional<double> AnalyticsService::TimerSeconds(std::string_view name) const {
     const auto found = timers.find(name);
     if (found == timers.end()) return std::nullopt;
     const Timer& timer = found->second;
     return timer.accumulated + (timer.runningSince ? ServiceClock::Now() - *timer.runningSince : 0.0);
 }
 
-std::string GameAnalyticsSdk::RemoteConfigValue(std::string_view key, std::string_view defaultValue) const {
+std::string AnalyticsService::RemoteConfigValue(std::string_view key, std::string_view defaultValue) const {
     if (remoteReady) {
         if (const auto found = remoteValues.find(key); found != remoteValues.end()) return found->second;
     }
     return std::string(defaultValue);
 }
 
-void GameAnalyticsSdk::ApplyRemoteConfig(std::map<std::string, std::string, std::less<>> values) {
+void AnalyticsService::ApplyRemoteConfig(std::map<std::string, std::string, std::less<>> values) {
     remoteValues = std::move(values);
     remoteReady = true;
 }
 
-void GameAnalyticsSdk::ResetForTests() {
+void AnalyticsService::ResetForTests() {
     keys = {};
     initialized = false;
     remoteReady = false;

@@ -1,4 +1,4 @@
-// GameAnalyticsSdk - the game-analytics service as the game sees it: design
+// AnalyticsService - the game-analytics service as the game sees it: design
 // events (colon-joined ids with an optional number), ad events, ad impression
 // revenue, named timers and string remote-configuration values.
 //
@@ -40,9 +40,9 @@ struct AdImpression {
     std::string currency = "USD";
 };
 
-class GameAnalyticsSdk {
+class AnalyticsService {
 public:
-    [[nodiscard]] static GameAnalyticsSdk& Shared();
+    [[nodiscard]] static AnalyticsService& Shared();
 
     // Takes the keys and loads remote values from remoteConfigFile when that file exists.
     // A second call changes nothing and says so in the log.
@@ -81,7 +81,7 @@ private:
     };
 
     void LoadRemoteConfig(const std::filesystem::path& file);
-    void RecordDesign(std::string_view id, std::optional<double> value);
+    static void RecordDesign(std::string_view id, std::optional<double> value);
 
     AnalyticsKeys keys;
     bool initialized = false;

@@ -1,4 +1,4 @@
-#include "platform/analytics/AnalyticsSdkObject.h"
+#include "platform/analytics/AnalyticsServiceObject.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -8,20 +8,20 @@ namespace {
 
 bool SceneHolds(const Scene& scene) {
     for (const auto& root : scene.Roots()) {
-        if (root->GetComponentInChildren<AnalyticsSdkObject>(true) != nullptr) return true;
+        if (root->GetComponentInChildren<AnalyticsServiceObject>(true) != nullptr) return true;
     }
     return false;
 }
 
 }  // namespace
 
-SceneObject& AnalyticsSdkObject::Create(Scene& scene) {
+SceneObject& AnalyticsServiceObject::Create(Scene& scene) {
     SceneObject& object = scene.CreateObject(std::string(ObjectName));
-    object.AddComponent<AnalyticsSdkObject>();
+    object.AddComponent<AnalyticsServiceObject>();
     return object;
 }
 
-bool AnalyticsSdkObject::IsPresent() {
+bool AnalyticsServiceObject::IsPresent() {
     Engine* engine = Engine::Instance();
     return engine != nullptr && (SceneHolds(engine->Current()) || SceneHolds(engine->Persistent()));
 }

@@ -1,4 +1,4 @@
-// AnalyticsSdkObject - marks the scene object that carries the game-analytics
+// AnalyticsServiceObject - marks the scene object that carries the game-analytics
 // service in a scene. The game adds one such object to its first scene when
 // the scene is built; initialising the service without it is a set-up
 // mistake the game reports (the service has nothing to hang its state on).
@@ -12,9 +12,9 @@
 
 namespace platform {
 
-class AnalyticsSdkObject : public ClonedComponent<AnalyticsSdkObject> {
+class AnalyticsServiceObject : public ClonedComponent<AnalyticsServiceObject> {
 public:
-    static constexpr std::string_view ObjectName = "AnalyticsSdk";
+    static constexpr std::string_view ObjectName = "AnalyticsService";
 
     // Creates the marked object at the top level of scene.
     static SceneObject& Create(Scene& scene);

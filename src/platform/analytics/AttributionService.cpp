@@ -1,4 +1,4 @@
-#include "platform/analytics/AttributionSdk.h"
+#include "platform/analytics/AttributionService.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-std::map<std::string, std::unique_ptr<AttributionSdk>, std::less<>>& Instances() {
-    static std::map<std::string, std::unique_ptr<AttributionSdk>, std::less<>> instances;
+std::map<std::string, std::unique_ptr<AttributionService>, std::less<>>& Instances() {
+    static std::map<std::string, std::unique_ptr<AttributionService>, std::less<>> instances;
     return instances;
 }
 
@@ -27,30 +27,31 @@ std::string_view ToString(StoreType store) noexcept {
     return "unknown";
 }
 
-AttributionSdk& AttributionSdk::ForApplication(std::string_view applicationKey) {
+AttributionService& AttributionService::ForApplication(std::string_view applicationKey) {
     auto& instances = Instances();
     auto found = instances.find(applicationKey);
     if (found == instances.end()) {
         found = instances
                     .emplace(std::string(applicationKey),
-                             std::make_unique<AttributionSdk>(std::string(applicationKey)))
+                             std::make_unique<AttributionService>(std::string(applicationKey)))
                     .first;
     }
     return *found->second;
 }
 
-void AttributionSdk::Configure(StoreType newStore) {
+void AttributionService::Configure(StoreType newStore) {
     if (key.empty()) {
-        Log::Error("Attribution SDK: no application key is set; put one in the settings before configuring");
+        Log::Error(
+            "Attribution service: no application key is set; put one in the settings before configuring");
         return;
     }
     store = newStore;
     configured = true;
 }
 
-void AttributionSdk::Connect() {
+void AttributionService::Connect() {
     if (!configured) {
-        Log::Error("Attribution SDK: connect refused for application " + MaskSecret(key) +
+        Log::Error("Attribution service: connect refused for application " + MaskSecret(key) +
                    ": configure it with a store type first");
         return;
     }
@@ -61,7 +62,7 @@ void AttributionSdk::Connect() {
     EventOutbox::Shared().Record("attribution", "connect", std::nullopt, std::move(fields));
 }
 
-void AttributionSdk::ResetForTests() {
+void AttributionService::ResetForTests() {
     Instances().clear();
 }
 

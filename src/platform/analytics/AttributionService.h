@@ -1,4 +1,4 @@
-// AttributionSdk - the mobile attribution service: one instance per
+// AttributionService - the mobile attribution service: one instance per
 // application key, configured once with the store the game ships through,
 // then told to connect whenever the game starts a scene or comes back to the
 // foreground.
@@ -19,9 +19,9 @@ enum class StoreType { AndroidAppStore = 0, AppleAppStore = 1 };
 
 [[nodiscard]] std::string_view ToString(StoreType store) noexcept;  // "android_app_store", "apple_app_store"
 
-class AttributionSdk {
+class AttributionService {
 public:
-    [[nodiscard]] static AttributionSdk& ForApplication(std::string_view applicationKey);
+    [[nodiscard]] static AttributionService& ForApplication(std::string_view applicationKey);
 
     // Sets the store; an empty application key cannot be configured (error line).
     void Configure(StoreType store);
@@ -35,7 +35,7 @@ public:
     // Test-only: forgets every instance.
     static void ResetForTests();
 
-    explicit AttributionSdk(std::string applicationKey) : key(std::move(applicationKey)) {}
+    explicit AttributionService(std::string applicationKey) : key(std::move(applicationKey)) {}
 
 private:
     std::string key;

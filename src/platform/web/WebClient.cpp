@@ -108,7 +108,7 @@ WebResult WebClient::Fetch(std::string_view url) const {
 }
 
 std::string WebClient::EncodeQueryValue(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr std::string_view kHex = "0123456789ABCDEF";
     std::string encoded;
     encoded.reserve(text.size());
     for (const char c : text) {

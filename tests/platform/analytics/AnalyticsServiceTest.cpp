@@ -8,15 +8,15 @@ namespace {
 
 using platform::AdAction;
 using platform::AdType;
-using platform::GameAnalyticsSdk;
+using platform::AnalyticsService;
 
-class GameAnalyticsSdkTest : public kro::testing::ServiceFixture {
+class AnalyticsServiceTest : public kro::testing::ServiceFixture {
 protected:
-    GameAnalyticsSdk& sdk = GameAnalyticsSdk::Shared();
+    AnalyticsService& sdk = AnalyticsService::Shared();
     kro::testing::TempDir dir;
 };
 
-TEST_F(GameAnalyticsSdkTest, RecordsDesignEventsWithAndWithoutValue) {
+TEST_F(AnalyticsServiceTest, RecordsDesignEventsWithAndWithoutValue) {
     sdk.DesignEvent("TutorialCompleted:Move");
     sdk.DesignEvent("PermanentUpgrades:Damage:1", 42);
     ASSERT_EQ(Events().size(), 2U);
@@ -26,7 +26,7 @@ TEST_F(GameAnalyticsSdkTest, RecordsDesignEventsWithAndWithoutValue) {
     EXPECT_EQ(Events()[1].value, 42.0);
 }
 
-TEST_F(GameAnalyticsSdkTest, RefusesADesignEventWithoutId) {
+TEST_F(AnalyticsServiceTest, RefusesADesignEventWithoutId) {
     platform::LogCapture log;
     sdk.DesignEvent("");
     sdk.DesignEvent("", 1.0);
@@ -34,7 +34,7 @@ TEST_F(GameAnalyticsSdkTest, RefusesADesignEventWithoutId) {
     EXPECT_EQ(log.ErrorCount(), 2);
 }
 
-TEST_F(GameAnalyticsSdkTest, RecordsAdEventsWithActionTypeNetworkAndPlacement) {
+TEST_F(AnalyticsServiceTest, RecordsAdEventsWithActionTypeNetworkAndPlacement) {
     sdk.AdEvent(AdAction::FailedShow, AdType::RewardedVideo, "adnet", "revive");
     sdk.ImpressionEvent({"adnet", "shop", "banner", 0.0125, "USD"});
     ASSERT_EQ(Events().size(), 2U);
@@ -47,7 +47,7 @@ TEST_F(GameAnalyticsSdkTest, RecordsAdEventsWithActionTypeNetworkAndPlacement) {
     EXPECT_EQ(Events()[1].value, 0.0125);
 }
 
-TEST_F(GameAnalyticsSdkTest, TimersLeavePausedStretchesOut) {
+TEST_F(AnalyticsServiceTest, TimersLeavePausedStretchesOut) {
     sdk.StartTimer("revive");
     now += 3;
     sdk.PauseTimer("revive");
@@ -61,7 +61,7 @@ TEST_F(GameAnalyticsSdkTest, TimersLeavePausedStretchesOut) {
     EXPECT_FALSE(sdk.StopTimer("never-started").has_value());
 }
 
-TEST_F(GameAnalyticsSdkTest, RestartingATimerCountsFromZero) {
+TEST_F(AnalyticsServiceTest, RestartingATimerCountsFromZero) {
     sdk.StartTimer("t");
     now += 4;
     sdk.StartTimer("t");
@@ -69,7 +69,7 @@ TEST_F(GameAnalyticsSdkTest, RestartingATimerCountsFromZero) {
     EXPECT_DOUBLE_EQ(*sdk.TimerSeconds("t"), 1);
 }
 
-TEST_F(GameAnalyticsSdkTest, RemoteConfigFallsBackToDefaultsUntilValuesArrive) {
+TEST_F(AnalyticsServiceTest, RemoteConfigFallsBackToDefaultsUntilValuesArrive) {
     EXPECT_FALSE(sdk.IsRemoteConfigReady());
     EXPECT_EQ(sdk.RemoteConfigValue("ad_interval", "60"), "60");
     std::ofstream(dir.Path() / "remote.json") << R"({"ad_interval":"45.5","flags":3})";
@@ -80,7 +80,7 @@ TEST_F(GameAnalyticsSdkTest, RemoteConfigFallsBackToDefaultsUntilValuesArrive) {
     EXPECT_EQ(sdk.RemoteConfigValue("missing", "x"), "x");
 }
 
-TEST_F(GameAnalyticsSdkTest, RemoteConfigStaysUnreadyForAMissingOrBrokenFile) {
+TEST_F(AnalyticsServiceTest, RemoteConfigStaysUnreadyForAMissingOrBrokenFile) {
     platform::LogCapture log;
     sdk.Initialize({"game", "secret"}, dir.Path() / "absent.json");
     EXPECT_FALSE(sdk.IsRemoteConfigReady());
@@ -93,7 +93,7 @@ TEST_F(GameAnalyticsSdkTest, RemoteConfigStaysUnreadyForAMissingOrBrokenFile) {
     EXPECT_EQ(log.ErrorCount(), 1);
 }
 
-TEST_F(GameAnalyticsSdkTest, InitialisesOnceAndKeepsTheFirstKeys) {
+TEST_F(AnalyticsServiceTest, InitialisesOnceAndKeepsTheFirstKeys) {
     sdk.Initialize({"first-game-key", "first-secret"});
     sdk.Initialize({"second-game-key", "second-secret"});
     EXPECT_TRUE(sdk.IsInitialized());

@@ -3,20 +3,20 @@
 
 namespace {
 
-using platform::AttributionSdk;
+using platform::AttributionService;
 using platform::StoreType;
 
 constexpr const char* kKey = "TESTKEY0123456789ABCDEFGHIJKLMNO";
 
-class AttributionSdkTest : public kro::testing::ServiceFixture {};
+class AttributionServiceTest : public kro::testing::ServiceFixture {};
 
-TEST_F(AttributionSdkTest, HandsOutOneInstancePerApplicationKey) {
-    EXPECT_EQ(&AttributionSdk::ForApplication(kKey), &AttributionSdk::ForApplication(kKey));
-    EXPECT_NE(&AttributionSdk::ForApplication(kKey), &AttributionSdk::ForApplication("OTHER"));
+TEST_F(AttributionServiceTest, HandsOutOneInstancePerApplicationKey) {
+    EXPECT_EQ(&AttributionService::ForApplication(kKey), &AttributionService::ForApplication(kKey));
+    EXPECT_NE(&AttributionService::ForApplication(kKey), &AttributionService::ForApplication("OTHER"));
 }
 
-TEST_F(AttributionSdkTest, RecordsAConnectWithTheStoreAndAMaskedKey) {
-    auto& sdk = AttributionSdk::ForApplication(kKey);
+TEST_F(AttributionServiceTest, RecordsAConnectWithTheStoreAndAMaskedKey) {
+    auto& sdk = AttributionService::ForApplication(kKey);
     sdk.Configure(StoreType::AndroidAppStore);
     sdk.Connect();
     sdk.Connect();
@@ -30,10 +30,10 @@ TEST_F(AttributionSdkTest, RecordsAConnectWithTheStoreAndAMaskedKey) {
     EXPECT_NE(line.find("****LMNO"), std::string::npos) << line;
 }
 
-TEST_F(AttributionSdkTest, RefusesToConnectBeforeConfigurationOrWithoutKey) {
+TEST_F(AttributionServiceTest, RefusesToConnectBeforeConfigurationOrWithoutKey) {
     platform::LogCapture log;
-    AttributionSdk::ForApplication(kKey).Connect();
-    auto& keyless = AttributionSdk::ForApplication("");
+    AttributionService::ForApplication(kKey).Connect();
+    auto& keyless = AttributionService::ForApplication("");
     keyless.Configure(StoreType::AndroidAppStore);
     keyless.Connect();
     EXPECT_FALSE(keyless.IsConfigured());

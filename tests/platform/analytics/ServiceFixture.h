@@ -1,11 +1,11 @@
-// A clean slate for the analytics services: empty outbox, fresh SDKs, a clock the test moves.
+// A clean slate for the analytics services: empty outbox, fresh services, a clock the test moves.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "platform/analytics/AttributionSdk.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/analytics/AttributionService.h"
 #include "platform/analytics/EventOutbox.h"
-#include "platform/analytics/GameAnalyticsSdk.h"
 #include "platform/analytics/ServiceClock.h"
 #include "platform/analytics/ServiceSettings.h"
 
@@ -26,8 +26,8 @@ protected:
 
     static void Clean() {
         platform::EventOutbox::Shared().ResetForTests();
-        platform::GameAnalyticsSdk::Shared().ResetForTests();
-        platform::AttributionSdk::ResetForTests();
+        platform::AnalyticsService::Shared().ResetForTests();
+        platform::AttributionService::ResetForTests();
         platform::Settings::ClearRecord();
     }
 
