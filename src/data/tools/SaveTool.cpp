@@ -1,0 +1,132 @@
+#include "data/tools/SaveTool.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "data/save/SaveDocument.h"
+#include "data/save/Singleton.h"
+#include "platform/storage/PreferencesStore.h"
+#include "platform/storage/StorageError.h"
+
+namespace kro::Common {
+
+namespace {
+
+using platform::PreferencesStore;
+
+const std::string kSaveKey(Singleton::SaveDataPath);
+const std::string kCorruptKey(Singleton::CorruptSaveDataPath);
+
+// Runs a command against the shared store; a storage failure becomes exit code 1.
+template <class Command>
+int WithStore(std::ostream& err, Command command) {
+    try {
+        return command(PreferencesStore::Shared());
+    } catch (const platform::StorageError& error) {
+        err << "save: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+void MentionCorruptCopy(PreferencesStore& store, std::ostream& out) {
+    if (store.HasKey(kCorruptKey)) {
+        out << "A document that could not be read earlier is kept under \"" << kCorruptKey << "\".\n";
+    }
+}
+
+void ReportMissing(const PreferencesStore& store, std::ostream& out) {
+    out << "No save document in " << store.File().string() << "; the game starts with a new record.\n";
+}
+
+}  // namespace
+
+int SaveTool::Show(std::ostream& out, std::ostream& err) {
+    return WithStore(err, [&](PreferencesStore& store) {
+        const std::optional<std::string> text = store.GetString(kSaveKey);
+        if (!text) {
+            ReportMissing(store, out);
+            MentionCorruptCopy(store, out);
+            return 0;
+        }
+        try {
+            (void)SaveDocument::Read(*text);
+            out << nlohmann::ordered_json::parse(*text).dump(2) << '\n';
+        } catch (const SaveDocumentError& error) {
+            out << *text << '\n';
+            err << "save: the stored document is not valid: " << error.what() << '\n';
+            return 1;
+        }
+        MentionCorruptCopy(store, out);
+        return 0;
+    });
+}
+
+int SaveTool::Export(std::ostream& out, std::ostream& err) {
+    return WithStore(err, [&](PreferencesStore& store) {
+        const std::optional<std::string> text = store.GetString(kSaveKey);
+        if (!text) {
+            err << "save: no save document in " << store.File().string() << '\n';
+            return 1;
+        }
+        out << *text << '\n';
+        return 0;
+    });
+}
+
+int SaveTool::Import(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        err << "save: cannot read " << file.string() << '\n';
+        return 1;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    SaveData imported;
+    try {
+        imported = SaveDocument::Read(text.str());
+    } catch (const SaveDocumentError& error) {
+        err << "save: " << file.string() << " is not a valid save document: " << error.what()
+            << "; nothing was changed\n";
+        return 1;
+    }
+    return WithStore(err, [&](PreferencesStore& store) {
+        // Stored as the game writes it, so what the store holds is exactly what the game reads.
+        store.SetString(kSaveKey, SaveDocument::Write(imported));
+        out << "Imported " << file.string() << " into " << store.File().string() << ".\n";
+        return 0;
+    });
+}
+
+int SaveTool::Check(std::ostream& out, std::ostream& err) {
+    return WithStore(err, [&](PreferencesStore& store) {
+        const std::optional<std::string> text = store.GetString(kSaveKey);
+        if (!text) {
+            ReportMissing(store, out);
+            MentionCorruptCopy(store, out);
+            return 0;
+        }
+        try {
+            const SaveData save = SaveDocument::Read(*text);
+            out << "The save document is valid: " << save.gem << " gems, run on floor "
+                << save.mainGame.currentFloor + 1 << ", " << save.mainGame.stockWeaponDatas.size()
+                << " items in the backpack.\n";
+        } catch (const SaveDocumentError& error) {
+            err << "save: the stored document is not valid: " << error.what() << '\n';
+            return 1;
+        }
+        MentionCorruptCopy(store, out);
+        return 0;
+    });
+}
+
+int SaveTool::Reset(std::ostream& out, std::ostream& err) {
+    return WithStore(err, [&](PreferencesStore& store) {
+        store.SetString(kSaveKey, SaveDocument::Write(SaveData()));
+        out << "Wrote a new save record to " << store.File().string() << ".\n";
+        return 0;
+    });
+}
+
+}  // namespace kro::Common
