@@ -1,0 +1,51 @@
+// ContactTracker - turns Bullet's contact manifolds into "started touching"
+// notifications. Engine-internal.
+//
+// After each step every manifold point that counts as touching (any overlap
+// for pairs with a trigger, a gap of at most 1 cm between solid colliders) is
+// reduced to a collider pair keyed by the two colliders' contact ids. Pairs
+// that were not in the previous step's set are delivered to ContactListeners,
+// in key order, so a fixed sequence of steps notifies in a fixed order.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform::physics_detail {
+
+struct ColliderState;
+
+class ContactTracker {
+public:
+    ContactTracker();
+
+    void Collect(btDispatcher& dispatcher);
+    // Calls the listeners of the pairs that started touching in the last Collect.
+    void Deliver();
+    // A collider leaves the world: it is dropped from pending notifications.
+    void Forget(const ColliderState& state);
+
+private:
+    struct Touch {
+        std::uint64_t key = 0;
+        ColliderState* a = nullptr;  // the side with the lower contact id
+        ColliderState* b = nullptr;
+        Vec3 point{0, 0, 0};
+        Vec3 normalOnB{0, 0, 0};     // points from b towards a
+        bool trigger = false;
+    };
+
+    void Add(ColliderState* first, ColliderState* second, const btManifoldPoint& point, bool trigger);
+    void DeliverTrigger(ColliderState& receiver, ColliderState& other);
+    void DeliverCollision(ColliderState& receiver, ColliderState& other, const Touch& touch, bool receiverIsA);
+
+    std::vector<Touch> touching;
+    std::vector<Touch> entered;
+    std::vector<std::uint64_t> previous;
+};
+
+}  // namespace platform::physics_detail

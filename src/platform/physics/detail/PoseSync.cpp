@@ -1,0 +1,213 @@
+// The step of WorldImpl: change checks, pose sync in both directions, the
+// world's own integration of bodies without a Bullet body, and contacts.
+#include <btBulletDynamicsCommon.h>
+#include <LinearMath/btTransformUtil.h>
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/detail/WorldImpl.h"
+
+namespace platform::physics_detail {
+
+void WorldImpl::CheckForChanges() {
+    for (auto& state : colliders) {
+        const SceneObject& object = state->collider->Object();
+        if (object.Parent() != state->parentSeen) {
+            MarkDirty(*state, false);
+        } else if (state->inWorld && object.Layer() != state->layerSeen) {
+            MarkDirty(*state, false);
+        } else if (state->badPose && ReadWorldPose(object.GetTransform()).IsFinite()) {
+            MarkDirty(*state, false);
+        }
+    }
+    for (auto& state : bodies) {
+        const SceneObject& object = state->body->Object();
+        if (state->inWorld && object.Layer() != state->layerSeen) {
+            MarkDirty(*state);
+        } else if (state->badPose && ReadWorldPose(object.GetTransform()).IsFinite()) {
+            MarkDirty(*state);
+        }
+    }
+}
+
+void WorldImpl::SyncBody(BodyState& state, float dt, SyncMode mode) {
+    SceneObject& object = state.body->Object();
+    const WorldPose pose = ReadWorldPose(object.GetTransform());
+    if (!pose.IsFinite()) {
+        ReportBadPose("RigidBody", object, state.badPose);
+        MarkDirty(state);
+        return;
+    }
+    for (ColliderState* part : state.solids) {
+        SceneObject& partObject = part->collider->Object();
+        const bool own = &partObject == &object;
+        const WorldPose partPose = own ? pose : ReadWorldPose(partObject.GetTransform());
+        if (!SameScale(partPose.scale, part->shapeScale) || !partPose.IsFinite()) {
+            MarkDirty(*part, false);
+            continue;
+        }
+        if (own) continue;
+        // A part on a child object may have been moved relative to the body.
+        const btTransform offset = Relative(pose, ShapePose(*part->collider, partPose));
+        if (SameTransform(offset, part->partOffset)) continue;
+        part->partOffset = offset;
+        if (state.solids.size() == 1) {
+            state.offset = offset;
+        } else {
+            state.compound->updateChildTransform(part->partIndex, offset, true);
+        }
+    }
+    btRigidBody& rigid = *state.rigid;
+    const btTransform target = ToBt(pose.position, pose.rotation) * state.offset;
+    if (state.body->IsKinematic()) {
+        if (mode == SyncMode::Step) {
+            // The velocity of the move lets the solver push moving bodies out of the way.
+            btVector3 linear;
+            btVector3 angular;
+            btTransformUtil::calculateVelocity(rigid.getWorldTransform(), target, dt, linear, angular);
+            rigid.setLinearVelocity(linear);
+            rigid.setAngularVelocity(angular);
+        }
+        rigid.setWorldTransform(target);
+        rigid.setInterpolationWorldTransform(target);
+    } else if (!SamePosition(pose.position, state.writtenPosition) ||
+               !SameRotation(pose.rotation, state.writtenRotation)) {
+        // Game code placed the body somewhere else: it jumps there.
+        rigid.setWorldTransform(target);
+        rigid.setInterpolationWorldTransform(target);
+        rigid.activate(true);
+        state.writtenPosition = pose.position;
+        state.writtenRotation = pose.rotation;
+    }
+    if (mode != SyncMode::Step) world->updateSingleAabb(&rigid);
+}
+
+void WorldImpl::SyncStandalone(ColliderState& state, SyncMode mode) {
+    SceneObject& object = state.collider->Object();
+    const WorldPose objectPose = ReadWorldPose(object.GetTransform());
+    if (!objectPose.IsFinite()) {
+        ReportBadPose("Collider", object, state.badPose);
+        MarkDirty(state, false);
+        return;
+    }
+    if (!SameScale(objectPose.scale, state.shapeScale)) {
+        MarkDirty(state, false);
+        return;
+    }
+    const WorldPose pose = ShapePose(*state.collider, objectPose);
+    if (SamePosition(pose.position, state.position) && SameRotation(pose.rotation, state.rotation)) return;
+    state.position = pose.position;
+    state.rotation = pose.rotation;
+    const btTransform transform = ToBt(pose.position, pose.rotation);
+    state.object.setWorldTransform(transform);
+    state.object.setInterpolationWorldTransform(transform);
+    // Sleeping static colliders are skipped by the step's own bounds update.
+    if (state.body == nullptr || mode != SyncMode::Step) world->updateSingleAabb(&state.object);
+}
+
+void WorldImpl::SyncPoses(float dt, SyncMode mode) {
+    for (auto& body : bodies) {
+        if (body->inWorld) SyncBody(*body, dt, mode);
+    }
+    for (auto& collider : colliders) {
+        if (collider->inWorld) SyncStandalone(*collider, mode);
+    }
+}
+
+void WorldImpl::ApplyPendingForces() {
+    for (auto& state : bodies) {
+        const RigidBody& body = *state->body;
+        if (!state->inWorld || body.IsKinematic()) continue;
+        if (body.pendingForce == Vec3(0, 0, 0) && body.pendingTorque == Vec3(0, 0, 0)) continue;
+        state->rigid->applyCentralForce(ToBt(body.pendingForce));
+        state->rigid->applyTorque(ToBt(body.pendingTorque));
+        state->rigid->activate(true);
+    }
+}
+
+void WorldImpl::Integrate(BodyState& state, float dt) {
+    RigidBody& body = *state.body;
+    Vec3 velocity = body.velocity;
+    if (body.useGravity) velocity += gravity * dt;
+    velocity += body.pendingForce / body.mass * dt;
+    velocity *= body.LinearFactor() / (1.0F + body.drag * dt);
+    // Without a shape there is no inertia tensor: a torque turns the body as if its inertia were its mass.
+    Vec3 spin = body.angularVelocity + body.pendingTorque / body.mass * dt;
+    spin *= body.AngularFactor() / (1.0F + body.angularDrag * dt);
+    body.velocity = velocity;
+    body.angularVelocity = spin;
+
+    Transform& transform = body.GetTransform();
+    const WorldPose pose = ReadWorldPose(transform);
+    const Vec3 position = pose.position + velocity * dt;
+    const float speed = glm::length(spin);
+    if (speed > 0.0F) {
+        const Quat turned = glm::normalize(glm::angleAxis(speed * dt, spin / speed) * pose.rotation);
+        transform.SetPositionAndRotation(position, turned);
+    } else if (velocity != Vec3(0, 0, 0)) {
+        transform.SetPosition(position);
+    }
+}
+
+void WorldImpl::WriteBack(float dt) {
+    for (auto& state : bodies) {
+        RigidBody& body = *state->body;
+        if (state->inWorld) {
+            if (!body.IsKinematic()) {
+                const btRigidBody& rigid = *state->rigid;
+                body.velocity = FromBt(rigid.getLinearVelocity());
+                body.angularVelocity = FromBt(rigid.getAngularVelocity());
+                if (rigid.isActive()) {
+                    const btTransform objectPose = rigid.getWorldTransform() * state->offset.inverse();
+                    const Vec3 position = FromBt(objectPose.getOrigin());
+                    const Quat rotation = FromBt(objectPose.getRotation());
+                    body.GetTransform().SetPositionAndRotation(position, rotation);
+                    state->writtenPosition = position;
+                    state->writtenRotation = rotation;
+                }
+            }
+        } else if (!body.IsKinematic() && !state->badPose && body.Object().ActiveInHierarchy()) {
+            Integrate(*state, dt);
+        }
+        body.pendingForce = Vec3(0, 0, 0);
+        body.pendingTorque = Vec3(0, 0, 0);
+    }
+}
+
+void WorldImpl::Step(float dt) {
+    CheckForChanges();
+    Rebuild();
+    SyncPoses(dt, SyncMode::Step);
+    Rebuild();  // scale changes and poses found not finite while syncing
+    ApplyPendingForces();
+    world->stepSimulation(dt, 0, dt);
+    WriteBack(dt);
+    ++steps;
+    queryPosesStale = true;
+    contacts.Collect(*dispatcher);
+    contacts.Deliver();
+}
+
+void WorldImpl::PrepareQueries() {
+    Rebuild();
+    if (!queryPosesStale) return;
+    queryPosesStale = false;
+    // Triggers travel with their bodies, which moved in the last step.
+    for (auto& collider : colliders) {
+        if (collider->inWorld && collider->body != nullptr) SyncStandalone(*collider, SyncMode::Query);
+    }
+    Rebuild();
+    world->updateAabbs();
+}
+
+void WorldImpl::SyncTransforms() {
+    CheckForChanges();
+    Rebuild();
+    SyncPoses(0, SyncMode::Query);
+    Rebuild();
+    world->updateAabbs();
+    queryPosesStale = false;
+}
+
+}  // namespace platform::physics_detail

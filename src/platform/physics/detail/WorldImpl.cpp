@@ -1,0 +1,388 @@
+#include "platform/physics/detail/WorldImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/FrameClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/detail/ShapeFactory.h"
+
+namespace platform::physics_detail {
+namespace {
+
+// Room for many simultaneous pairs before Bullet falls back to the heap.
+constexpr int kPoolSize = 8192;
+
+// Our drag d means v' = v / (1 + d * dt) per fixed step; Bullet damps by (1 - damping)^dt.
+btScalar DampingFor(float drag) {
+    if (drag <= 0.0F) return 0;
+    const float dt = FrameClock::kFixedDeltaTime;
+    return std::clamp(1.0F - std::pow(1.0F + drag * dt, -1.0F / dt), 0.0F, 1.0F);
+}
+
+template <class T>
+void EraseValue(std::vector<T*>& items, const T* value) {
+    std::erase(items, value);
+}
+
+}  // namespace
+
+bool ColliderState::StandsAlone() const { return body == nullptr || collider->IsTrigger(); }
+
+ColliderState* PartFor(const btCollisionObject* object, int childIndex) {
+    switch (static_cast<ObjectKind>(object->getUserIndex())) {
+        case ObjectKind::Collider: return static_cast<ColliderState*>(object->getUserPointer());
+        case ObjectKind::Body: {
+            const auto* body = static_cast<const BodyState*>(object->getUserPointer());
+            if (body->solids.size() == 1) return body->solids.front();
+            if (childIndex >= 0 && static_cast<size_t>(childIndex) < body->solids.size()) {
+                return body->solids[static_cast<size_t>(childIndex)];
+            }
+            return nullptr;
+        }
+        case ObjectKind::None: break;
+    }
+    return nullptr;
+}
+
+WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayers), filter(layers) {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
+    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    // Pairs whose bounds separated are dropped within the step instead of lingering.
+    broadphase->m_cupdates = 100;
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                      configuration.get());
+    world->setGravity(ToBt(gravity));
+    // Static colliders sleep; the world updates their bounds itself when they move.
+    world->setForceUpdateAllAabbs(false);
+    world->getPairCache()->setOverlapFilterCallback(&filter);
+    queryObject.setCollisionShape(&querySphere);
+}
+
+WorldImpl::~WorldImpl() {
+    for (auto& body : bodies) {
+        TakeOutOfWorld(*body);
+        body->body->link.world = nullptr;
+        body->body->link.state = nullptr;
+    }
+    for (auto& collider : colliders) {
+        TakeOutOfWorld(*collider);
+        collider->collider->link.world = nullptr;
+        collider->collider->link.state = nullptr;
+    }
+}
+
+void WorldImpl::AddCollider(Collider& collider, PhysicsWorld& owner) {
+    auto state = std::make_unique<ColliderState>();
+    state->collider = &collider;
+    state->object.setUserIndex(static_cast<int>(ObjectKind::Collider));
+    state->object.setUserPointer(state.get());
+    collider.link.world = &owner;
+    collider.link.state = state.get();
+    colliders.push_back(std::move(state));
+    structureDirty = true;
+}
+
+void WorldImpl::RemoveCollider(Collider& collider) {
+    ColliderState* state = collider.link.state;
+    if (state == nullptr) return;
+    contacts.Forget(*state);
+    if (state->body != nullptr) {
+        BodyState& body = *state->body;
+        TakeOutOfWorld(body);
+        EraseValue(body.parts, state);
+        EraseValue(body.solids, state);
+        MarkDirty(body);
+    }
+    TakeOutOfWorld(*state);
+    collider.link.world = nullptr;
+    collider.link.state = nullptr;
+    std::erase_if(colliders, [state](const auto& c) { return c.get() == state; });
+}
+
+void WorldImpl::MarkDirty(ColliderState& state, bool shapeToo) {
+    state.dirty = true;
+    if (shapeToo) state.shapeStale = true;
+    structureDirty = true;
+}
+
+void WorldImpl::AddBody(RigidBody& body, PhysicsWorld& owner) {
+    auto state = std::make_unique<BodyState>();
+    state->body = &body;
+    body.link.world = &owner;
+    body.link.state = state.get();
+    bodies.push_back(std::move(state));
+    // Colliders below the new body belong to it from now on.
+    std::vector<Collider*> below;
+    body.Object().GetComponentsInChildren(below, true);
+    for (Collider* collider : below) {
+        if (collider->link.state != nullptr) MarkDirty(*collider->link.state, false);
+    }
+    structureDirty = true;
+}
+
+void WorldImpl::RemoveBody(RigidBody& body) {
+    BodyState* state = body.link.state;
+    if (state == nullptr) return;
+    TakeOutOfWorld(*state);
+    for (ColliderState* part : state->parts) {
+        part->body = nullptr;
+        part->partIndex = -1;
+        MarkDirty(*part, false);
+    }
+    body.link.world = nullptr;
+    body.link.state = nullptr;
+    std::erase_if(bodies, [state](const auto& b) { return b.get() == state; });
+}
+
+void WorldImpl::MarkDirty(BodyState& state) {
+    state.dirty = true;
+    structureDirty = true;
+}
+
+void WorldImpl::SetLayers(const CollisionMatrix& matrix) {
+    if (matrix == layers) return;
+    layers = matrix;
+    // Existing pairs were admitted under the old matrix: every object is filtered again.
+    for (auto& collider : colliders) MarkDirty(*collider, false);
+    for (auto& body : bodies) MarkDirty(*body);
+}
+
+void WorldImpl::SetGravity(const Vec3& value) {
+    gravity = value;
+    world->setGravity(ToBt(value));
+}
+
+void WorldImpl::TakeOutOfWorld(ColliderState& state) {
+    if (!state.inWorld) return;
+    world->removeCollisionObject(&state.object);
+    state.inWorld = false;
+}
+
+void WorldImpl::TakeOutOfWorld(BodyState& state) {
+    if (state.inWorld) {
+        world->removeRigidBody(state.rigid.get());
+        state.inWorld = false;
+    }
+    // The shape may refer to parts about to change: release the references.
+    if (state.compound) {
+        while (state.compound->getNumChildShapes() > 0) {
+            state.compound->removeChildShapeByIndex(state.compound->getNumChildShapes() - 1);
+        }
+    }
+    if (state.rigid) state.rigid->setCollisionShape(nullptr);
+}
+
+void WorldImpl::ReportBadPose(const char* what, const SceneObject& object, bool& flag) {
+    if (flag) return;
+    flag = true;
+    Log::Error(std::string(what) + " on '" + object.name +
+               "': its position, rotation or scale is not finite; it is left out of the physics step until it is");
+}
+
+bool WorldImpl::Participates(const ColliderState& state) const {
+    return state.collider->IsEnabled() && state.collider->Object().ActiveInHierarchy() && state.shape != nullptr &&
+           !state.badPose;
+}
+
+bool WorldImpl::EnsureShape(ColliderState& state, const Vec3& worldScale) {
+    // A size that failed is not tried again (nor logged again) until the size or scale changes.
+    if (!state.shapeStale && SameScale(worldScale, state.shapeScale)) return state.shape != nullptr;
+    state.shape = BuildShape(*state.collider, worldScale);
+    state.shapeScale = worldScale;
+    state.shapeStale = false;
+    state.object.setCollisionShape(state.shape.get());
+    return state.shape != nullptr;
+}
+
+void WorldImpl::AssignBody(ColliderState& state) {
+    BodyState* found = nullptr;
+    for (SceneObject* node = &state.collider->Object(); node != nullptr; node = node->Parent()) {
+        if (auto* body = node->GetComponent<RigidBody>(); body != nullptr && body->link.state != nullptr) {
+            found = body->link.state;
+            break;
+        }
+    }
+    if (found != state.body) {
+        if (state.body != nullptr) {
+            TakeOutOfWorld(*state.body);
+            EraseValue(state.body->parts, &state);
+            EraseValue(state.body->solids, &state);
+            MarkDirty(*state.body);
+        }
+        state.body = found;
+        state.partIndex = -1;
+        if (found != nullptr) {
+            found->parts.push_back(&state);
+            MarkDirty(*found);
+        }
+    } else if (state.body != nullptr && (!state.collider->IsTrigger() || state.partIndex >= 0)) {
+        MarkDirty(*state.body);
+    }
+    state.parentSeen = state.collider->Object().Parent();
+}
+
+void WorldImpl::Rebuild() {
+    if (!structureDirty) return;
+    structureDirty = false;
+    for (auto& collider : colliders) {
+        if (collider->dirty) AssignBody(*collider);
+    }
+    for (auto& body : bodies) {
+        if (body->dirty) RebuildBody(*body);
+    }
+    for (auto& collider : colliders) {
+        if (!collider->dirty) continue;
+        collider->dirty = false;
+        if (collider->StandsAlone()) RebuildStandalone(*collider);
+    }
+}
+
+void WorldImpl::RebuildStandalone(ColliderState& state) {
+    TakeOutOfWorld(state);
+    state.partIndex = -1;
+    SceneObject& object = state.collider->Object();
+    const WorldPose objectPose = ReadWorldPose(object.GetTransform());
+    if (!objectPose.IsFinite()) {
+        ReportBadPose("Collider", object, state.badPose);
+        state.contactId = 0;
+        return;
+    }
+    state.badPose = false;
+    EnsureShape(state, objectPose.scale);
+    if (!Participates(state)) {
+        state.contactId = 0;
+        return;
+    }
+    if (state.contactId == 0) state.contactId = nextContactId++;
+    const WorldPose pose = ShapePose(*state.collider, objectPose);
+    state.position = pose.position;
+    state.rotation = pose.rotation;
+    const btTransform transform = ToBt(pose.position, pose.rotation);
+    state.object.setWorldTransform(transform);
+    state.object.setInterpolationWorldTransform(transform);
+    int flags = state.body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (state.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    state.object.setCollisionFlags(flags);
+    // Static colliders sleep (pairs need an awake side); triggers that travel with a body stay awake.
+    state.object.forceActivationState(state.body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    state.layerSeen = object.Layer();
+    world->addCollisionObject(&state.object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    state.inWorld = true;
+}
+
+void WorldImpl::RebuildBody(BodyState& state) {
+    TakeOutOfWorld(state);
+    state.dirty = false;
+    for (ColliderState* part : state.parts) {
+        if (!part->StandsAlone()) TakeOutOfWorld(*part);
+    }
+    SceneObject& object = state.body->Object();
+    const WorldPose pose = ReadWorldPose(object.GetTransform());
+    bool active = object.ActiveInHierarchy();
+    if (!pose.IsFinite()) {
+        ReportBadPose("RigidBody", object, state.badPose);
+        active = false;
+    } else {
+        state.badPose = false;
+    }
+    state.solids.clear();
+    for (ColliderState* part : state.parts) {
+        if (part->StandsAlone()) continue;
+        SceneObject& partObject = part->collider->Object();
+        const WorldPose partPose = &partObject == &object ? pose : ReadWorldPose(partObject.GetTransform());
+        if (partPose.IsFinite()) {
+            part->badPose = false;
+            EnsureShape(*part, partPose.scale);
+        } else {
+            ReportBadPose("Collider", partObject, part->badPose);
+        }
+        if (!active || !Participates(*part)) {
+            part->partIndex = -1;
+            part->contactId = 0;
+            continue;
+        }
+        part->partIndex = static_cast<int>(state.solids.size());
+        part->partOffset = Relative(pose, ShapePose(*part->collider, partPose));
+        if (part->contactId == 0) part->contactId = nextContactId++;
+        state.solids.push_back(part);
+    }
+    state.layerSeen = object.Layer();
+    state.writtenPosition = pose.position;
+    state.writtenRotation = pose.rotation;
+    if (!active || state.solids.empty()) return;  // moved by the world itself, without a Bullet body
+
+    BuildBodyShape(state, pose);
+    ApplySettings(state);
+    const btTransform transform = ToBt(pose.position, pose.rotation) * state.offset;
+    state.rigid->setWorldTransform(transform);
+    state.rigid->setInterpolationWorldTransform(transform);
+    world->addRigidBody(state.rigid.get());
+    state.inWorld = true;
+    SetVelocities(state);
+    state.rigid->activate(true);
+}
+
+void WorldImpl::BuildBodyShape(BodyState& state, const WorldPose& /*bodyPose*/) {
+    btCollisionShape* shape = nullptr;
+    if (state.solids.size() == 1) {
+        // One part: the Bullet body sits on the part itself, so its centre is the centre of mass.
+        state.offset = state.solids.front()->partOffset;
+        shape = state.solids.front()->shape.get();
+    } else {
+        if (!state.compound) state.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(state.solids.size()));
+        for (ColliderState* part : state.solids) state.compound->addChildShape(part->partOffset, part->shape.get());
+        state.offset = btTransform::getIdentity();
+        shape = state.compound.get();
+    }
+    if (!state.rigid) {
+        btRigidBody::btRigidBodyConstructionInfo info(state.body->Mass(), nullptr, shape);
+        state.rigid = std::make_unique<btRigidBody>(info);
+        state.rigid->setUserIndex(static_cast<int>(ObjectKind::Body));
+        state.rigid->setUserPointer(&state);
+    } else {
+        state.rigid->setCollisionShape(shape);
+    }
+}
+
+void WorldImpl::ApplySettings(BodyState& state) {
+    if (!state.rigid || state.rigid->getCollisionShape() == nullptr) return;
+    const RigidBody& body = *state.body;
+    btRigidBody& rigid = *state.rigid;
+    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (body.IsKinematic()) {
+        rigid.setMassProps(0, btVector3(0, 0, 0));
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        rigid.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        btVector3 inertia(0, 0, 0);
+        rigid.getCollisionShape()->calculateLocalInertia(body.Mass(), inertia);
+        rigid.setMassProps(body.Mass(), inertia);
+        if (rigid.getActivationState() == DISABLE_DEACTIVATION) rigid.forceActivationState(ACTIVE_TAG);
+    }
+    rigid.setCollisionFlags(flags);
+    rigid.updateInertiaTensor();
+    rigid.setFlags(body.UseGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
+    rigid.setGravity(body.UseGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+    rigid.setDamping(DampingFor(body.Drag()), DampingFor(body.AngularDrag()));
+    rigid.setLinearFactor(ToBt(body.LinearFactor()));
+    rigid.setAngularFactor(ToBt(body.AngularFactor()));
+    if (!body.IsKinematic()) rigid.activate(true);
+}
+
+void WorldImpl::SetVelocities(BodyState& state) {
+    if (!state.inWorld || state.body->IsKinematic()) return;
+    state.rigid->setLinearVelocity(ToBt(state.body->Velocity()));
+    state.rigid->setAngularVelocity(ToBt(state.body->AngularVelocity()));
+    state.rigid->activate(true);
+}
+
+}  // namespace platform::physics_detail

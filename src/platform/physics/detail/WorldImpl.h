@@ -1,0 +1,101 @@
+// WorldImpl - the inside of PhysicsWorld: the Bullet world, the registered
+// colliders and bodies, and the step. Engine-internal.
+//
+// Structural changes (a collider added, enabled, resized, moved under another
+// body or to another layer; a body added or made kinematic) only mark state
+// dirty; Rebuild() applies them before a step or a query. Bullet objects are
+// created once per registration and re-added to the Bullet world on change.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/physics/CollisionMatrix.h"
+#include "platform/physics/detail/ContactTracker.h"
+#include "platform/physics/detail/PairFilter.h"
+#include "platform/physics/detail/PhysicsState.h"
+#include "platform/physics/detail/Poses.h"
+
+namespace platform::physics_detail {
+
+class WorldImpl {
+public:
+    explicit WorldImpl(const CollisionMatrix& initialLayers);
+    ~WorldImpl();
+    WorldImpl(const WorldImpl&) = delete;
+    WorldImpl& operator=(const WorldImpl&) = delete;
+
+    void AddCollider(Collider& collider, PhysicsWorld& owner);
+    void RemoveCollider(Collider& collider);
+    void MarkDirty(ColliderState& state, bool shapeToo);
+    void AddBody(RigidBody& body, PhysicsWorld& owner);
+    void RemoveBody(RigidBody& body);
+    void MarkDirty(BodyState& state);
+    // Mass, gravity, drag and constraints of a simulated body, changed in place.
+    void ApplySettings(BodyState& state);
+    void SetVelocities(BodyState& state);
+
+    void Step(float dt);
+    // Applies structural changes and brings trigger poses and bounds up to date for queries.
+    void PrepareQueries();
+    void SyncTransforms();
+
+    [[nodiscard]] btDiscreteDynamicsWorld& Bullet() noexcept { return *world; }
+    [[nodiscard]] const btDiscreteDynamicsWorld& Bullet() const noexcept { return *world; }
+    [[nodiscard]] const CollisionMatrix& Layers() const noexcept { return layers; }
+    void SetLayers(const CollisionMatrix& matrix);
+    [[nodiscard]] Vec3 Gravity() const noexcept { return gravity; }
+    void SetGravity(const Vec3& value);
+    [[nodiscard]] int StepCount() const noexcept { return steps; }
+    [[nodiscard]] const std::vector<std::unique_ptr<ColliderState>>& Colliders() const noexcept { return colliders; }
+    // A sphere and an object outside the Bullet world that queries place where they need them.
+    [[nodiscard]] btSphereShape& QuerySphere() noexcept { return querySphere; }
+    [[nodiscard]] btCollisionObject& QueryObject() noexcept { return queryObject; }
+
+private:
+    enum class SyncMode { Step, Query };
+
+    void CheckForChanges();
+    void Rebuild();
+    void RebuildBody(BodyState& state);
+    void RebuildStandalone(ColliderState& state);
+    void AssignBody(ColliderState& state);
+    bool EnsureShape(ColliderState& state, const Vec3& worldScale);
+    [[nodiscard]] bool Participates(const ColliderState& state) const;
+    void TakeOutOfWorld(ColliderState& state);
+    void TakeOutOfWorld(BodyState& state);
+    void BuildBodyShape(BodyState& state, const WorldPose& bodyPose);
+    void ReportBadPose(const char* what, const SceneObject& object, bool& flag);
+
+    void SyncPoses(float dt, SyncMode mode);
+    void SyncBody(BodyState& state, float dt, SyncMode mode);
+    void SyncStandalone(ColliderState& state, SyncMode mode);
+    void ApplyPendingForces();
+    void WriteBack(float dt);
+    void Integrate(BodyState& state, float dt);
+
+    CollisionMatrix layers;
+    Vec3 gravity{0, -9.81F, 0};
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    PairFilter filter;
+    ContactTracker contacts;
+    btSphereShape querySphere{0.5F};
+    btCollisionObject queryObject;
+
+    std::vector<std::unique_ptr<ColliderState>> colliders;
+    std::vector<std::unique_ptr<BodyState>> bodies;
+    std::uint32_t nextContactId = 1;
+    bool structureDirty = false;
+    bool queryPosesStale = false;
+    int steps = 0;
+};
+
+}  // namespace platform::physics_detail

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PhysicsFixture.h"
+#include "platform/core/Log.h"
+
+namespace physics_test {
+namespace {
+
+using platform::BoxCollider;
+using platform::SceneObject;
+using platform::SphereCollider;
+
+TEST_F(PhysicsTest, TriggerEnterFiresOncePerOverlapAndAgainAfterSeparation) {
+    BoxCollider& zone = StaticBox("zone", Vec3(0, 0, 0), Vec3(2, 2, 2));
+    zone.SetTrigger(true);
+    ContactRecorder& zoneHears = Record(zone.Object());
+    SceneObject& mover = Place("mover", Vec3(10, 0, 0));
+    mover.AddComponent<SphereCollider>(0.5F);
+    Body(mover, true);
+    ContactRecorder& moverHears = Record(mover);
+
+    Steps(3);
+    EXPECT_TRUE(zoneHears.triggers.empty());
+
+    // A kinematic body moved by game code.
+    mover.GetTransform().localPosition = Vec3(0.5F, 0, 0);
+    Steps(10);
+    EXPECT_EQ(zoneHears.triggers, std::vector<std::string>{"mover"});
+    EXPECT_EQ(moverHears.triggers, std::vector<std::string>{"zone"});
+
+    mover.GetTransform().localPosition = Vec3(10, 0, 0);
+    Steps(3);
+    mover.GetTransform().localPosition = Vec3(-0.5F, 0, 0);
+    Steps(3);
+    EXPECT_EQ(zoneHears.triggers.size(), 2U);
+    EXPECT_EQ(moverHears.triggers.size(), 2U);
+    EXPECT_TRUE(zoneHears.collisions.empty());
+}
+
+TEST_F(PhysicsTest, FastTriggerBodyHitsCharacterOnItsWay) {
+    SceneObject& character = Place("character", Vec3(10, 1, 0));
+    character.AddComponent<platform::CapsuleCollider>(0.5F, 2.0F);
+    ContactRecorder& characterHears = Record(character);
+    SceneObject& bullet = Place("bullet", Vec3(0, 1, 0));
+    bullet.AddComponent<SphereCollider>(0.2F).SetTrigger(true);
+    Body(bullet, false, false).SetVelocity(Vec3(30, 0, 0));
+    ContactRecorder& bulletHears = Record(bullet);
+
+    Steps(30);
+    EXPECT_EQ(characterHears.triggers, std::vector<std::string>{"bullet"});
+    EXPECT_EQ(bulletHears.triggers, std::vector<std::string>{"character"});
+    // The bullet is a sensor: it flew on through.
+    EXPECT_GT(bullet.GetTransform().Position().x, 15.0F);
+}
+
+TEST_F(PhysicsTest, FallingBodyLandsOnBoxOnceNearTheFreeFallTime) {
+    Ground();
+    ContactRecorder& groundHears = Record(*Scene().Find("ground"));
+    const float startHeight = 5.0F;
+    SceneObject& ball = Place("ball", Vec3(0, startHeight, 0));
+    ball.AddComponent<SphereCollider>(0.5F);
+    Body(ball);
+    ContactRecorder& ballHears = Record(ball);
+
+    Steps(150);
+    ASSERT_EQ(ballHears.collisions, std::vector<std::string>{"ground"});
+    EXPECT_EQ(groundHears.collisions, std::vector<std::string>{"ball"});
+    const float expected = std::sqrt(2.0F * (startHeight - 0.5F) / 9.81F);
+    const float landed = static_cast<float>(ballHears.stepOfFirstCollision) * platform::FrameClock::kFixedDeltaTime;
+    EXPECT_NEAR(landed, expected, 0.05F);
+    EXPECT_NEAR(ball.GetTransform().Position().y, 0.5F, 0.05F);
+    EXPECT_NEAR(ballHears.lastCollision.normal.y, 1.0F, 1e-3F);
+    EXPECT_EQ(ballHears.lastCollision.thisCollider, ball.GetComponent<SphereCollider>());
+    EXPECT_EQ(ballHears.lastCollision.rigidBody, nullptr);
+}
+
+// Which kinds of collider pair report contacts, when they overlap from the start.
+struct PairCase {
+    const char* name;
+    bool firstTrigger;
+    const char* firstBody;  // "none", "kinematic", "moving"
+    bool secondTrigger;
+    const char* secondBody;
+    size_t triggers;
+    size_t collisions;
+};
+
+class ContactPairRules : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {
+protected:
+    SceneObject& Make(const char* name, bool trigger, const std::string& body, const Vec3& where) {
+        SceneObject& object = Place(name, where);
+        object.AddComponent<BoxCollider>(Vec3(1, 1, 1)).SetTrigger(trigger);
+        if (body != "none") Body(object, body == "kinematic", false);
+        return object;
+    }
+};
+
+TEST_P(ContactPairRules, ReportsOnlyPairsThatMeet) {
+    const PairCase& c = GetParam();
+    SceneObject& first = Make("first", c.firstTrigger, c.firstBody, Vec3(0, 0, 0));
+    Make("second", c.secondTrigger, c.secondBody, Vec3(0.5F, 0, 0));
+    ContactRecorder& hears = Record(first);
+    Steps(5);
+    EXPECT_EQ(hears.triggers.size(), c.triggers);
+    EXPECT_EQ(hears.collisions.size(), c.collisions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ContactPairRules,
+    ::testing::Values(PairCase{"StaticTriggerStaticSolid", true, "none", false, "none", 0, 0},
+                      PairCase{"StaticTriggerStaticTrigger", true, "none", true, "none", 0, 0},
+                      PairCase{"StaticSolidKinematicSolid", false, "none", false, "kinematic", 0, 0},
+                      PairCase{"KinematicSolidKinematicSolid", false, "kinematic", false, "kinematic", 0, 0},
+                      PairCase{"StaticTriggerKinematicSolid", true, "none", false, "kinematic", 1, 0},
+                      PairCase{"StaticSolidMovingSolid", false, "none", false, "moving", 0, 1},
+                      PairCase{"KinematicSolidMovingSolid", false, "kinematic", false, "moving", 0, 1},
+                      PairCase{"TriggerBodyStaticSolid", true, "moving", false, "none", 1, 0},
+                      PairCase{"TriggerBodyTriggerBody", true, "moving", true, "moving", 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, DisabledColliderAndInactiveObjectTakeNoPartUntilBack) {
+    BoxCollider& zone = StaticBox("zone", Vec3(0, 0, 0), Vec3(2, 2, 2));
+    zone.SetTrigger(true);
+    zone.SetEnabled(false);
+    ContactRecorder& zoneHears = Record(zone.Object());
+    SceneObject& mover = Place("mover", Vec3(0, 0, 0));
+    mover.AddComponent<SphereCollider>(0.5F);
+    Body(mover, true);
+
+    Steps(3);
+    EXPECT_TRUE(zoneHears.triggers.empty());
+    zone.SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(zoneHears.triggers.size(), 1U);
+
+    mover.SetActive(false);
+    Steps(3);
+    mover.SetActive(true);
+    Steps(1);
+    EXPECT_EQ(zoneHears.triggers.size(), 2U);
+}
+
+TEST_F(PhysicsTest, LayerMatrixDecidesAndChangedLayerCountsFromTheNextStep) {
+    World().SetLayerCollision(8, 9, false);
+    BoxCollider& zone = StaticBox("zone", Vec3(0, 0, 0), Vec3(2, 2, 2), 8);
+    zone.SetTrigger(true);
+    ContactRecorder& zoneHears = Record(zone.Object());
+    SceneObject& mover = Place("mover", Vec3(0, 0, 0), 9);
+    mover.AddComponent<SphereCollider>(0.5F);
+    Body(mover, true);
+
+    Steps(3);
+    EXPECT_TRUE(zoneHears.triggers.empty());
+    mover.SetLayer(10);
+    EXPECT_TRUE(zoneHears.triggers.empty());
+    Steps(1);
+    EXPECT_EQ(zoneHears.triggers.size(), 1U);
+    EXPECT_FALSE(World().Layers().Collides(9, 8));
+}
+
+TEST_F(PhysicsTest, ListenerThatDisablesItsColliderStillLetsOtherPairsReport) {
+    // A bullet with two triggers (hit and attack), one of which its own listener switches off.
+    class Disabler : public platform::ClonedComponent<Disabler, platform::Behaviour>, public platform::ContactListener {
+    public:
+        void OnTriggerEnter(platform::Collider& /*other*/) override { Object().GetComponent<SphereCollider>()->SetEnabled(false); }
+    };
+    SceneObject& target = Place("target", Vec3(0, 0, 0));
+    target.AddComponent<BoxCollider>(Vec3(1, 1, 1));
+    ContactRecorder& targetHears = Record(target);
+    SceneObject& bullet = Place("bullet", Vec3(0, 0, 0));
+    Body(bullet, false, false);
+    SceneObject& hit = bullet.CreateChild("hit");
+    hit.AddComponent<SphereCollider>(0.3F).SetTrigger(true);
+    hit.AddComponent<Disabler>();
+    SceneObject& attack = bullet.CreateChild("attack");
+    attack.AddComponent<SphereCollider>(0.3F).SetTrigger(true);
+
+    Steps(3);
+    std::vector<std::string> heard = targetHears.triggers;
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{"attack", "hit"}));
+    EXPECT_FALSE(hit.GetComponent<SphereCollider>()->IsEnabled());
+}
+
+}  // namespace
+}  // namespace physics_test
