@@ -1,21 +1,11 @@
-// CurrencyType - the asset that names one kind of currency (money, gem,
-// experience) and how it is drawn. Compared by identity: the battle resources
-// hold one instance per kind and GameStat keys its currencies by them.
+// CurrencyType - the battle's currency kinds are the shared currency asset
+// (the title's gem display is keyed by the same type).
 #pragma once
 
-#include <string>
-
-namespace platform {
-class Sprite;
-}  // namespace platform
+#include "data/currency/CurrencyType.h"
 
 namespace kro::Battle {
 
-class CurrencyType {
-public:
-    std::string typeName;
-    const platform::Sprite* sprite = nullptr;
-    const platform::Sprite* spriteAsset = nullptr;  // the sprite used inside rich text
-};
+using Common::CurrencyType;
 
 }  // namespace kro::Battle
