@@ -36,17 +36,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReaderCase{"CrLfLines", "a,b\r\nc\r\n", {{"a", "b"}, {"c"}}, {{"a", "b"}, {"c"}}},
         ReaderCase{"EmptyMiddleLine", "x\n\ny", {{"x"}, {""}, {"y"}}, {{"x"}, {""}, {"y"}}},
-        ReaderCase{"EmptyText", "", {}, {}},
-        ReaderCase{"LoneTerminatorIsOneEmptyRow", "\n", {{""}}, {{""}}},
-        ReaderCase{"BareCarriageReturns", "a\rb\r\rc", {{"a"}, {"b"}, {""}, {"c"}}, {{"a"}, {"b"}, {""}, {"c"}}},
+        ReaderCase{"EmptyText", "", {}, {}}, ReaderCase{"LoneTerminatorIsOneEmptyRow", "\n", {{""}}, {{""}}},
+        ReaderCase{
+            "BareCarriageReturns", "a\rb\r\rc", {{"a"}, {"b"}, {""}, {"c"}}, {{"a"}, {"b"}, {""}, {"c"}}},
         ReaderCase{"NoFinalTerminator", "1,2", {{"1", "2"}}, {{"1", "2"}}},
         ReaderCase{"EmptyCellsKept", ",,a,", {{"", "", "a", ""}}, {{"", "", "a", ""}}},
         ReaderCase{"CellsNotTrimmed", " a , b", {{" a ", " b"}}, {{" a ", " b"}}},
-        ReaderCase{"QuotedCommaKeptWithQuotes", "1,\"2,3\",4", {{"1", "\"2", "3\"", "4"}}, {{"1", "\"2,3\"", "4"}}},
+        ReaderCase{
+            "QuotedCommaKeptWithQuotes", "1,\"2,3\",4", {{"1", "\"2", "3\"", "4"}}, {{"1", "\"2,3\"", "4"}}},
         ReaderCase{"LoneQuoteSplitsOnlyAfterIt", "a,\"b,c", {{"a", "\"b", "c"}}, {{"a,\"b", "c"}}},
         ReaderCase{"DoubledQuotesStayDoubled", "\"a\"\"b\",c", {{"\"a\"\"b\"", "c"}}, {{"\"a\"\"b\"", "c"}}},
-        ReaderCase{"QuotedSectionEndsAtLine", "\"a,\nb\",c", {{"\"a", ""}, {"b\"", "c"}}, {{"\"a", ""}, {"b\"", "c"}}},
-        ReaderCase{"RowsOfDifferentLength", "a\nb,c,d\n", {{"a"}, {"b", "c", "d"}}, {{"a"}, {"b", "c", "d"}}}),
+        ReaderCase{"QuotedSectionEndsAtLine",
+                   "\"a,\nb\",c",
+                   {{"\"a", ""}, {"b\"", "c"}},
+                   {{"\"a", ""}, {"b\"", "c"}}},
+        ReaderCase{
+            "RowsOfDifferentLength", "a\nb,c,d\n", {{"a"}, {"b", "c", "d"}}, {{"a"}, {"b", "c", "d"}}}),
     [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
 
 struct NumberCase {
@@ -60,21 +65,29 @@ TEST(Parse, EmptyCellsAreZero) {
 }
 
 TEST(Parse, ReadsDecimalIntegers) {
-    const std::pair<const char*, int> cases[] = {
-        {"0", 0}, {"42", 42}, {"-7", -7}, {"+5", 5}, {" 12 ", 12}, {"007", 7}, {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1}};
+    const std::pair<const char*, int> cases[] = {{"0", 0},
+                                                 {"42", 42},
+                                                 {"-7", -7},
+                                                 {"+5", 5},
+                                                 {" 12 ", 12},
+                                                 {"007", 7},
+                                                 {"2147483647", 2147483647},
+                                                 {"-2147483648", -2147483647 - 1}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(Parse::ParseInt(text), expected) << text;
 }
 
 TEST(Parse, ReadsDecimalNumbersWithPointAndExponent) {
-    const NumberCase cases[] = {{"0.5", 0.5},   {"-1.25", -1.25}, {"3", 3},      {".5", 0.5},
-                                {"2.", 2},      {"1e3", 1000},    {"2.5E-1", 0.25}, {" 4.75\t", 4.75},
+    const NumberCase cases[] = {{"0.5", 0.5},      {"-1.25", -1.25}, {"3", 3},         {".5", 0.5},
+                                {"2.", 2},         {"1e3", 1000},    {"2.5E-1", 0.25}, {" 4.75\t", 4.75},
                                 {"+0.125", 0.125}, {"1e-50", 0}};
-    for (const NumberCase& c : cases) EXPECT_FLOAT_EQ(Parse::ParseFloat(c.text), static_cast<float>(c.expected)) << c.text;
+    for (const NumberCase& c : cases) {
+        EXPECT_FLOAT_EQ(Parse::ParseFloat(c.text), static_cast<float>(c.expected)) << c.text;
+    }
 }
 
 TEST(Parse, RejectsTextThatIsNotANumber) {
-    for (const char* text : {"abc", "1.5", "1,000", "12a", " ", "-", "+", "0x10", "1e3", "2147483648", "--1"}) {
+    for (const char* text :
+         {"abc", "1.5", "1,000", "12a", " ", "-", "+", "0x10", "1e3", "2147483648", "--1"}) {
         EXPECT_THROW((void)Parse::ParseInt(text), FormatError) << text;
     }
     for (const char* text : {"abc", "1,5", "1.2.3", ".", "e5", "1e", "inf", "nan", "0x1p3", "1e39", " "}) {
@@ -104,7 +117,9 @@ TEST(CSVWriter, SaveCSVUTF8OverwritesWithByteOrderMark) {
     const auto base = dir.Path() / "table";
     EXPECT_TRUE(CSVWriter::SaveCSVUTF8({{"old"}}, base));
     EXPECT_TRUE(CSVWriter::SaveCSVUTF8({{"caf\xC3\xA9", "1"}}, base));
-    EXPECT_EQ(ReadFile(dir.Path() / "table.csv"), "\xEF\xBB\xBF" "caf\xC3\xA9,1\n");
+    EXPECT_EQ(ReadFile(dir.Path() / "table.csv"),
+              "\xEF\xBB\xBF"
+              "caf\xC3\xA9,1\n");
 }
 
 TEST(CSVWriter, UnwritableFileIsRaised) {

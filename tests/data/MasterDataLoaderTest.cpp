@@ -43,8 +43,10 @@ class ItemStatusImport : public ::testing::Test {
 protected:
     kro::testing::FakeBattleAdapter adapter;
     std::vector<std::shared_ptr<AItemStatus>> current{
-        Item<GunStatus>(0, "Handgun_T1_ID0", "Handgun", 1), Item<GunStatus>(1, "Handgun_T2_ID1", "Handgun", 2),
-        Item<GunStatus>(4, "Shotgun_T1_ID4", "Shotgun", 1), Item<AttachmentStatus>(16, "Scope_T1_ID16", "Scope", 1)};
+        Item<GunStatus>(0, "Handgun_T1_ID0", "Handgun", 1),
+        Item<GunStatus>(1, "Handgun_T2_ID1", "Handgun", 2),
+        Item<GunStatus>(4, "Shotgun_T1_ID4", "Shotgun", 1),
+        Item<AttachmentStatus>(16, "Scope_T1_ID16", "Scope", 1)};
     SheetSource source{"items.csv", 2};
 };
 
@@ -93,13 +95,14 @@ TEST_F(ItemStatusImport, ShotGunPatternsTakeTheirBulletCount) {
                                          ItemLine("Handgun", "1", "100", {{7, "9"}})};
     const auto result = MasterDataLoader::ImportFromCSV_ItemStatuses(lines, current, source);
     ASSERT_EQ(adapter.bulletCounts.size(), 1U);
-    EXPECT_EQ(adapter.bulletCounts.begin()->first, result[0].get());  // the copy's pattern, not the original's
+    EXPECT_EQ(adapter.bulletCounts.begin()->first,
+              result[0].get());  // the copy's pattern, not the original's
     EXPECT_EQ(adapter.bulletCounts.begin()->second, 4);
 }
 
 TEST_F(ItemStatusImport, EachKindReadsOnlyItsOwnCells) {
-    const std::map<int, std::string> gunCells{{6, "x"}, {7, "x"}, {8, "x"}, {9, "x"}, {10, "x"}, {11, "x"}, {12, "x"},
-                                              {13, "x"}};
+    const std::map<int, std::string> gunCells{{6, "x"},  {7, "x"},  {8, "x"},  {9, "x"},
+                                              {10, "x"}, {11, "x"}, {12, "x"}, {13, "x"}};
     const std::map<int, std::string> attachmentCells{{16, "x"}, {17, "x"}, {18, "x"}, {19, "x"}, {20, "x"}};
     const std::vector<std::string> lines{ItemLine("Scope", "1", "5", gunCells),
                                          ItemLine("Handgun", "1", "5", attachmentCells)};
@@ -148,7 +151,8 @@ TEST(EnemySetImport, ReadsEverySetInOrder) {
 TEST(EnemySetImport, TypedCellsMustNotBeEmpty) {
     for (const char* bad : {"0,Pack,0,5,", "0,Pack,,5,1", "0,Pack,0,,1", "0,Pack,0,5"}) {
         const std::vector<std::string> lines{bad};
-        EXPECT_THROW((void)MasterDataLoader::ImportFromCSV_EnemtSetTables(lines, nullptr), MasterDataError) << bad;
+        EXPECT_THROW((void)MasterDataLoader::ImportFromCSV_EnemtSetTables(lines, nullptr), MasterDataError)
+            << bad;
     }
 }
 
@@ -196,14 +200,16 @@ TEST(SpawnSettingImport, GivenStageKeepsItsFloorsAndLosesOnlyItsOldBlocks) {
     EXPECT_EQ(given.floorDatas[0].fixSpawnVeriations.size(), 1U);  // what was given is unchanged
 
     const std::vector<std::string> beyond{"3,1,0,0,1,1,FALSE"};
-    EXPECT_THROW((void)MasterDataLoader::ImportFromCSV_SpawnSetting(beyond, nullptr, &given), MasterDataError);
+    EXPECT_THROW((void)MasterDataLoader::ImportFromCSV_SpawnSetting(beyond, nullptr, &given),
+                 MasterDataError);
 }
 
 TEST(SpawnSettingImport, BadRecordsFail) {
-    for (const char* bad : {"0,1,0,0,1,1,FALSE", "1,1,0,0,0,1,FALSE", "1,1,,0,1,1,FALSE", "1,1,0,0,1,1",
-                            "x,1,0,0,1,1,FALSE"}) {
+    for (const char* bad :
+         {"0,1,0,0,1,1,FALSE", "1,1,0,0,0,1,FALSE", "1,1,,0,1,1,FALSE", "1,1,0,0,1,1", "x,1,0,0,1,1,FALSE"}) {
         const std::vector<std::string> lines{bad};
-        EXPECT_THROW((void)MasterDataLoader::ImportFromCSV_SpawnSetting(lines, nullptr, nullptr), MasterDataError)
+        EXPECT_THROW((void)MasterDataLoader::ImportFromCSV_SpawnSetting(lines, nullptr, nullptr),
+                     MasterDataError)
             << bad;
     }
 }

@@ -24,7 +24,8 @@ protected:
         type.upgradeDefinition = {2, {100, 250}};
         type.attribute.Emplace<MaxHPUp>().additionalMaxHP = {10, 25};
         singleton->saveData.permanentUpgrades.Add("MaxHP", 0);
-        PermanentUpgradeType::reportUpgrade = [this](const PermanentUpgradeType& upgraded, int level, int seconds) {
+        PermanentUpgradeType::reportUpgrade = [this](const PermanentUpgradeType& upgraded, int level,
+                                                     int seconds) {
             reports.push_back({upgraded.typeName, level, seconds});
         };
     }
@@ -179,7 +180,8 @@ TEST_F(PermanentUpgrade, SetValueParsesByKindAndKeepsTheOldValuesOnAFormatError)
     MaxHPUp hp;
     InitMoneyUp money;
     ItemSellingPriceUp selling;
-    for (APermanentUpgradeAttribute* attribute : std::initializer_list<APermanentUpgradeAttribute*>{&damage, &hp, &money, &selling}) {
+    for (APermanentUpgradeAttribute* attribute :
+         std::initializer_list<APermanentUpgradeAttribute*>{&damage, &hp, &money, &selling}) {
         try {
             attribute->SetValue({"3", "0.5"});
             ADD_FAILURE() << "an integer attribute took 0.5";

@@ -20,7 +20,8 @@ using kro::Common::Singleton;
 // Each document carries a picture whose size and letter follow from its gem
 // count, so a document stitched from two writes would not check out.
 std::string PictureFor(int gem) {
-    return std::string(static_cast<std::size_t>(100'000 + (gem % 7) * 30'000), static_cast<char>('A' + gem % 26));
+    return std::string(static_cast<std::size_t>(100'000 + (gem % 7) * 30'000),
+                       static_cast<char>('A' + gem % 26));
 }
 
 [[noreturn]] void SaveForever(const std::filesystem::path& dataDir, int firstGem) {

@@ -108,13 +108,14 @@ TEST(SaveDocument, DefaultRecordWritesItsDefaults) {
     EXPECT_EQ(json["mainGame"]["level"], 1);
     EXPECT_EQ(json["mainGame"]["temporaryWeapon"], -1);
     EXPECT_EQ(json["tutorialState"], 0);
-    EXPECT_EQ(json["permanentUpgrades"], (nlohmann::ordered_json{{"elementList", nlohmann::ordered_json::array()}}));
+    EXPECT_EQ(json["permanentUpgrades"],
+              (nlohmann::ordered_json{{"elementList", nlohmann::ordered_json::array()}}));
 }
 
 TEST(SaveDocument, IgnoresUnknownMembersAndDefaultsMissingOnes) {
-    const SaveData save = SaveDocument::Read(
-        R"({"gem":5,"addedLater":{"deep":[1,2]},"mainGame":{"money":30,"newThing":true},)"
-        R"("permanentUpgrades":{"elementList":[{"key":"MaxHP","extra":0}]}})");
+    const SaveData save =
+        SaveDocument::Read(R"({"gem":5,"addedLater":{"deep":[1,2]},"mainGame":{"money":30,"newThing":true},)"
+                           R"("permanentUpgrades":{"elementList":[{"key":"MaxHP","extra":0}]}})");
     EXPECT_EQ(save.gem, 5);
     EXPECT_EQ(save.mainGame.money, 30);
     EXPECT_EQ(save.mainGame.level, 1);
@@ -151,7 +152,8 @@ TEST(SaveDocument, RefusesDocumentsItCannotRead) {
             (void)SaveDocument::Read(text);
             ADD_FAILURE() << "read: " << text;
         } catch (const SaveDocumentError& error) {
-            EXPECT_NE(std::string(error.what()).find(named), std::string::npos) << text << " -> " << error.what();
+            EXPECT_NE(std::string(error.what()).find(named), std::string::npos)
+                << text << " -> " << error.what();
         }
     }
 }

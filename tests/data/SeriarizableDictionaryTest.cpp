@@ -69,7 +69,8 @@ TEST(SeriarizableDictionary, LookupsByIndexKeyAndValue) {
 
 TEST(SeriarizableDictionary, RemoveKeyRemovesTheFirstMatchOnly) {
     Dictionary dictionary = Abc();
-    dictionary.elementList.push_back(std::make_shared<Dictionary::Element>("a", 9));  // as a document may hold
+    dictionary.elementList.push_back(
+        std::make_shared<Dictionary::Element>("a", 9));  // as a document may hold
     EXPECT_TRUE(dictionary.RemoveKey("a"));
     EXPECT_EQ(Keys(dictionary), (std::vector<std::string>{"b", "c", "a"}));
     EXPECT_EQ(dictionary.GetElement("a")->value, 9);
@@ -100,7 +101,8 @@ TEST(SeriarizableDictionary, ForEachSurvivesACallbackThatRemovesOthers) {
 TEST(SeriarizableDictionary, FindAllElementReturnsMatchesInReverseOrder) {
     Dictionary dictionary = Abc();
     dictionary.Add("d", 4);
-    const auto odd = dictionary.FindAllElement([](const Dictionary::ElementPtr& e) { return e->value % 2 == 1; });
+    const auto odd =
+        dictionary.FindAllElement([](const Dictionary::ElementPtr& e) { return e->value % 2 == 1; });
     ASSERT_EQ(odd.size(), 2U);
     EXPECT_EQ(odd[0]->key, "c");
     EXPECT_EQ(odd[1]->key, "a");

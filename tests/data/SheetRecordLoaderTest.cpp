@@ -28,8 +28,8 @@ TEST(EnemyTierImport, NewTiersTakeTheMaterialOfTheTierOfTheirNumber) {
     const auto* stone = reinterpret_cast<const platform::Material*>(0x10);
     const auto* gold = reinterpret_cast<const platform::Material*>(0x20);
     const std::vector<TierDefinition> current{{stone}, {gold}};
-    const auto tiers = SheetRecordLoader::ImportEnemyTiers(Lines{"2,5,2,1.6,1.3,1.05", "1,3,1,1,1,1", "3,8,3,2.5,1.7,1.1"},
-                                                           current);
+    const auto tiers = SheetRecordLoader::ImportEnemyTiers(
+        Lines{"2,5,2,1.6,1.3,1.05", "1,3,1,1,1,1", "3,8,3,2.5,1.7,1.1"}, current);
     ASSERT_EQ(tiers.size(), 3U);
     EXPECT_EQ(tiers[0].material, gold);
     EXPECT_EQ(tiers[1].material, stone);
@@ -39,8 +39,9 @@ TEST(EnemyTierImport, NewTiersTakeTheMaterialOfTheTierOfTheirNumber) {
     EXPECT_FLOAT_EQ(tiers[0].hpMultiplier, 1.6F);
     EXPECT_FLOAT_EQ(tiers[0].attackMultiplier, 1.3F);
     EXPECT_FLOAT_EQ(tiers[0].speedMultipllier, 1.05F);
-    EXPECT_NE(FailureOf([] { (void)SheetRecordLoader::ImportEnemyTiers(Lines{"0,1,1,1,1,1"}, {}); }).find("cell 0"),
-              std::string::npos);
+    EXPECT_NE(
+        FailureOf([] { (void)SheetRecordLoader::ImportEnemyTiers(Lines{"0,1,1,1,1,1"}, {}); }).find("cell 0"),
+        std::string::npos);
     EXPECT_NE(FailureOf([] { (void)SheetRecordLoader::ImportEnemyTiers(Lines{"1,1,1,1,1"}, {}); }).find("6"),
               std::string::npos);
 }
@@ -51,26 +52,32 @@ TEST(FloorSettingImport, SetsExistingFloorsAndIgnoresOthers) {
     const std::vector<platform::SceneObject*> environments{environmentA.get(), environmentB.get()};
     StageData stage;
     stage.floorDatas.resize(2);
-    const StageData result =
-        SheetRecordLoader::ApplyFloorSettings(Lines{"2,45,2,90", "5,10,9,0", "1,30,1,0"}, stage, environments);
+    const StageData result = SheetRecordLoader::ApplyFloorSettings(Lines{"2,45,2,90", "5,10,9,0", "1,30,1,0"},
+                                                                   stage, environments);
     EXPECT_FLOAT_EQ(result.floorDatas[1].battleTime, 45.0F);
     EXPECT_EQ(result.floorDatas[1].stageEnvironment, environmentB.get());
     EXPECT_FLOAT_EQ(result.floorDatas[1].environmentRotateAmount, 90.0F);
     EXPECT_EQ(result.floorDatas[0].stageEnvironment, environmentA.get());
     EXPECT_FLOAT_EQ(stage.floorDatas[1].battleTime, 60.0F);  // the given stage is unchanged
 
-    const std::string failure =
-        FailureOf([&] { (void)SheetRecordLoader::ApplyFloorSettings(Lines{"1,30,3,0"}, stage, environments); });
-    EXPECT_NE(failure.find("FloorSettingMaster row 1 cell 2 (environment): no environment 3"), std::string::npos)
+    const std::string failure = FailureOf(
+        [&] { (void)SheetRecordLoader::ApplyFloorSettings(Lines{"1,30,3,0"}, stage, environments); });
+    EXPECT_NE(failure.find("FloorSettingMaster row 1 cell 2 (environment): no environment 3"),
+              std::string::npos)
         << failure;
 }
 
 TEST(LevelSettingImport, ReadsColumnOneOfEveryRowAfterTheHeaderWithoutQuotes) {
-    const auto setting = SheetRecordLoader::ImportLevelSetting({{"Level", "Need"}, {"1", "\"5\""}, {"2", "8"}});
+    const auto setting =
+        SheetRecordLoader::ImportLevelSetting({{"Level", "Need"}, {"1", "\"5\""}, {"2", "8"}});
     EXPECT_EQ(setting.nextLevelRequire, (std::vector<int>{5, 8}));
-    const std::string failure = FailureOf([] { (void)SheetRecordLoader::ImportLevelSetting({{"h"}, {"1", "x"}}); });
+    const std::string failure = FailureOf([] {
+        (void)SheetRecordLoader::ImportLevelSetting({{"h"}, {"1", "x"}});
+    });
     EXPECT_NE(failure.find("LevelSettingMaster row 2 cell 1"), std::string::npos) << failure;
-    EXPECT_NE(FailureOf([] { (void)SheetRecordLoader::ImportLevelSetting({{"h"}, {"1"}}); }).find("row 2"),
+    EXPECT_NE(FailureOf([] {
+                  (void)SheetRecordLoader::ImportLevelSetting({{"h"}, {"1"}});
+              }).find("row 2"),
               std::string::npos);
 }
 
@@ -85,8 +92,8 @@ std::vector<PermanentUpgradeType> BaseTypes() {
 
 TEST(PermanentUpgradeImport, UpdatesCopiesOfTheNumberedTypes) {
     const auto base = BaseTypes();
-    const auto types =
-        SheetRecordLoader::ImportPermanentUpgrades(Lines{"2,2,,,,,,30,60", "1,3,0.2,0.4,0.6,,,10,20,30"}, base);
+    const auto types = SheetRecordLoader::ImportPermanentUpgrades(
+        Lines{"2,2,,,,,,30,60", "1,3,0.2,0.4,0.6,,,10,20,30"}, base);
     ASSERT_EQ(types.size(), 2U);
     EXPECT_EQ(types[0].typeName, "InitTier");
     EXPECT_EQ(types[0].upgradeDefinition.maxLevel, 2);
@@ -119,7 +126,8 @@ TEST(PermanentUpgradeImport, BadRecordsFailNamingTheCell) {
 }
 
 TEST(RerollPriceImport, SkipsEmptyRecordsAndReadsCellTwo) {
-    EXPECT_EQ(SheetRecordLoader::ImportRerollPrices(Lines{"1,a,10", "", "2,b,25"}), (std::vector<int>{10, 25}));
+    EXPECT_EQ(SheetRecordLoader::ImportRerollPrices(Lines{"1,a,10", "", "2,b,25"}),
+              (std::vector<int>{10, 25}));
     EXPECT_THROW((void)SheetRecordLoader::ImportRerollPrices(Lines{"1,a,"}), MasterDataError);
     EXPECT_THROW((void)SheetRecordLoader::ImportRerollPrices(Lines{"1,a"}), MasterDataError);
 }

@@ -13,6 +13,7 @@
 #include "data/upgrades/BackPackUpgrades.h"
 #include "data/upgrades/BattleUpgrades.h"
 #include "data/upgrades/EntryUpgrades.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ TEST_F(ShippedMasterSheets, EnemyTemplatesTakeTheEnemySheet) {
         templates.back()->AddComponent<kro::testing::FakeEnemyStatus>();
         definition._definedEnemyList.push_back(templates.back().get());
     }
-    data.InstallInto(*std::make_unique<ResourcesData>(), definition);
+    ResourcesData resources;
+    data.InstallInto(resources, definition);
     const auto imported =
         MasterDataLoader::ImportFromCSV_EnemyStatus(sheets.enemies.lines, definition, sheets.enemies.source);
     ASSERT_EQ(imported.enemies.size(), 4U);
@@ -151,14 +153,25 @@ TEST_F(ShippedMasterSheets, SixPermanentUpgradesOfEveryKindWithValuesForEveryLev
         const auto& definition = type.upgradeDefinition;
         EXPECT_GE(definition.maxLevel, 1);
         EXPECT_EQ(definition.requireOfNextLevel.size(), static_cast<std::size_t>(definition.maxLevel));
-        EXPECT_TRUE(std::is_sorted(definition.requireOfNextLevel.begin(), definition.requireOfNextLevel.end()));
+        EXPECT_TRUE(
+            std::is_sorted(definition.requireOfNextLevel.begin(), definition.requireOfNextLevel.end()));
         const auto* attribute = type.attribute.Item();
         std::size_t values = static_cast<std::size_t>(definition.maxLevel);
-        if (const auto* a = dynamic_cast<const PermanentUpgrades::MaxHPUp*>(attribute)) values = a->additionalMaxHP.size();
-        if (const auto* a = dynamic_cast<const PermanentUpgrades::InitMoneyUp*>(attribute)) values = a->amountOnLevel.size();
-        if (const auto* a = dynamic_cast<const PermanentUpgrades::BaseDamageUp*>(attribute)) values = a->additionalBaseDamage.size();
-        if (const auto* a = dynamic_cast<const PermanentUpgrades::PlayerSpeedUp*>(attribute)) values = a->additionalBaseSpeed.size();
-        if (const auto* a = dynamic_cast<const PermanentUpgrades::ItemSellingPriceUp*>(attribute)) values = a->amountOnLevel.size();
+        if (const auto* a = dynamic_cast<const PermanentUpgrades::MaxHPUp*>(attribute)) {
+            values = a->additionalMaxHP.size();
+        }
+        if (const auto* a = dynamic_cast<const PermanentUpgrades::InitMoneyUp*>(attribute)) {
+            values = a->amountOnLevel.size();
+        }
+        if (const auto* a = dynamic_cast<const PermanentUpgrades::BaseDamageUp*>(attribute)) {
+            values = a->additionalBaseDamage.size();
+        }
+        if (const auto* a = dynamic_cast<const PermanentUpgrades::PlayerSpeedUp*>(attribute)) {
+            values = a->additionalBaseSpeed.size();
+        }
+        if (const auto* a = dynamic_cast<const PermanentUpgrades::ItemSellingPriceUp*>(attribute)) {
+            values = a->amountOnLevel.size();
+        }
         EXPECT_GE(values, static_cast<std::size_t>(definition.maxLevel)) << type.typeName;
         kinds.insert(typeid(*attribute).name());
         if (dynamic_cast<const PermanentUpgrades::InitTierUp*>(attribute) != nullptr) {
@@ -187,6 +200,47 @@ TEST_F(ShippedMasterSheets, LotteryOffersEveryItemAndEveryFloorHasOffers) {
 TEST_F(ShippedMasterSheets, RerollPricesRise) {
     ASSERT_FALSE(data.rerollPrices.empty());
     EXPECT_TRUE(std::is_sorted(data.rerollPrices.begin(), data.rerollPrices.end()));
+}
+
+TEST_F(ShippedMasterSheets, ReferencesBetweenSheetsAreChecked) {
+    const auto failure = [&](auto edit) {
+        MasterSheets edited = sheets;
+        edit(edited);
+        try {
+            (void)MasterDataBuilder::Build(edited, {baseItems, environments, {}, "Stage1"});
+        } catch (const MasterDataError& error) {
+            return std::string(error.what());
+        }
+        return std::string("(built)");
+    };
+    EXPECT_NE(failure([](MasterSheets& s) { s.spawnSettings.lines.push_back("1,1,0,99,1,1,FALSE"); })
+                  .find("spawn_settings.csv row " + std::to_string(sheets.spawnSettings.lines.size() + 2) +
+                        " cell 3 (enemySetTableID)"),
+              std::string::npos);
+    EXPECT_NE(failure([](MasterSheets& s) { s.spawnSettings.lines.push_back("1,1,0,0,9,1,FALSE"); })
+                  .find("cell 4 (tier): tier 9 does not exist"),
+              std::string::npos);
+    EXPECT_NE(failure([](MasterSheets& s) { s.enemySets.lines.push_back("9,Ghost,7,1,1"); })
+                  .find("enemy_sets.csv row"),
+              std::string::npos);
+    EXPECT_NE(failure([](MasterSheets& s) { s.weaponLotteryRawCSV += "77,1,1,1,1,1,Nothing\n"; })
+                  .find("weapon_lottery.csv row"),
+              std::string::npos);
+    EXPECT_NE(failure([](MasterSheets& s) { s.weaponLotteryRawCSV += "0,x,1,1,1,1,Handgun\n"; })
+                  .find("cell 1 (weight)"),
+              std::string::npos);
+    EXPECT_EQ(failure([](MasterSheets& s) { s.weaponLotteryRawCSV += "0,1,1,1,1,1,last cell is no weight\n"; }),
+              "(built)");
+}
+
+TEST(MasterSheets, MissingSheetIsNamed) {
+    const kro::testing::TempDir empty;
+    try {
+        (void)MasterSheets::Read(empty.Path());
+        ADD_FAILURE() << "read an empty folder";
+    } catch (const MasterDataError& error) {
+        EXPECT_EQ(error.sheet, "item_catalog.csv");
+    }
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ protected:
     }
 
     static Common::DateTime::Instant Seconds(double seconds) {
-        return Common::DateTime::Instant(std::chrono::duration_cast<Common::DateTime::Ticks>(
-            std::chrono::duration<double>(seconds)));
+        return Common::DateTime::Instant(
+            std::chrono::duration_cast<Common::DateTime::Ticks>(std::chrono::duration<double>(seconds)));
     }
     static platform::PreferencesStore& Store() { return platform::PreferencesStore::Shared(); }
 

@@ -94,7 +94,7 @@ TEST_F(SingletonSave, WholePlayTimeCountsSinceTheIntervalStartAndSaves) {
 }
 
 TEST_F(SingletonSave, WholePlayTimeCountsNothingForAnUnsetOrLaterStart) {
-    EXPECT_EQ(singleton->saveData.wholePlayTime(), 0.0);  // playStartTime was 0
+    EXPECT_EQ(singleton->saveData.wholePlayTime(), 0.0);                           // playStartTime was 0
     singleton->saveData.playStartTime = DateTime::Encode(Seconds(1'700'000'100));  // clock turned back since
     EXPECT_EQ(singleton->saveData.wholePlayTime(), 0.0);
 }

@@ -35,10 +35,16 @@ int Shots(const Holder& holder) {
     return pattern == nullptr ? -1 : pattern->ShotCount();
 }
 
-void SetShots(Holder& holder, int shots) { holder.pattern.Item()->ShotCount() = shots; }
+void SetShots(Holder& holder, int shots) {
+    holder.pattern.Item()->ShotCount() = shots;
+}
 
-const void* Address(const Holder& holder) { return holder.pattern.Item(); }
+const void* Address(const Holder& holder) {
+    return holder.pattern.Item();
+}
 
-int LivePatterns() { return live; }
+int LivePatterns() {
+    return live;
+}
 
 }  // namespace uniontest

@@ -14,7 +14,7 @@ struct Holder {
 };
 
 Holder MakeShotHolder(int shots);  // a holder of a concrete pattern
-int Shots(const Holder& holder);    // -1 when empty
+int Shots(const Holder& holder);   // -1 when empty
 void SetShots(Holder& holder, int shots);
 const void* Address(const Holder& holder);
 int LivePatterns();  // patterns constructed and not yet destroyed

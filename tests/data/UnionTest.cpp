@@ -30,7 +30,8 @@ TEST(Union, MoveTransfersTheValueAndEmptiesTheSource) {
     const void* value = uniontest::Address(source);
     Holder target = std::move(source);
     EXPECT_EQ(uniontest::Address(target), value);
-    EXPECT_EQ(uniontest::Shots(source), -1);  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_EQ(uniontest::Shots(source),
+              -1);  // NOLINT(bugprone-use-after-move): the moved-from state is the point
 }
 
 TEST(Union, EmptyHolderCopiesAsEmpty) {

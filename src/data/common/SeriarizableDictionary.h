@@ -74,9 +74,7 @@ public:
         return nullptr;
     }
     // The first element holding value (only where keys and values differ in type).
-    [[nodiscard]] ElementPtr GetElement(const T2& value) const
-        requires(!std::is_same_v<T1, T2>)
-    {
+    [[nodiscard]] ElementPtr GetElement(const T2& value) const requires(!std::is_same_v<T1, T2>) {
         for (const ElementPtr& element : elementList) {
             if (element->value == value) return element;
         }
@@ -91,7 +89,7 @@ public:
     template <class Callback>
     void ForEach(Callback&& callback) {
         for (std::size_t i = elementList.size(); i-- > 0;) {
-            if (i >= elementList.size()) continue;  // the callback removed more than its own element
+            if (i >= elementList.size()) continue;      // the callback removed more than its own element
             const ElementPtr element = elementList[i];  // kept alive while the callback runs
             callback(element);
         }
@@ -109,7 +107,9 @@ private:
     void CopyFrom(const SeriarizableDictionary& other) {
         std::vector<ElementPtr> copies;
         copies.reserve(other.elementList.size());
-        for (const ElementPtr& element : other.elementList) copies.push_back(std::make_shared<Element>(*element));
+        for (const ElementPtr& element : other.elementList) {
+            copies.push_back(std::make_shared<Element>(*element));
+        }
         elementList = std::move(copies);
     }
 };

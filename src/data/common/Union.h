@@ -29,9 +29,12 @@ public:
     explicit Union(std::unique_ptr<U> value) {
         Set(std::move(value));
     }
-    Union(const Union& other) : index(other.index), ops(other.ops), value(other.value ? other.ops->clone(other.value) : nullptr) {}
+    Union(const Union& other)
+        : index(other.index), ops(other.ops), value(other.value ? other.ops->clone(other.value) : nullptr) {}
     Union(Union&& other) noexcept
-        : index(other.index), ops(std::exchange(other.ops, nullptr)), value(std::exchange(other.value, nullptr)) {}
+        : index(other.index),
+          ops(std::exchange(other.ops, nullptr)),
+          value(std::exchange(other.value, nullptr)) {}
     Union& operator=(Union other) noexcept {
         std::swap(index, other.index);
         std::swap(ops, other.ops);
@@ -42,10 +45,11 @@ public:
 
     // Replaces the value (an empty pointer empties the holder).
     template <class U>
-        requires std::derived_from<U, T>
+    requires std::derived_from<U, T>
     void Set(std::unique_ptr<U> newValue) {
         if (newValue && typeid(*newValue) != typeid(U)) {
-            throw std::invalid_argument("Union::Set needs the value's own class, or its copies would be cut down");
+            throw std::invalid_argument(
+                "Union::Set needs the value's own class, or its copies would be cut down");
         }
         Reset();
         if (newValue) {
@@ -54,8 +58,7 @@ public:
         }
     }
     template <class U, class... Args>
-        requires std::derived_from<U, T>
-    U& Emplace(Args&&... args) {
+    requires std::derived_from<U, T> U& Emplace(Args&&... args) {
         auto created = std::make_unique<U>(std::forward<Args>(args)...);
         U& ref = *created;
         Set(std::move(created));

@@ -29,9 +29,13 @@ std::string ToAscii(std::string_view text) {
             continue;
         }
         std::size_t length = 1;
-        if ((lead & 0xE0) == 0xC0) length = 2;
-        else if ((lead & 0xF0) == 0xE0) length = 3;
-        else if ((lead & 0xF8) == 0xF0) length = 4;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+        }
         out += length == 4 ? "??" : "?";
         i += length;
     }

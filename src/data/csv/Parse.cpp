@@ -15,7 +15,9 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Index just past a run of digits starting at i.
 std::size_t SkipDigits(std::string_view text, std::size_t i) {
@@ -44,7 +46,8 @@ std::string_view CheckedNumber(std::string_view original, bool allowFraction) {
         i = expEnd;
     }
     if (digits == 0 || i != text.size()) {
-        throw FormatError("\"" + std::string(original) + "\" is not " + (allowFraction ? "a number" : "an integer"));
+        throw FormatError("\"" + std::string(original) + "\" is not " +
+                          (allowFraction ? "a number" : "an integer"));
     }
     return text;
 }

@@ -94,10 +94,11 @@ void CheckTierOrder(const std::vector<ItemCatalogEntry>& entries, const SheetSou
             const AItemStatus& item = *entries[indices[k]].item;
             const AItemStatus& first = *entries[indices.front()].item;
             if (item.tier != first.tier + static_cast<int>(k) || item.ID != first.ID + static_cast<int>(k)) {
-                throw MasterDataError(source.sheet, source.firstRow + static_cast<int>(indices[k]), 0,
-                                      source.sheet + " row " + std::to_string(source.firstRow + indices[k]) +
-                                          ": the tiers of \"" + name +
-                                          "\" must follow each other with consecutive IDs, lowest tier first");
+                throw MasterDataError(
+                    source.sheet, source.firstRow + static_cast<int>(indices[k]), 0,
+                    source.sheet + " row " + std::to_string(source.firstRow + indices[k]) +
+                        ": the tiers of \"" + name +
+                        "\" must follow each other with consecutive IDs, lowest tier first");
             }
         }
     }
@@ -119,8 +120,9 @@ std::vector<ItemCatalogEntry> BaseRecordLoader::ImportItemCatalog(Lines lines, c
         if (item.name.find("ID" + std::to_string(item.ID)) == std::string::npos) {
             cells.Fail(1, "asset name", "must contain \"ID" + std::to_string(item.ID) + "\"");
         }
-        const bool duplicate = std::any_of(entries.begin(), entries.end(),
-                                           [&](const ItemCatalogEntry& other) { return other.item->ID == item.ID; });
+        const bool duplicate =
+            std::any_of(entries.begin(), entries.end(),
+                        [&](const ItemCatalogEntry& other) { return other.item->ID == item.ID; });
         if (duplicate) cells.Fail(0, "ID", "ID " + std::to_string(item.ID) + " is used twice");
         item.displayName = cells.Text(2);
         item.tier = cells.Int(3, "tier");
@@ -137,7 +139,8 @@ std::vector<ItemCatalogEntry> BaseRecordLoader::ImportItemCatalog(Lines lines, c
     return entries;
 }
 
-std::vector<PermanentUpgradeType> BaseRecordLoader::ImportUpgradeTypes(Lines lines, const SheetSource& source) {
+std::vector<PermanentUpgradeType> BaseRecordLoader::ImportUpgradeTypes(Lines lines,
+                                                                       const SheetSource& source) {
     using namespace PermanentUpgrades;
     std::vector<PermanentUpgradeType> types;
     types.reserve(lines.size());
@@ -147,18 +150,28 @@ std::vector<PermanentUpgradeType> BaseRecordLoader::ImportUpgradeTypes(Lines lin
         PermanentUpgradeType type;
         type.typeName = cells.Text(0);
         if (type.typeName.empty()) cells.Fail(0, "typeName", "is empty");
-        const bool duplicate = std::any_of(types.begin(), types.end(), [&](const PermanentUpgradeType& other) {
-            return other.typeName == type.typeName;
-        });
-        if (duplicate) cells.Fail(0, "typeName", "\"" + type.typeName + "\" is used twice (it keys the save)");
+        const bool duplicate =
+            std::any_of(types.begin(), types.end(),
+                        [&](const PermanentUpgradeType& other) { return other.typeName == type.typeName; });
+        if (duplicate) {
+            cells.Fail(0, "typeName", "\"" + type.typeName + "\" is used twice (it keys the save)");
+        }
         const std::string& kind = cells.Text(1);
-        if (kind == "MaxHPUp") type.attribute.Emplace<MaxHPUp>();
-        else if (kind == "InitMoneyUp") type.attribute.Emplace<InitMoneyUp>();
-        else if (kind == "InitTierUp") type.attribute.Emplace<InitTierUp>();
-        else if (kind == "BaseDamageUp") type.attribute.Emplace<BaseDamageUp>();
-        else if (kind == "PlayerSpeedUp") type.attribute.Emplace<PlayerSpeedUp>();
-        else if (kind == "ItemSellingPriceUp") type.attribute.Emplace<ItemSellingPriceUp>();
-        else cells.Fail(1, "attribute", "\"" + kind + "\" is not an upgrade attribute");
+        if (kind == "MaxHPUp") {
+            type.attribute.Emplace<MaxHPUp>();
+        } else if (kind == "InitMoneyUp") {
+            type.attribute.Emplace<InitMoneyUp>();
+        } else if (kind == "InitTierUp") {
+            type.attribute.Emplace<InitTierUp>();
+        } else if (kind == "BaseDamageUp") {
+            type.attribute.Emplace<BaseDamageUp>();
+        } else if (kind == "PlayerSpeedUp") {
+            type.attribute.Emplace<PlayerSpeedUp>();
+        } else if (kind == "ItemSellingPriceUp") {
+            type.attribute.Emplace<ItemSellingPriceUp>();
+        } else {
+            cells.Fail(1, "attribute", "\"" + kind + "\" is not an upgrade attribute");
+        }
         types.push_back(std::move(type));
     }
     return types;

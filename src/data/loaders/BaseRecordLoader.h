@@ -36,8 +36,10 @@ class BaseRecordLoader {
 public:
     using Lines = std::span<const std::string>;
 
-    [[nodiscard]] static std::vector<ItemCatalogEntry> ImportItemCatalog(Lines lines, const SheetSource& source);
-    [[nodiscard]] static std::vector<PermanentUpgradeType> ImportUpgradeTypes(Lines lines, const SheetSource& source);
+    [[nodiscard]] static std::vector<ItemCatalogEntry> ImportItemCatalog(Lines lines,
+                                                                         const SheetSource& source);
+    [[nodiscard]] static std::vector<PermanentUpgradeType> ImportUpgradeTypes(Lines lines,
+                                                                              const SheetSource& source);
 };
 
 }  // namespace kro::Common

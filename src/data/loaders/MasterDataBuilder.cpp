@@ -25,7 +25,8 @@ void CheckEnemySets(const MasterSheets& sheets) {
         const RecordCells cells(sheets.enemySets.lines[i], sheets.enemySets.source, i);
         const int enemyID = cells.Int(2, "enemyID");
         if (enemyIDs.count(enemyID) == 0) {
-            cells.Fail(2, "enemyID", "enemy " + std::to_string(enemyID) + " is not in " + sheets.enemies.source.sheet);
+            cells.Fail(2, "enemyID",
+                       "enemy " + std::to_string(enemyID) + " is not in " + sheets.enemies.source.sheet);
         }
     }
 }
@@ -36,13 +37,15 @@ void CheckSpawns(const MasterSheets& sheets, std::size_t setCount, std::size_t t
         const RecordCells cells(spawns.lines[i], spawns.source, i);
         const int set = cells.Int(3, "enemySetTableID");
         if (set < 0 || static_cast<std::size_t>(set) >= setCount) {
-            cells.Fail(3, "enemySetTableID", "enemy set " + std::to_string(set) + " does not exist (there are " +
-                                                 std::to_string(setCount) + ")");
+            cells.Fail(3, "enemySetTableID",
+                       "enemy set " + std::to_string(set) + " does not exist (there are " +
+                           std::to_string(setCount) + ")");
         }
         const int tier = cells.Int(4, "tier");
         if (static_cast<std::size_t>(tier) > tierCount) {
-            cells.Fail(4, "tier", "tier " + std::to_string(tier) + " does not exist (there are " +
-                                      std::to_string(tierCount) + ")");
+            cells.Fail(4, "tier",
+                       "tier " + std::to_string(tier) + " does not exist (there are " +
+                           std::to_string(tierCount) + ")");
         }
     }
 }
@@ -69,27 +72,30 @@ void CheckLottery(const MasterSheets& sheets, std::span<const std::shared_ptr<AI
 
 MasterData MasterDataBuilder::Build(const MasterSheets& sheets, const MasterDataInputs& inputs) {
     MasterData data;
-    data.itemStatuses =
-        MasterDataLoader::ImportFromCSV_ItemStatuses(sheets.items.lines, inputs.baseItems, sheets.items.source);
-    data.enemySetTables =
-        MasterDataLoader::ImportFromCSV_EnemtSetTables(sheets.enemySets.lines, nullptr, sheets.enemySets.source);
+    data.itemStatuses = MasterDataLoader::ImportFromCSV_ItemStatuses(sheets.items.lines, inputs.baseItems,
+                                                                     sheets.items.source);
+    data.enemySetTables = MasterDataLoader::ImportFromCSV_EnemtSetTables(sheets.enemySets.lines, nullptr,
+                                                                         sheets.enemySets.source);
     CheckEnemySets(sheets);
-    data.enemyTierDefinitions =
-        SheetRecordLoader::ImportEnemyTiers(sheets.enemyTiers.lines, inputs.currentTiers, sheets.enemyTiers.source);
+    data.enemyTierDefinitions = SheetRecordLoader::ImportEnemyTiers(
+        sheets.enemyTiers.lines, inputs.currentTiers, sheets.enemyTiers.source);
 
-    StageData stage = MasterDataLoader::ImportFromCSV_SpawnSetting(sheets.spawnSettings.lines, nullptr, nullptr,
-                                                                   sheets.spawnSettings.source);
+    StageData stage = MasterDataLoader::ImportFromCSV_SpawnSetting(sheets.spawnSettings.lines, nullptr,
+                                                                   nullptr, sheets.spawnSettings.source);
     CheckSpawns(sheets, data.enemySetTables.size(), data.enemyTierDefinitions.size());
     stage = SheetRecordLoader::ApplyFloorSettings(sheets.floorSettings.lines, stage, inputs.stageEnvironments,
                                                   sheets.floorSettings.source);
-    stage.playerLevelSetting = SheetRecordLoader::ImportLevelSetting(sheets.levelSetting, sheets.levelSettingSource);
+    stage.playerLevelSetting =
+        SheetRecordLoader::ImportLevelSetting(sheets.levelSetting, sheets.levelSettingSource);
     stage.name = inputs.stageName;
     data.stage = std::move(stage);
 
-    data.rerollPrices = SheetRecordLoader::ImportRerollPrices(sheets.rerollPrices.lines, sheets.rerollPrices.source);
-    const auto baseTypes = BaseRecordLoader::ImportUpgradeTypes(sheets.upgradeTypes.lines, sheets.upgradeTypes.source);
-    data.permanentUpgradeTypes = SheetRecordLoader::ImportPermanentUpgrades(sheets.permanentUpgrades.lines, baseTypes,
-                                                                            sheets.permanentUpgrades.source);
+    data.rerollPrices =
+        SheetRecordLoader::ImportRerollPrices(sheets.rerollPrices.lines, sheets.rerollPrices.source);
+    const auto baseTypes =
+        BaseRecordLoader::ImportUpgradeTypes(sheets.upgradeTypes.lines, sheets.upgradeTypes.source);
+    data.permanentUpgradeTypes = SheetRecordLoader::ImportPermanentUpgrades(
+        sheets.permanentUpgrades.lines, baseTypes, sheets.permanentUpgrades.source);
     CheckLottery(sheets, data.itemStatuses);
     data.weaponLotteryRawCSV = sheets.weaponLotteryRawCSV;
     return data;

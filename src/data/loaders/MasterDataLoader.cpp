@@ -19,12 +19,14 @@ const IBattleRecordAdapter*& Adapter() {
 
 const IBattleRecordAdapter& RequireAdapter() {
     if (Adapter() == nullptr) {
-        throw std::logic_error("master data import needs the battle record adapter; register it before importing");
+        throw std::logic_error(
+            "master data import needs the battle record adapter; register it before importing");
     }
     return *Adapter();
 }
 
-// A gun without an attack pattern has no bullet count to set, so the data-only tables import without the adapter.
+// A gun without an attack pattern has no bullet count to set, so the data-only tables import without the
+// adapter.
 int* ShotGunBulletCount(GunStatus& gun) {
     if (Adapter() == nullptr && !gun.gunAttackFunc) return nullptr;
     return RequireAdapter().ShotGunBulletCount(gun);
@@ -64,12 +66,15 @@ std::vector<std::shared_ptr<AItemStatus>> MasterDataLoader::ImportFromCSV_ItemSt
             return item->displayName == displayName && item->tier == tier;
         });
         if (found == current.end()) {
-            cells.Fail(1, "displayName", "no item \"" + displayName + "\" of tier " + std::to_string(tier) + " exists");
+            cells.Fail(1, "displayName",
+                       "no item \"" + displayName + "\" of tier " + std::to_string(tier) + " exists");
         }
         std::shared_ptr<AItemStatus> copy = (*found)->Clone();
         copy->price = cells.Int(3, "price");
         if (auto* gun = dynamic_cast<GunStatus*>(copy.get())) ApplyGunCells(*gun, cells);
-        if (auto* attachment = dynamic_cast<AttachmentStatus*>(copy.get())) ApplyAttachmentCells(*attachment, cells);
+        if (auto* attachment = dynamic_cast<AttachmentStatus*>(copy.get())) {
+            ApplyAttachmentCells(*attachment, cells);
+        }
         result.push_back(std::move(copy));
     }
     return result;
@@ -82,9 +87,8 @@ std::vector<std::shared_ptr<AItemStatus>> MasterDataLoader::ImportFromCSV_ItemSt
     return ImportFromCSV_ItemStatuses(lines, Singleton::instance->resourceData->itemStatuses());
 }
 
-std::vector<EnemySetTable> MasterDataLoader::ImportFromCSV_EnemtSetTables(Lines lines,
-                                                                          const EnemyDefinition* /*enemyDefinition*/,
-                                                                          const SheetSource& source) {
+std::vector<EnemySetTable> MasterDataLoader::ImportFromCSV_EnemtSetTables(
+    Lines lines, const EnemyDefinition* /*enemyDefinition*/, const SheetSource& source) {
     std::vector<EnemySetTable> result;
     result.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -100,8 +104,10 @@ std::vector<EnemySetTable> MasterDataLoader::ImportFromCSV_EnemtSetTables(Lines 
     return result;
 }
 
-StageData MasterDataLoader::ImportFromCSV_SpawnSetting(Lines lines, const EnemyDefinition* /*enemyDefinition*/,
-                                                       const StageData* stageData, const SheetSource& source) {
+StageData MasterDataLoader::ImportFromCSV_SpawnSetting(Lines lines,
+                                                       const EnemyDefinition* /*enemyDefinition*/,
+                                                       const StageData* stageData,
+                                                       const SheetSource& source) {
     struct Record {
         int floor;
         int variation;
@@ -116,7 +122,8 @@ StageData MasterDataLoader::ImportFromCSV_SpawnSetting(Lines lines, const EnemyD
         const int floor = cells.Int(0, "floor");
         if (floor < 1) cells.Fail(0, "floor", "floor numbers start at 1");
         if (stageData != nullptr && floor > static_cast<int>(stageData->floorDatas.size())) {
-            cells.Fail(0, "floor", "the stage has " + std::to_string(stageData->floorDatas.size()) + " floors");
+            cells.Fail(0, "floor",
+                       "the stage has " + std::to_string(stageData->floorDatas.size()) + " floors");
         }
         const int tier = cells.Int(4, "tier");
         if (tier < 1) cells.Fail(4, "tier", "tier numbers start at 1");
@@ -139,7 +146,8 @@ StageData MasterDataLoader::ImportFromCSV_SpawnSetting(Lines lines, const EnemyD
     return stage;
 }
 
-ImportedEnemies MasterDataLoader::ImportFromCSV_EnemyStatus(Lines lines, const EnemyDefinition& enemyDefinition,
+ImportedEnemies MasterDataLoader::ImportFromCSV_EnemyStatus(Lines lines,
+                                                            const EnemyDefinition& enemyDefinition,
                                                             const SheetSource& source) {
     const std::span<platform::SceneObject* const> templates = enemyDefinition.definedEnemyList();
     const IBattleRecordAdapter& adapter = RequireAdapter();
@@ -154,18 +162,23 @@ ImportedEnemies MasterDataLoader::ImportFromCSV_EnemyStatus(Lines lines, const E
         const RecordCells cells(lines[i], source, i);
         cells.Require(9);
         const int id = cells.Int(0, "enemy id");
-        if (id < 0 || static_cast<std::size_t>(id) >= templates.size() || templates[static_cast<std::size_t>(id)] == nullptr) {
-            cells.Fail(0, "enemy id", "no enemy template " + std::to_string(id) + " (the list holds " +
-                                          std::to_string(templates.size()) + ")");
+        if (id < 0 || static_cast<std::size_t>(id) >= templates.size() ||
+            templates[static_cast<std::size_t>(id)] == nullptr) {
+            cells.Fail(0, "enemy id",
+                       "no enemy template " + std::to_string(id) + " (the list holds " +
+                           std::to_string(templates.size()) + ")");
         }
         const int hitPoints = cells.Int(5, "hit points");
         const float moveSpeed = cells.Float(6, "move speed");
         const int attackPower = cells.Int(8, "attack power");
-        platform::SceneObject& copy = platform::Instantiate(*templates[static_cast<std::size_t>(id)], imported.root.get());
+        platform::SceneObject& copy =
+            platform::Instantiate(*templates[static_cast<std::size_t>(id)], imported.root.get());
         if (!adapter.ApplyEnemyStatus(copy, hitPoints, moveSpeed, attackPower)) {
             cells.Fail(0, "enemy id", "enemy template \"" + copy.name + "\" has no hit-point component");
         }
-        if (firstCopy[static_cast<std::size_t>(id)] == nullptr) firstCopy[static_cast<std::size_t>(id)] = &copy;
+        if (firstCopy[static_cast<std::size_t>(id)] == nullptr) {
+            firstCopy[static_cast<std::size_t>(id)] = &copy;
+        }
     }
     imported.enemies.reserve(templates.size());
     for (std::size_t i = 0; i < templates.size(); ++i) {
@@ -174,8 +187,12 @@ ImportedEnemies MasterDataLoader::ImportFromCSV_EnemyStatus(Lines lines, const E
     return imported;
 }
 
-void MasterDataLoader::SetBattleAdapter(const IBattleRecordAdapter* adapter) noexcept { Adapter() = adapter; }
+void MasterDataLoader::SetBattleAdapter(const IBattleRecordAdapter* adapter) noexcept {
+    Adapter() = adapter;
+}
 
-const IBattleRecordAdapter* MasterDataLoader::BattleAdapter() noexcept { return Adapter(); }
+const IBattleRecordAdapter* MasterDataLoader::BattleAdapter() noexcept {
+    return Adapter();
+}
 
 }  // namespace kro::Common

@@ -25,7 +25,8 @@
 namespace kro::Common {
 
 // Enemy templates with the sheet's status values, and the inactive root that owns the copies
-// (kept by the caller for as long as the list is used; it is outside every scene, so it survives scene loads).
+// (kept by the caller for as long as the list is used; it is outside every scene, so it survives scene
+// loads).
 struct ImportedEnemies {
     std::unique_ptr<platform::SceneObject> root;
     std::vector<platform::SceneObject*> enemies;  // aligned with the template list
@@ -44,17 +45,18 @@ public:
 
     // The enemy definition is not read; it is kept for the debug tools' call shape.
     [[nodiscard]] static std::vector<EnemySetTable> ImportFromCSV_EnemtSetTables(
-        Lines lines, const EnemyDefinition* enemyDefinition, const SheetSource& source = {"EnemySetTableMaster", 1});
+        Lines lines, const EnemyDefinition* enemyDefinition,
+        const SheetSource& source = {"EnemySetTableMaster", 1});
 
     // A copy of stageData (or, when it is nullptr, a new stage with as many default
     // floors as the highest floor number) whose fixed spawn blocks are the records'.
-    [[nodiscard]] static StageData ImportFromCSV_SpawnSetting(Lines lines, const EnemyDefinition* enemyDefinition,
-                                                              const StageData* stageData,
-                                                              const SheetSource& source = {"EnemySetAppearMaster", 1});
+    [[nodiscard]] static StageData ImportFromCSV_SpawnSetting(
+        Lines lines, const EnemyDefinition* enemyDefinition, const StageData* stageData,
+        const SheetSource& source = {"EnemySetAppearMaster", 1});
 
     // Copies of the definition's enemy templates with the records' hit points, speed and power.
-    [[nodiscard]] static ImportedEnemies ImportFromCSV_EnemyStatus(Lines lines, const EnemyDefinition& enemyDefinition,
-                                                                   const SheetSource& source = {"EnemyMaster", 1});
+    [[nodiscard]] static ImportedEnemies ImportFromCSV_EnemyStatus(
+        Lines lines, const EnemyDefinition& enemyDefinition, const SheetSource& source = {"EnemyMaster", 1});
 
     // Not owned; nullptr unregisters.
     static void SetBattleAdapter(const IBattleRecordAdapter* adapter) noexcept;

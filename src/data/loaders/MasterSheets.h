@@ -40,7 +40,7 @@ public:
     SheetSource levelSettingSource;
     Tessel::Common::CSVRows levelSetting;  // whole table, header first
     SheetSource weaponLotterySource;
-    std::string weaponLotteryRawCSV;       // whole text, header first
+    std::string weaponLotteryRawCSV;  // whole text, header first
 
     [[nodiscard]] static MasterSheets Read(const std::filesystem::path& folder);
 };

@@ -16,7 +16,8 @@ RecordCells::RecordCells(std::vector<std::string> cells, const SheetSource& sour
 
 void RecordCells::Require(std::size_t count) const {
     if (cells.size() < count) {
-        FailRecord("has " + std::to_string(cells.size()) + " cells, the layout needs " + std::to_string(count));
+        FailRecord("has " + std::to_string(cells.size()) + " cells, the layout needs " +
+                   std::to_string(count));
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace kro::Common {
 
-std::vector<TierDefinition> SheetRecordLoader::ImportEnemyTiers(Lines lines, std::span<const TierDefinition> current,
+std::vector<TierDefinition> SheetRecordLoader::ImportEnemyTiers(Lines lines,
+                                                                std::span<const TierDefinition> current,
                                                                 const SheetSource& source) {
     std::vector<TierDefinition> result;
     result.reserve(lines.size());
@@ -42,8 +43,9 @@ StageData SheetRecordLoader::ApplyFloorSettings(Lines lines, const StageData& st
         floor.battleTime = cells.Float(1, "battleTime");
         const int environment = cells.Int(2, "environment");
         if (environment < 1 || static_cast<std::size_t>(environment) > stageEnvironments.size()) {
-            cells.Fail(2, "environment", "no environment " + std::to_string(environment) + " (there are " +
-                                             std::to_string(stageEnvironments.size()) + ")");
+            cells.Fail(2, "environment",
+                       "no environment " + std::to_string(environment) + " (there are " +
+                           std::to_string(stageEnvironments.size()) + ")");
         }
         floor.stageEnvironment = stageEnvironments[static_cast<std::size_t>(environment) - 1];
         floor.environmentRotateAmount = cells.Float(3, "environmentRotateAmount");
@@ -51,7 +53,8 @@ StageData SheetRecordLoader::ApplyFloorSettings(Lines lines, const StageData& st
     return result;
 }
 
-LevelSetting SheetRecordLoader::ImportLevelSetting(const Tessel::Common::CSVRows& rows, const SheetSource& source) {
+LevelSetting SheetRecordLoader::ImportLevelSetting(const Tessel::Common::CSVRows& rows,
+                                                   const SheetSource& source) {
     LevelSetting setting;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         std::vector<std::string> cells = rows[i];
@@ -74,8 +77,9 @@ std::vector<PermanentUpgradeType> SheetRecordLoader::ImportPermanentUpgrades(
         cells.Require(2);
         const int number = cells.Int(0, "upgrade");
         if (number < 1 || static_cast<std::size_t>(number) > baseTypes.size()) {
-            cells.Fail(0, "upgrade", "no upgrade type " + std::to_string(number) + " (there are " +
-                                         std::to_string(baseTypes.size()) + ")");
+            cells.Fail(0, "upgrade",
+                       "no upgrade type " + std::to_string(number) + " (there are " +
+                           std::to_string(baseTypes.size()) + ")");
         }
         const int maxLevel = cells.Int(1, "maxLevel");
         // More levels would make the value cells run into the price cells.
@@ -88,10 +92,13 @@ std::vector<PermanentUpgradeType> SheetRecordLoader::ImportPermanentUpgrades(
         type.upgradeDefinition.maxLevel = maxLevel;
         type.upgradeDefinition.requireOfNextLevel.clear();
         for (std::size_t level = 0; level < levels; ++level) {
-            type.upgradeDefinition.requireOfNextLevel.push_back(cells.Int(kFirstPriceCell + level, "requireOfNextLevel"));
+            type.upgradeDefinition.requireOfNextLevel.push_back(
+                cells.Int(kFirstPriceCell + level, "requireOfNextLevel"));
         }
         std::vector<std::string> values;
-        for (std::size_t level = 0; level < levels; ++level) values.push_back(cells.Text(kFirstValueCell + level));
+        for (std::size_t level = 0; level < levels; ++level) {
+            values.push_back(cells.Text(kFirstValueCell + level));
+        }
         if (auto* attribute = type.attribute.Item()) {
             try {
                 attribute->SetValue(values);

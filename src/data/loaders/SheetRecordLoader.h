@@ -31,19 +31,19 @@ public:
 
     // New tier list in record order; each takes the material of the current tier
     // of its number (none when the current list has no such tier: content adds it).
-    [[nodiscard]] static std::vector<TierDefinition> ImportEnemyTiers(Lines lines,
-                                                                      std::span<const TierDefinition> current,
-                                                                      const SheetSource& source = {"TierMaster", 1});
+    [[nodiscard]] static std::vector<TierDefinition> ImportEnemyTiers(
+        Lines lines, std::span<const TierDefinition> current, const SheetSource& source = {"TierMaster", 1});
 
     // A copy of stage with the records' battle time, environment and rotation per
     // floor; records naming a floor the stage does not have are ignored.
-    [[nodiscard]] static StageData ApplyFloorSettings(Lines lines, const StageData& stage,
-                                                      std::span<platform::SceneObject* const> stageEnvironments,
-                                                      const SheetSource& source = {"FloorSettingMaster", 1});
+    [[nodiscard]] static StageData ApplyFloorSettings(
+        Lines lines, const StageData& stage, std::span<platform::SceneObject* const> stageEnvironments,
+        const SheetSource& source = {"FloorSettingMaster", 1});
 
     // Every row after the first: cell 1, quote characters removed, is the experience for the next level.
     [[nodiscard]] static LevelSetting ImportLevelSetting(const Tessel::Common::CSVRows& rows,
-                                                         const SheetSource& source = {"LevelSettingMaster", 1});
+                                                         const SheetSource& source = {"LevelSettingMaster",
+                                                                                      1});
 
     // Updated copies of the numbered base types (1 = first), in record order.
     [[nodiscard]] static std::vector<PermanentUpgradeType> ImportPermanentUpgrades(
@@ -51,8 +51,8 @@ public:
         const SheetSource& source = {"PermanentUpgradeMaster", 1});
 
     // Cell 2 of every non-empty record.
-    [[nodiscard]] static std::vector<int> ImportRerollPrices(Lines lines,
-                                                             const SheetSource& source = {"RerollPriceMaster", 1});
+    [[nodiscard]] static std::vector<int> ImportRerollPrices(Lines lines, const SheetSource& source = {
+                                                                              "RerollPriceMaster", 1});
 
     // A placeholder header row, then every non-empty record split at commas.
     [[nodiscard]] static Tessel::Common::CSVRows ImportWeaponLottery(Lines lines);

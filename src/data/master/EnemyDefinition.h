@@ -18,7 +18,7 @@ namespace kro::Common {
 
 struct EnemySetTable {
     std::string setName;
-    int enemyID = 0;       // index into definedEnemyList
+    int enemyID = 0;  // index into definedEnemyList
     int spawnCount = 1;
     float spawnTime = 1.0F;  // seconds over which the set is released
 };

@@ -28,18 +28,20 @@ public:
 
     [[nodiscard]] virtual std::shared_ptr<AItemStatus> Clone() const = 0;
 
-    std::string name;                                  // asset name, e.g. "Handgun_T1_ID0"
+    std::string name;  // asset name, e.g. "Handgun_T1_ID0"
     int ID = 0;
     int tier = 1;
     std::string displayName;
     platform::SceneObject* gridWeaponPrefab = nullptr;  // backpack template
     std::shared_ptr<GridWeaponData> gridWeaponData;
-    int price = 0;                                     // shop price in money
+    int price = 0;  // shop price in money
 };
 
 class GunStatus : public AItemStatus {
 public:
-    [[nodiscard]] std::shared_ptr<AItemStatus> Clone() const override { return std::make_shared<GunStatus>(*this); }
+    [[nodiscard]] std::shared_ptr<AItemStatus> Clone() const override {
+        return std::make_shared<GunStatus>(*this);
+    }
 
     platform::SceneObject* prefabOnBattle = nullptr;  // gun template in battle
     AttackStatus attackStatus;
@@ -64,7 +66,8 @@ struct AttachmentDataToGun {
 struct AttachmentDataToPlayer {
     float moveSpeed = 0.0F;
 
-    friend AttachmentDataToPlayer operator+(const AttachmentDataToPlayer& a, const AttachmentDataToPlayer& b) {
+    friend AttachmentDataToPlayer operator+(const AttachmentDataToPlayer& a,
+                                            const AttachmentDataToPlayer& b) {
         return {a.moveSpeed + b.moveSpeed};
     }
 };

@@ -6,7 +6,9 @@ namespace kro::Common {
 
 const Tessel::Common::CSVRows& ResourcesData::weaponLotteryData() const {
     const auto* downloaded = DownloadedMasterData::Current();
-    if (downloaded != nullptr && downloaded->loadedWeaponLotteryData) return *downloaded->loadedWeaponLotteryData;
+    if (downloaded != nullptr && downloaded->loadedWeaponLotteryData) {
+        return *downloaded->loadedWeaponLotteryData;
+    }
     if (!_weaponLotteryData) _weaponLotteryData = Tessel::Common::CSVReader::LoadCSV(weaponLotteryRawCSV);
     return *_weaponLotteryData;
 }

@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Rgba.h"
 #include "data/csv/CSVReader.h"
 #include "data/fwd.h"
 #include "data/master/ItemStatus.h"
 #include "data/master/ShopPriceData.h"
 #include "data/master/StageData.h"
 #include "data/upgrades/PermanentUpgradeType.h"
+#include "platform/render/Rgba.h"
 
 namespace kro::Common {
 

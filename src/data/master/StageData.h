@@ -20,11 +20,15 @@ struct LevelSetting {
 struct SpawnFixEnemyInfo {
     SpawnFixEnemyInfo() = default;
     SpawnFixEnemyInfo(float startTime, int count, int tier, int enemySetTableID, bool isShowHPBar)
-        : startTime(startTime), count(count), tier(tier), enemySetTableID(enemySetTableID), isShowHPBar(isShowHPBar) {}
+        : startTime(startTime),
+          count(count),
+          tier(tier),
+          enemySetTableID(enemySetTableID),
+          isShowHPBar(isShowHPBar) {}
 
     float startTime = 0.0F;  // seconds after the floor starts
     int count = 1;
-    int tier = 0;            // 0-based
+    int tier = 0;  // 0-based
     int enemySetTableID = 0;
     bool isShowHPBar = false;  // the released enemies are bosses
 };
@@ -47,7 +51,7 @@ struct SpawnEnemyInfo {
 };
 
 struct FloorData {
-    float battleTime = 60.0F;                          // seconds
+    float battleTime = 60.0F;                           // seconds
     platform::SceneObject* stageEnvironment = nullptr;  // environment template
     float environmentRotateAmount = 0.0F;
     std::vector<SpawnVariationBlock> fixSpawnVeriations;

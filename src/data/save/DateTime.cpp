@@ -29,6 +29,8 @@ DateTime::Instant DateTime::Now() {
     return std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
 }
 
-void DateTime::SetNowForTesting(std::optional<Instant> fixedNow) { FixedNow() = fixedNow; }
+void DateTime::SetNowForTesting(std::optional<Instant> fixedNow) {
+    FixedNow() = fixedNow;
+}
 
 }  // namespace kro::Common

@@ -1,6 +1,7 @@
 #include "data/save/SaveData.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "data/master/ResourcesData.h"
 #include "data/save/DateTime.h"
@@ -23,14 +24,18 @@ double SaveData::wholePlayTime() {
 }
 
 void SaveData::SetupPermanentUpgradeSaveData(SaveData& saveData) {
+    if (Singleton::instance == nullptr || Singleton::instance->resourceData == nullptr) {
+        throw std::logic_error("permanent upgrade levels set up before the resources were loaded");
+    }
     const auto types = Singleton::instance->resourceData->permanentUpgradeTypes();
     auto& levels = saveData.permanentUpgrades;
     for (const PermanentUpgradeType& type : types) {
         if (!levels.GetElement(type.typeName)) levels.Add(type.typeName, 0);
     }
     levels.ForEach([&](const auto& element) {
-        const bool known = std::any_of(types.begin(), types.end(),
-                                       [&](const PermanentUpgradeType& type) { return type.typeName == element->key; });
+        const bool known = std::any_of(types.begin(), types.end(), [&](const PermanentUpgradeType& type) {
+            return type.typeName == element->key;
+        });
         if (!known) levels.RemoveKey(element->key);
     });
     Singleton::instance->Save();

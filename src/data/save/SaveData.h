@@ -49,7 +49,7 @@ public:
         int nowPlayingStageID = 0;  // index into ResourcesData::stageDatas
         int currentFloor = 0;       // next floor to play, 0 = first
         int money = 0;
-        int gem = 0;                // earned this run; lost at game over
+        int gem = 0;  // earned this run; lost at game over
         int level = 1;
         int exp = 0;
         int expMax = 0;

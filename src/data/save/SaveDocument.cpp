@@ -11,7 +11,9 @@ using Tessel::Common::SeriarizableDictionary;
 
 // ---- writing -------------------------------------------------------------
 
-Json Vec3iJson(const platform::Vec3i& cell) { return Json{{"x", cell.x}, {"y", cell.y}, {"z", cell.z}}; }
+Json Vec3iJson(const platform::Vec3i& cell) {
+    return Json{{"x", cell.x}, {"y", cell.y}, {"z", cell.z}};
+}
 
 template <class K, class V, class KeyJson, class ValueJson>
 Json DictionaryJson(const SeriarizableDictionary<K, V>& dictionary, KeyJson keyJson, ValueJson valueJson) {
@@ -51,7 +53,8 @@ Json MainGameJson(const SaveData::MainGameData& game) {
     json["resultData"] = ResultDataJson(game.resultData);
     json["backPackInitialized"] = game.backPackInitialized;
     json["stockWeaponDatas"] = std::move(stock);
-    json["gridTileStatus"] = DictionaryJson(game.gridTileStatus, Vec3iJson, [](bool locked) { return Json(locked); });
+    json["gridTileStatus"] =
+        DictionaryJson(game.gridTileStatus, Vec3iJson, [](bool locked) { return Json(locked); });
     json["temporaryWeapon"] = game.temporaryWeapon;
     json["backPackPNGBinary"] = game.backPackPNGBinary;
     return json;
@@ -100,11 +103,15 @@ public:
         if (!object.is_object()) Fail(this->path.empty() ? "(document)" : this->path, "an object");
     }
 
-    void Int(const char* name, int& target) const { Read(name, [&](const Json& v, const std::string& p) { target = AsInt(v, p); }); }
+    void Int(const char* name, int& target) const {
+        Read(name, [&](const Json& v, const std::string& p) { target = AsInt(v, p); });
+    }
     void Int64(const char* name, std::int64_t& target) const {
         Read(name, [&](const Json& v, const std::string& p) { target = AsInt64(v, p); });
     }
-    void Bool(const char* name, bool& target) const { Read(name, [&](const Json& v, const std::string& p) { target = AsBool(v, p); }); }
+    void Bool(const char* name, bool& target) const {
+        Read(name, [&](const Json& v, const std::string& p) { target = AsBool(v, p); });
+    }
     void String(const char* name, std::string& target) const {
         Read(name, [&](const Json& v, const std::string& p) { target = AsString(v, p); });
     }
@@ -183,11 +190,13 @@ void ReadMainGame(const Members& members, SaveData::MainGameData& game) {
         const Members fields(element, path);
         fields.Int("weaponID", weapon.weaponID);
         fields.Int("rotateIndex", weapon.rotateIndex);
-        fields.Read("position", [&](const Json& v, const std::string& p) { weapon.position = AsVec3i(v, p); });
+        fields.Read("position",
+                    [&](const Json& v, const std::string& p) { weapon.position = AsVec3i(v, p); });
         game.stockWeaponDatas.push_back(weapon);
     });
-    members.Object("gridTileStatus",
-                   [&](const Members& dictionary) { ReadDictionary(dictionary, game.gridTileStatus, AsVec3i, AsBool); });
+    members.Object("gridTileStatus", [&](const Members& dictionary) {
+        ReadDictionary(dictionary, game.gridTileStatus, AsVec3i, AsBool);
+    });
     members.Int("temporaryWeapon", game.temporaryWeapon);
     members.String("backPackPNGBinary", game.backPackPNGBinary);
 }
@@ -227,13 +236,14 @@ SaveData SaveDocument::FromJson(const nlohmann::ordered_json& document) {
     members.Int64("playStartTime", saveData.playStartTime);
     members.String("currentScene", saveData.currentScene);
     members.Object("stageCountInfos", [&](const Members& dictionary) {
-        ReadDictionary(dictionary, saveData.stageCountInfos, AsString, [](const Json& v, const std::string& p) {
-            SaveData::StageCountInfo info;
-            const Members fields(v, p);
-            fields.Int("clearCount", info.clearCount);
-            fields.Int("defeatCount", info.defeatCount);
-            return info;
-        });
+        ReadDictionary(dictionary, saveData.stageCountInfos, AsString,
+                       [](const Json& v, const std::string& p) {
+                           SaveData::StageCountInfo info;
+                           const Members fields(v, p);
+                           fields.Int("clearCount", info.clearCount);
+                           fields.Int("defeatCount", info.defeatCount);
+                           return info;
+                       });
     });
     members.Object("battleTutorialInfo", [&](const Members& info) {
         info.Bool("isCompletedTutorial_Move", saveData.battleTutorialInfo.isCompletedTutorial_Move);

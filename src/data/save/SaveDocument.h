@@ -12,11 +12,10 @@
 // naming the member, and nothing is returned.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "data/save/SaveData.h"
 

@@ -40,7 +40,8 @@ void Singleton::LoadSave() {
     try {
         text = platform::PreferencesStore::Shared().GetString(key);
     } catch (const platform::StorageError& error) {
-        platform::Log::Error(std::string("Save data could not be read, starting with a new record: ") + error.what());
+        platform::Log::Error(std::string("Save data could not be read, starting with a new record: ") +
+                             error.what());
         saveData = SaveData();
         return;
     }
@@ -58,8 +59,8 @@ void Singleton::LoadSave() {
         } catch (const platform::StorageError& storeError) {
             kept = std::string("could not be kept: ") + storeError.what();
         }
-        platform::Log::Error("Save data under \"" + key + "\" is not a valid document (" + error.what() + "); " +
-                             kept + "; starting with a new record");
+        platform::Log::Error("Save data under \"" + key + "\" is not a valid document (" + error.what() +
+                             "); " + kept + "; starting with a new record");
     }
     saveData = SaveData();
 }

@@ -8,7 +8,8 @@ void ItemSellingPriceUp::SetValue(const std::vector<std::string>& newValueStrs) 
     amountOnLevel = ParseLevelValues<int>(newValueStrs);
 }
 
-void ItemSellingPriceUp::ApplyPermanentUpgrade(int currentLevel, IPermanentUpgradeBackPackTarget& target) const {
+void ItemSellingPriceUp::ApplyPermanentUpgrade(int currentLevel,
+                                               IPermanentUpgradeBackPackTarget& target) const {
     if (const auto value = ValueForLevel(amountOnLevel, currentLevel, "ItemSellingPriceUp")) {
         target.SetAdditionalSellingPrice(*value);
     }

@@ -1,5 +1,6 @@
 #include "data/upgrades/EntryUpgrades.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "data/master/ItemStatus.h"
@@ -27,7 +28,9 @@ void InitMoneyUp::SetValue(const std::vector<std::string>& newValueStrs) {
 }
 
 void InitMoneyUp::ApplyPermanentUpgrade(int currentLevel, SaveData& saveData) const {
-    if (const auto value = ValueForLevel(amountOnLevel, currentLevel, "InitMoneyUp")) saveData.mainGame.money += *value;
+    if (const auto value = ValueForLevel(amountOnLevel, currentLevel, "InitMoneyUp")) {
+        saveData.mainGame.money += *value;
+    }
 }
 
 namespace {
@@ -39,7 +42,8 @@ const AItemStatus* FindByID(std::span<const std::shared_ptr<AItemStatus>> items,
     return nullptr;
 }
 
-const AItemStatus* FindTier(std::span<const std::shared_ptr<AItemStatus>> items, const AItemStatus& base, int id) {
+const AItemStatus* FindTier(std::span<const std::shared_ptr<AItemStatus>> items, const AItemStatus& base,
+                            int id) {
     for (const auto& item : items) {
         if (item->displayName == base.displayName && item->ID == id) return item.get();
     }
@@ -55,6 +59,9 @@ void InitTierUp::ApplyPermanentUpgrade(int currentLevel, SaveData& saveData) con
         platform::Log::Error("InitTierUp: the run has no starting weapon to raise");
         return;
     }
+    if (Singleton::instance == nullptr || Singleton::instance->resourceData == nullptr) {
+        throw std::logic_error("InitTierUp applied before the resources were loaded");
+    }
     const auto items = Singleton::instance->resourceData->itemStatuses();
     const AItemStatus* start = FindByID(items, stock.front().weaponID);
     if (start == nullptr) {
@@ -67,13 +74,15 @@ void InitTierUp::ApplyPermanentUpgrade(int currentLevel, SaveData& saveData) con
         if (const AItemStatus* raised = FindTier(items, *start, start->ID + step)) {
             if (step < currentLevel) {
                 platform::Log::Error("InitTierUp: " + start->displayName + " has no item " +
-                                     std::to_string(currentLevel) + " tiers up; raised " + std::to_string(step));
+                                     std::to_string(currentLevel) + " tiers up; raised " +
+                                     std::to_string(step));
             }
             stock.front().weaponID = raised->ID;
             return;
         }
     }
-    platform::Log::Error("InitTierUp: " + start->displayName + " has no higher tier; the weapon is unchanged");
+    platform::Log::Error("InitTierUp: " + start->displayName +
+                         " has no higher tier; the weapon is unchanged");
 }
 
 }  // namespace kro::Common::PermanentUpgrades

@@ -19,6 +19,7 @@ template <class T>
 // data fault: one error line is logged and the last value is used, so a
 // bought level never does less than the one before it; an empty list gives nothing.
 template <class T>
-[[nodiscard]] std::optional<T> ValueForLevel(const std::vector<T>& values, int level, std::string_view attribute);
+[[nodiscard]] std::optional<T> ValueForLevel(const std::vector<T>& values, int level,
+                                             std::string_view attribute);
 
 }  // namespace kro::Common::PermanentUpgrades

@@ -30,7 +30,9 @@ std::filesystem::path DataDirectory() {
     const std::filesystem::path path = Override().empty() ? DefaultDirectory() : Override();
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (error) throw StorageError("cannot create the data directory " + path.string() + ": " + error.message());
+    if (error) {
+        throw StorageError("cannot create the data directory " + path.string() + ": " + error.message());
+    }
     return path;
 }
 

@@ -23,8 +23,8 @@ public:
 
     [[nodiscard]] bool Valid() const noexcept { return statement != nullptr; }
     [[nodiscard]] bool Bind(int index, std::string_view text) {
-        return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
-               SQLITE_OK;
+        return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
     }
     [[nodiscard]] int Step() { return sqlite3_step(statement); }
     [[nodiscard]] std::string ColumnText(int column) {
@@ -67,9 +67,13 @@ PreferencesStore::PreferencesStore(const std::filesystem::path& path) : file(pat
     }
 }
 
-PreferencesStore::~PreferencesStore() { sqlite3_close(db); }
+PreferencesStore::~PreferencesStore() {
+    sqlite3_close(db);
+}
 
-bool PreferencesStore::HasKey(std::string_view key) const { return GetString(key).has_value(); }
+bool PreferencesStore::HasKey(std::string_view key) const {
+    return GetString(key).has_value();
+}
 
 std::optional<std::string> PreferencesStore::GetString(std::string_view key) const {
     Statement select(db, "SELECT value FROM prefs WHERE key = ?1");
@@ -120,6 +124,8 @@ PreferencesStore& PreferencesStore::Shared() {
     return *store;
 }
 
-void PreferencesStore::CloseShared() { SharedStore().reset(); }
+void PreferencesStore::CloseShared() {
+    SharedStore().reset();
+}
 
 }  // namespace platform

@@ -39,7 +39,8 @@ TEST_F(PreferencesStoreFile, StoresReplacesAndDeletesValues) {
 
 TEST_F(PreferencesStoreFile, KeysAndValuesAreStoredVerbatimWhateverTheyContain) {
     const std::string hostileKey = "k'); DROP TABLE prefs; --";
-    const std::string hostileValue = std::string("v' OR '1'='1\"; \xE2\x9C\x93 \n\t") + std::string(1, '\0') + "end";
+    const std::string hostileValue =
+        std::string("v' OR '1'='1\"; \xE2\x9C\x93 \n\t") + std::string(1, '\0') + "end";
     PreferencesStore store(File());
     store.SetString("keep", "1");
     store.SetString(hostileKey, hostileValue);
@@ -63,7 +64,9 @@ std::string QueryText(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK);
     std::string result;
-    if (sqlite3_step(statement) == SQLITE_ROW) result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
     sqlite3_finalize(statement);
     return result;
 }
@@ -96,12 +99,18 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name(name) {
         if (const char* old = std::getenv(name)) previous = old;
-        if (value != nullptr) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
     }
     ~ScopedEnv() {
-        if (previous) setenv(name, previous->c_str(), 1);
-        else unsetenv(name);
+        if (previous) {
+            setenv(name, previous->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
