@@ -302,7 +302,7 @@ void WorldImpl::RebuildBody(BodyState& state) {
         if (partPose.IsFinite()) {
             part->badPose = false;
             EnsureShape(*part, partPose.scale);
-        } else {
+        } else if (&partObject != &object) {  // a part on the body's own object goes with the body
             ReportBadPose("Collider", partObject, part->badPose);
         }
         if (!active || !Participates(*part)) {

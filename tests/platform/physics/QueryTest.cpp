@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "platform/core/Log.h"
+
+namespace physics_test {
+namespace {
+
+using platform::BoxCollider;
+using platform::Collider;
+using platform::LayerBit;
+using platform::QueryTriggers;
+using platform::RayHit;
+using platform::SceneObject;
+
+// Three unit boxes along +x at 5 (layer 8), 10 (layer 9) and 15 (a trigger on layer 8).
+class RayQueries : public PhysicsTest {
+protected:
+    RayQueries() {
+        StaticBox("near", Vec3(5, 0, 0), Vec3(1, 1, 1), 8);
+        StaticBox("middle", Vec3(10, 0, 0), Vec3(1, 1, 1), 9);
+        StaticBox("far", Vec3(15, 0, 0), Vec3(1, 1, 1), 8).SetTrigger(true);
+    }
+    std::vector<RayHit> hits;
+};
+
+TEST_F(RayQueries, RayCastFindsClosestHitInMask) {
+    RayHit hit;
+    ASSERT_TRUE(World().RayCast(Vec3(0, 0, 0), Vec3(2, 0, 0), hit));
+    EXPECT_EQ(hit.collider->Object().name, "near");
+    EXPECT_NEAR(hit.distance, 4.5F, 1e-3F);
+    EXPECT_NEAR(hit.point.x, 4.5F, 1e-3F);
+    EXPECT_NEAR(hit.normal.x, -1.0F, 1e-3F);
+
+    ASSERT_TRUE(World().RayCast(Vec3(0, 0, 0), Vec3(1, 0, 0), hit, 100.0F, LayerBit(9)));
+    EXPECT_EQ(hit.collider->Object().name, "middle");
+    EXPECT_NEAR(hit.distance, 9.5F, 1e-3F);
+
+    EXPECT_FALSE(World().RayCast(Vec3(0, 0, 0), Vec3(1, 0, 0), hit, 4.0F));
+    EXPECT_FALSE(World().RayCast(Vec3(0, 0, 0), Vec3(0, 0, 0), hit));
+    EXPECT_FALSE(World().RayCast(Vec3(0, 0, 0), Vec3(1, 0, 0), hit, 100.0F, LayerBit(3)));
+}
+
+TEST_F(RayQueries, RayCastAllReturnsEveryColliderNearestFirst) {
+    ASSERT_EQ(World().RayCastAll(Vec3(0, 0, 0), Vec3(1, 0, 0), hits), 3);
+    EXPECT_EQ(hits[0].collider->Object().name, "near");
+    EXPECT_EQ(hits[1].collider->Object().name, "middle");
+    EXPECT_EQ(hits[2].collider->Object().name, "far");
+    EXPECT_NEAR(hits[2].distance, 14.5F, 1e-3F);
+
+    EXPECT_EQ(World().RayCastAll(Vec3(0, 0, 0), Vec3(1, 0, 0), hits, 100.0F, platform::kAllLayers,
+                                 QueryTriggers::Ignore),
+              2);
+    EXPECT_EQ(World().RayCastAll(Vec3(0, 0, 0), Vec3(1, 0, 0), hits, 100.0F, LayerBit(8)), 2);
+    EXPECT_EQ(hits[1].collider->Object().name, "far");
+    EXPECT_EQ(World().RayCastAll(Vec3(0, 0, 0), Vec3(1, 0, 0), hits, 12.0F), 2);
+}
+
+TEST_F(RayQueries, LineCastStopsAtItsEnd) {
+    RayHit hit;
+    EXPECT_FALSE(World().LineCast(Vec3(0, 0, 0), Vec3(4, 0, 0), hit));
+    ASSERT_TRUE(World().LineCast(Vec3(20, 0, 0), Vec3(12, 0, 0), hit));
+    EXPECT_EQ(hit.collider->Object().name, "far");
+    EXPECT_NEAR(hit.distance, 4.5F, 1e-3F);
+}
+
+TEST_F(RayQueries, QueriesSeeCollidersEnabledSinceTheLastStepAndMovesAfterSync) {
+    BoxCollider& gate = StaticBox("gate", Vec3(2, 0, 0), Vec3(1, 1, 1));
+    RayHit hit;
+    ASSERT_TRUE(World().RayCast(Vec3(0, 0, 0), Vec3(1, 0, 0), hit));
+    EXPECT_EQ(hit.collider, &gate);
+    gate.SetEnabled(false);
+    ASSERT_TRUE(World().RayCast(Vec3(0, 0, 0), Vec3(1, 0, 0), hit));
+    EXPECT_EQ(hit.collider->Object().name, "near");
+
+    gate.SetEnabled(true);
+    Steps(1);
+    gate.Object().GetTransform().localPosition = Vec3(3, 0, 0);
+    World().SyncTransforms();
+    ASSERT_TRUE(World().RayCast(Vec3(0, 0, 0), Vec3(1, 0, 0), hit));
+    EXPECT_NEAR(hit.distance, 2.5F, 1e-3F);
+}
+
+TEST_F(PhysicsTest, SphereSweepReturnsEveryHitAlongThePathWithItsDistance) {
+    StaticBox("start", Vec3(0, 0, 0), Vec3(0.6F, 0.6F, 0.6F));
+    StaticBox("box", Vec3(5, 0, 0), Vec3(1, 1, 1));
+    Place("sphere", Vec3(10, 0, 0)).AddComponent<platform::SphereCollider>(1.0F);
+    Place("capsule", Vec3(15, 0, 0.8F)).AddComponent<platform::CapsuleCollider>(0.5F, 3.0F);
+    StaticBox("aside", Vec3(8, 0, 3), Vec3(1, 1, 1));
+    StaticBox("beyond", Vec3(30, 0, 0), Vec3(1, 1, 1));
+
+    std::vector<RayHit> hits;
+    ASSERT_EQ(World().SphereCastAll(Vec3(0, 0, 0), 0.5F, Vec3(1, 0, 0), hits, 20.0F), 4);
+    const char* names[] = {"start", "box", "sphere", "capsule"};
+    // Gaps: overlapping at the start; box face 4.5 minus the radius; sphere 10 - 1 - 0.5;
+    // capsule 0.8 to the side, touched when the centres are 1 apart: 15 - sqrt(1 - 0.64).
+    const float distances[] = {0.0F, 4.0F, 8.5F, 14.4F};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(hits[i].collider->Object().name, names[i]);
+        EXPECT_NEAR(hits[i].distance, distances[i], 0.01F) << names[i];
+    }
+    EXPECT_NEAR(hits[1].normal.x, -1.0F, 1e-2F);
+    EXPECT_NEAR(hits[1].point.x, 4.5F, 1e-2F);
+}
+
+TEST_F(PhysicsTest, OverlapSphereHonoursMaskAndTriggerChoice) {
+    StaticBox("inside", Vec3(0.5F, 0, 0), Vec3(1, 1, 1), 4);
+    StaticBox("touching trigger", Vec3(0, 1.2F, 0), Vec3(1, 1, 1), 5).SetTrigger(true);
+    StaticBox("outside", Vec3(3, 0, 0), Vec3(1, 1, 1), 4);
+    std::vector<Collider*> found;
+    EXPECT_EQ(World().OverlapSphere(Vec3(0, 0, 0), 1.0F, found), 2);
+    EXPECT_EQ(World().OverlapSphere(Vec3(0, 0, 0), 1.0F, found, LayerBit(4)), 1);
+    EXPECT_EQ(found[0]->Object().name, "inside");
+    EXPECT_EQ(World().OverlapSphere(Vec3(0, 0, 0), 1.0F, found, platform::kAllLayers, QueryTriggers::Ignore), 1);
+}
+
+TEST_F(PhysicsTest, RayHitsTheChildColliderOfACompoundBody) {
+    SceneObject& cart = Place("cart", Vec3(0, 5, 0));
+    Body(cart, true);
+    SceneObject& left = cart.CreateChild("left");
+    left.GetTransform().localPosition = Vec3(-1, 0, 0);
+    left.AddComponent<BoxCollider>(Vec3(1, 1, 1));
+    SceneObject& right = cart.CreateChild("right");
+    right.GetTransform().localPosition = Vec3(1, 0, 0);
+    right.AddComponent<BoxCollider>(Vec3(1, 1, 1));
+    RayHit hit;
+    ASSERT_TRUE(World().RayCast(Vec3(1, 10, 0), Vec3(0, -1, 0), hit));
+    EXPECT_EQ(hit.collider->Object().name, "right");
+    EXPECT_EQ(hit.AttachedRigidBody(), cart.GetComponent<platform::RigidBody>());
+    ASSERT_TRUE(World().RayCast(Vec3(-1, 10, 0), Vec3(0, -1, 0), hit));
+    EXPECT_EQ(hit.collider->Object().name, "left");
+    EXPECT_FALSE(World().RayCast(Vec3(0, 10, 0), Vec3(0, -1, 0), hit));
+}
+
+TEST_F(PhysicsTest, QueryWithBadInputLogsAndFindsNothing) {
+    StaticBox("box", Vec3(5, 0, 0), Vec3(1, 1, 1));
+    platform::LogCapture log;
+    RayHit hit;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(World().RayCast(Vec3(nan, 0, 0), Vec3(1, 0, 0), hit));
+    std::vector<RayHit> hits;
+    EXPECT_EQ(World().SphereCastAll(Vec3(0, 0, 0), -1.0F, Vec3(1, 0, 0), hits), 0);
+    EXPECT_EQ(log.ErrorCount(), 2);
+}
+
+}  // namespace
+}  // namespace physics_test
