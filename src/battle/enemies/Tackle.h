@@ -1,0 +1,47 @@
+// Tackle - the enemy marks a lane on the ground in front of it, waits
+// prepareTime, then dashes along it at tackleSpeed.
+//
+// The lane is tackleRange long, or shorter when a wall-layer collider stands
+// in the way; a warning box covers it until the dash ends. The dash drives
+// the navigation agent with near-instant acceleration, then restores its
+// speed and acceleration and recovers for a second. Dying removes the box.
+#pragma once
+
+#include "battle/enemies/AAIAttackFunction.h"
+#include "platform/render/NameHash.h"
+
+namespace kro::Battle {
+
+class Tackle final : public AAIAttackFunction {
+public:
+    static constexpr int BEFORETACKLE_ANIMHASH = platform::NameHash("BeforeTackle");
+    static constexpr int IDLEANDMOVE_ANIMHASH = platform::NameHash("Idle & Move");
+    static constexpr float DASH_ACCELERATION = 999.0F;
+    static constexpr float ARRIVE_SQR_DISTANCE = 1.0F;
+    static constexpr float RECOVER_TIME = 1.0F;
+    static constexpr float PREDICT_LIFETIME = 9999.0F;  // the box goes with the dash, not by its lifetime
+
+    Tackle() = default;
+    Tackle(const Tackle& other);
+    Tackle& operator=(const Tackle&) = delete;
+
+    float prepareTime = 1.8F;  // seconds between the warning and the dash
+    float tackleRange = 5.0F;  // world units
+    float tackleSpeed = 10.0F;
+
+    void InterruputAttack(SystemBaseItems& items, AIInputComponent& ai) override;
+
+    [[nodiscard]] Tessel::Entity* PredictEffect() const noexcept { return predictEffect; }
+
+protected:
+    void StartAttackSetup(SystemBaseItems& /*items*/, AIInputGroup& /*group*/) override {}
+    [[nodiscard]] platform::Sequence AttackIE(SystemBaseItems& items, AIInputGroup& group) override;
+    void EndAttackSetup(SystemBaseItems& /*items*/, AIInputGroup& /*group*/) override {}
+
+private:
+    void RemovePredictEffect(SystemBaseItems& items);
+
+    Tessel::Entity* predictEffect = nullptr;
+};
+
+}  // namespace kro::Battle
