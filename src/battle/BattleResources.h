@@ -16,7 +16,7 @@
 
 namespace platform {
 class Curve;
-class Texture;
+class Sprite;
 class UiImage;
 }  // namespace platform
 
@@ -44,10 +44,10 @@ struct EaseDefinition {
 class BattleResources {
 public:
     struct HPBarGraphicsDefinition {
-        const platform::Texture* playerFillTexture = nullptr;
-        const platform::Texture* playerDamageTexture = nullptr;
-        const platform::Texture* enemyFillTexture = nullptr;
-        const platform::Texture* enemyDamageTexture = nullptr;
+        std::shared_ptr<platform::Sprite> playerFillTexture;
+        std::shared_ptr<platform::Sprite> playerDamageTexture;
+        std::shared_ptr<platform::Sprite> enemyFillTexture;
+        std::shared_ptr<platform::Sprite> enemyDamageTexture;
     };
 
     EaseDefinition easeDef;

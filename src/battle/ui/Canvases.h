@@ -42,6 +42,8 @@ public:
     DamageTextUI* damageTextUI = nullptr;
     HitPointBarUI* playerHPUI = nullptr;
     TutorialUI* tutorialUI = nullptr;
+
+    void RemapReferences(const platform::CloneMap& map) override;
 };
 
 }  // namespace kro::Battle
