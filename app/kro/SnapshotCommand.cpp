@@ -1,0 +1,86 @@
+// kro snapshot - runs one scene headless and writes what the screen shows as
+// a PNG: the cameras' view with the canvases over it, after the given number
+// of frames (default 60, one second: long enough for a scene's fade-in).
+//
+// Exit code 0 when the picture was written; 1 when the scene is not
+// registered, the engine fails, or the file cannot be written.
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/kro/Commands.h"
+#include "app/kro/CommonOptions.h"
+#include "content/Game.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/ui/ScreenComposer.h"
+
+namespace kro::app {
+namespace {
+
+constexpr std::int64_t kDefaultFrames = 60;
+
+struct SnapshotOptions {
+    CommonOptions common;
+    std::string scene;
+    std::string out;
+};
+
+SnapshotOptions options;
+CLI::App* snapshotCommand = nullptr;
+
+void Attach(CLI::App& app) {
+    snapshotCommand = app.add_subcommand("snapshot", "Run a scene headless and write what the screen shows as a PNG");
+    AddCommonOptions(*snapshotCommand, options.common);
+    snapshotCommand->add_option("--scene", options.scene, "Name of the scene to load")->required();
+    snapshotCommand->add_option("--out", options.out, "PNG file to write")->required();
+}
+
+std::string RegisteredScenes() {
+    std::string names;
+    for (const std::string& name : platform::SceneLoader::Names()) names += (names.empty() ? "" : ", ") + name;
+    return names.empty() ? "none" : names;
+}
+
+int Run() {
+    ApplyCommonOptions(options.common);
+    const bool framesGiven = snapshotCommand->get_option("--frames")->count() > 0;
+    const std::int64_t frames = framesGiven ? options.common.frames : kDefaultFrames;
+    platform::Engine engine;
+    content::InstallGame();
+    if (!platform::SceneLoader::Has(options.scene)) {
+        std::cerr << "snapshot: no scene is registered under \"" << options.scene
+                  << "\" (registered scenes: " << RegisteredScenes() << ")" << std::endl;
+        return 1;
+    }
+    try {
+        engine.LoadNow(options.scene);
+        for (std::int64_t frame = 0; frame < frames && !engine.QuitRequested(); ++frame) {
+            engine.Step(platform::FrameClock::kHeadlessDeltaTime);
+        }
+        platform::RenderTarget& screen = platform::RenderTarget::Screen();
+        platform::ScreenComposer::Shared().Compose(screen);
+        const std::vector<std::uint8_t> png = screen.ColorTexture().EncodePng();
+        std::ofstream file(options.out, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (png.empty() || !file) {
+            std::cerr << "snapshot: cannot write \"" << options.out << "\"" << std::endl;
+            return 1;
+        }
+        std::cout << "snapshot: " << options.scene << " after " << frames << " frames -> " << options.out << " ("
+                  << screen.Width() << " x " << screen.Height() << ")" << std::endl;
+    } catch (const std::exception& error) {
+        std::cerr << "snapshot: engine error: " << error.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
+CommandRegistration registration{"snapshot", Attach, Run};
+
+}  // namespace
+}  // namespace kro::app

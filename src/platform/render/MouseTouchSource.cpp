@@ -1,0 +1,115 @@
+#include "platform/render/MouseTouchSource.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/render/Screen.h"
+
+namespace platform {
+namespace {
+constexpr std::int64_t kMouse = -1;
+}  // namespace
+
+void MouseTouchSource::SetWindowSize(int width, int height) {
+    windowWidth = std::max(width, 1);
+    windowHeight = std::max(height, 1);
+}
+
+Vec2 MouseTouchSource::FromWindow(float x, float y) const {
+    return {x / static_cast<float>(windowWidth) * static_cast<float>(Screen::Width()),
+            (1.0F - y / static_cast<float>(windowHeight)) * static_cast<float>(Screen::Height())};
+}
+
+Vec2 MouseTouchSource::FromNormalised(float x, float y) {
+    return {x * static_cast<float>(Screen::Width()), (1.0F - y) * static_cast<float>(Screen::Height())};
+}
+
+MouseTouchSource::Finger& MouseTouchSource::FingerFor(std::int64_t deviceFinger) {
+    for (Finger& finger : fingers) {
+        if (finger.deviceFinger == deviceFinger) return finger;
+    }
+    int id = 0;
+    if (deviceFinger != kMouse) {
+        // The smallest id from 1 that no finger holds.
+        for (id = 1; std::any_of(fingers.begin(), fingers.end(), [id](const Finger& f) { return f.id == id; }); ++id) {
+        }
+    }
+    fingers.push_back(Finger{deviceFinger, id, false, {0, 0}, {}});
+    return fingers.back();
+}
+
+void MouseTouchSource::Queue(std::int64_t deviceFinger, Step step, Vec2 screen) {
+    const bool known = std::any_of(fingers.begin(), fingers.end(),
+                                   [deviceFinger](const Finger& f) { return f.deviceFinger == deviceFinger; });
+    if (!known && step != Step::Down) return;  // movement of a mouse that is not pressed
+    FingerFor(deviceFinger).pending.push_back({step, screen});
+}
+
+void MouseTouchSource::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+            Queue(kMouse, event.type == SDL_MOUSEBUTTONDOWN ? Step::Down : Step::Up,
+                  FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            return;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            Queue(kMouse, Step::Move, FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            return;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Step step = event.type == SDL_FINGERDOWN ? Step::Down
+                              : event.type == SDL_FINGERUP ? Step::Up
+                                                           : Step::Move;
+            Queue(static_cast<std::int64_t>(event.tfinger.fingerId), step,
+                  FromNormalised(event.tfinger.x, event.tfinger.y));
+            return;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetWindowSize(event.window.data1, event.window.data2);
+            return;
+        default:
+            return;
+    }
+}
+
+void MouseTouchSource::Sample(std::vector<Touch>& out) {
+    for (Finger& finger : fingers) {
+        std::size_t used = 0;
+        bool reported = false;
+        auto& pending = finger.pending;
+        while (used < pending.size() && !reported) {
+            const Pending& next = pending[used];
+            if (next.step == Step::Down) {
+                ++used;
+                if (finger.down) continue;  // a second press without a release
+                finger.down = true;
+                finger.position = next.position;
+                out.push_back({finger.id, TouchPhase::Began, finger.position});
+                reported = true;
+            } else if (next.step == Step::Move) {
+                // Every movement up to the next press or release collapses into one Moved.
+                while (used < pending.size() && pending[used].step == Step::Move) finger.position = pending[used++].position;
+                if (finger.down) {
+                    out.push_back({finger.id, TouchPhase::Moved, finger.position});
+                    reported = true;
+                }
+            } else {
+                ++used;
+                if (!finger.down) continue;
+                finger.down = false;
+                finger.position = next.position;
+                out.push_back({finger.id, TouchPhase::Ended, finger.position});
+                reported = true;
+            }
+        }
+        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
+        if (!reported && finger.down) out.push_back({finger.id, TouchPhase::Stationary, finger.position});
+    }
+    std::erase_if(fingers, [](const Finger& f) { return !f.down && f.pending.empty(); });
+}
+
+}  // namespace platform

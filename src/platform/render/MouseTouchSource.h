@@ -1,0 +1,53 @@
+// MouseTouchSource - the window's mouse and touch-screen events as touches.
+//
+// The left mouse button is finger 0; fingers of a touch screen get ids from
+// 1. A press gives Began, movement while down Moved (the latest position of
+// the frame), a frame without movement Stationary, the release Ended - one
+// phase per finger and frame, so a press and release within one frame still
+// reach the game as two frames. Positions are converted from window
+// coordinates to screen pixels from the bottom-left. Mouse events that SDL
+// makes up from touches are ignored (the touches come themselves). The
+// window presenter feeds it the events it pumps.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/TouchInput.h"
+
+union SDL_Event;
+
+namespace platform {
+
+class MouseTouchSource : public TouchSource {
+public:
+    // Window size in the coordinates of mouse events (kept up to date by resize events).
+    void SetWindowSize(int width, int height);
+    void HandleEvent(const SDL_Event& event);
+    void Sample(std::vector<Touch>& out) override;
+
+private:
+    enum class Step { Down = 0, Move = 1, Up = 2 };
+    struct Pending {
+        Step step;
+        Vec2 position;
+    };
+    struct Finger {
+        std::int64_t deviceFinger = 0;  // SDL's finger id; -1 for the mouse
+        int id = 0;
+        bool down = false;
+        Vec2 position{0, 0};
+        std::vector<Pending> pending;
+    };
+
+    Finger& FingerFor(std::int64_t deviceFinger);
+    void Queue(std::int64_t deviceFinger, Step step, Vec2 screen);
+    [[nodiscard]] Vec2 FromWindow(float x, float y) const;
+    [[nodiscard]] static Vec2 FromNormalised(float x, float y);
+
+    std::vector<Finger> fingers;
+    int windowWidth = 1;
+    int windowHeight = 1;
+};
+
+}  // namespace platform

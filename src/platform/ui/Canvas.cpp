@@ -1,0 +1,69 @@
+#include "platform/ui/Canvas.h"
+
+#include <cmath>
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UiEventDispatcher.h"
+#include "platform/ui/UiRect.h"
+
+namespace platform {
+
+float Canvas::ScaleFactor() const {
+    if (!scaleWithScreenSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0F;
+    const float byWidth = std::log2(static_cast<float>(Screen::Width()) / referenceResolution.x);
+    const float byHeight = std::log2(static_cast<float>(Screen::Height()) / referenceResolution.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0F, 1.0F);
+    return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+bool Canvas::IsRoot() const {
+    for (const SceneObject* node = Object().Parent(); node != nullptr; node = node->Parent()) {
+        if (node->GetComponent<Canvas>() != nullptr) return false;
+    }
+    return true;
+}
+
+UiRect& Canvas::Rect() const {
+    if (auto* rect = Object().GetComponent<UiRect>()) return *rect;
+    return Object().AddComponent<UiRect>();
+}
+
+void Canvas::Refresh() {
+    if (!IsRoot()) return;
+    const float scale = ScaleFactor();
+    const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    UiRect& rect = Rect();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5F, 0.5F};
+    rect.sizeDelta = screen / scale;
+    Transform& transform = GetTransform();
+    transform.SetPositionAndRotation(Vec3(screen * 0.5F, 0), Quat(1, 0, 0, 0));
+    const Transform* parent = transform.Parent();
+    const Vec3 parentScale = parent != nullptr ? parent->LossyScale() : Vec3(1);
+    transform.localScale = Vec3(scale) / parentScale;
+}
+
+void Canvas::OnAttach(Scene& owner) {
+    scene = &owner;
+    (void)Rect();
+}
+
+void Canvas::OnDetach(Scene& owner) {
+    if (listed) owner.Service<UiEventDispatcher>().Remove(*this);
+    listed = false;
+    scene = nullptr;
+}
+
+void Canvas::OnActiveChanged(bool activeInHierarchy) {
+    if (scene == nullptr || activeInHierarchy == listed) return;
+    listed = activeInHierarchy;
+    if (listed) {
+        Refresh();
+        scene->Service<UiEventDispatcher>().Add(*this);
+    } else {
+        scene->Service<UiEventDispatcher>().Remove(*this);
+    }
+}
+
+}  // namespace platform

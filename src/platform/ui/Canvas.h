@@ -1,0 +1,48 @@
+// Canvas - the root of a screen-space user interface drawn over the cameras'
+// pictures.
+//
+// A root canvas (one without a canvas above it) covers the screen: its
+// rectangle is the screen size in canvas units, its object sits at the
+// screen's centre and is scaled by the scale factor, so every object below
+// it has its world position in screen pixels. With scaleWithScreenSize the
+// canvas is laid out in reference pixels (1080 x 1920 by default) and scaled
+// to the screen by matching width and height in the given proportion (0:
+// width, 1: height, on a logarithmic scale). Root canvases draw in
+// increasing sortingOrder (ties: the order they became active). A canvas
+// object gets a UiRect if it has none. Refresh() follows the screen size; the
+// touch dispatcher and the screen composer call it every frame.
+#pragma once
+
+#include "platform/core/ObjectComponent.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class UiRect;
+
+class Canvas : public ClonedComponent<Canvas> {
+public:
+    int sortingOrder = 0;
+    bool scaleWithScreenSize = true;
+    Vec2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.5F;
+
+    [[nodiscard]] float ScaleFactor() const;
+    [[nodiscard]] bool IsRoot() const;
+    [[nodiscard]] UiRect& Rect() const;
+    // Lays a root canvas over the whole screen (nested canvases are left alone).
+    void Refresh();
+
+    [[nodiscard]] bool IsListed() const noexcept { return listed; }
+
+protected:
+    void OnAttach(Scene& scene) override;
+    void OnDetach(Scene& scene) override;
+    void OnActiveChanged(bool activeInHierarchy) override;
+
+private:
+    Scene* scene = nullptr;
+    bool listed = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/ui/CanvasWalk.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Selectable.h"
+
+namespace platform {
+namespace {
+
+void Walk(const SceneObject& object, UiDrawState state, bool blocks, bool interactable, std::vector<UiVisit>& out) {
+    if (!object.ActiveSelf()) return;
+    if (const auto* group = object.GetComponent<CanvasGroup>()) {
+        state.alpha *= group->alpha;
+        blocks = blocks && group->blocksRaycasts;
+        interactable = interactable && group->interactable;
+    }
+    UiDrawState own = state;
+    if (const auto* selectable = object.GetComponent<Selectable>();
+        selectable != nullptr && (!selectable->interactable || !interactable)) {
+        own.tint = own.tint * selectable->disabledTint;
+    }
+    for (const auto& component : object.Components()) {
+        if (auto* widget = dynamic_cast<UiWidget*>(component.get())) out.push_back({widget, own, blocks});
+    }
+    for (const auto& child : object.Children()) Walk(*child, state, blocks, interactable, out);
+}
+
+}  // namespace
+
+void WalkCanvas(const Canvas& canvas, std::vector<UiVisit>& out) {
+    UiDrawState state;
+    state.canvasScale = canvas.ScaleFactor();
+    Walk(canvas.Object(), state, true, true, out);
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/ui/Selectable.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiEventDispatcher.h"
+
+namespace platform {
+
+bool Selectable::IsInteractable() const {
+    if (!interactable) return false;
+    for (const SceneObject* node = ObjectOrNull(); node != nullptr; node = node->Parent()) {
+        if (const auto* group = node->GetComponent<CanvasGroup>(); group != nullptr && !group->interactable) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Selectable::OnDetach(Scene& scene) { UiEventDispatcher::ForgetPresses(*this, &scene); }
+
+void Selectable::OnActiveChanged(bool activeInHierarchy) {
+    if (!activeInHierarchy && ObjectOrNull() != nullptr) UiEventDispatcher::ForgetPresses(*this, Object().GetScene());
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "platform/ui/TextLabel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/UiRect.h"
+
+namespace platform {
+
+void TextLabel::AppendDraw(UiDrawList& out, const UiDrawState& state) const {
+    const UiRect* rect = Rect();
+    if (rect == nullptr || text.empty()) return;
+    const Rgba tint = DrawColor(state);
+    if (tint.a <= 0) return;
+    const auto corners = rect->WorldCorners();
+    Vec2 lo(corners[0]);
+    Vec2 hi(corners[0]);
+    for (const Vec3& c : corners) {
+        lo = glm::min(lo, Vec2(c));
+        hi = glm::max(hi, Vec2(c));
+    }
+    const float localHeight = rect->LocalRect().height;
+    const float scale = localHeight > 0 ? glm::length(corners[1] - corners[0]) / localHeight : state.canvasScale;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    out.AddText({text, spriteAsset.get(), pixelSize, tint, platform::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, alignment});
+}
+
+}  // namespace platform

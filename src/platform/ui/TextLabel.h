@@ -1,0 +1,31 @@
+// TextLabel - a line (or lines) of text inside its rectangle, in its colour
+// and font size, aligned as asked; inline sprite tags in the string are drawn
+// as icons from spriteAsset (see TextRuns), one line high.
+//
+// fontSize is in canvas units: it grows and shrinks with the canvas and the
+// label's own scale. Labels do not catch touches unless raycastTarget is set.
+// Text that does not fit is drawn anyway (no wrapping, no clipping).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Sprite.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiWidget.h"
+
+namespace platform {
+
+class TextLabel : public ClonedComponent<TextLabel, UiGraphic> {
+public:
+    TextLabel() { raycastTarget = false; }
+
+    std::string text;
+    float fontSize = 36.0F;
+    TextAlignment alignment = TextAlignment::Center;
+    std::shared_ptr<SpriteSet> spriteAsset;
+
+    void AppendDraw(UiDrawList& out, const UiDrawState& state) const override;
+};
+
+}  // namespace platform

@@ -1,0 +1,167 @@
+#include "platform/ui/UiEventDispatcher.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TouchInput.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Selectable.h"
+
+namespace platform {
+namespace {
+
+// The nearest pressable widget on the object or one of its ancestors.
+Selectable* PressableAbove(const SceneObject& object) {
+    for (const SceneObject* node = &object; node != nullptr; node = node->Parent()) {
+        if (auto* selectable = node->GetComponent<Selectable>()) return selectable;
+    }
+    return nullptr;
+}
+
+// The nearest draggable widget strictly above the given one.
+Selectable* DraggerAbove(const Selectable& pressed) {
+    for (const SceneObject* node = pressed.Object().Parent(); node != nullptr; node = node->Parent()) {
+        if (auto* selectable = node->GetComponent<Selectable>(); selectable != nullptr && selectable->WantsDrag()) {
+            return selectable;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UiEventDispatcher::Add(Canvas& canvas) { canvases.push_back(&canvas); }
+
+void UiEventDispatcher::Remove(Canvas& canvas) { std::erase(canvases, &canvas); }
+
+void UiEventDispatcher::LoadedCanvases(std::vector<Canvas*>& out, Scene* fallback) {
+    out.clear();
+    auto take = [&out](Scene* scene) {
+        if (scene == nullptr) return;
+        if (const auto* dispatcher = scene->FindService<UiEventDispatcher>()) {
+            for (Canvas* canvas : dispatcher->canvases) {
+                if (canvas->IsRoot()) out.push_back(canvas);
+            }
+        }
+    };
+    Engine* engine = Engine::Instance();
+    if (engine != nullptr && (fallback == nullptr || fallback == &engine->Current() || fallback == &engine->Persistent())) {
+        take(&engine->Current());
+        take(&engine->Persistent());
+    } else {
+        take(fallback);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : out) canvas->Refresh();
+}
+
+bool UiEventDispatcher::HandlesInput() const {
+    Engine* engine = Engine::Instance();
+    if (engine == nullptr) return true;
+    if (&GetScene() == &engine->Current()) return true;
+    return &GetScene() == &engine->Persistent() && engine->Current().FindService<UiEventDispatcher>() == nullptr;
+}
+
+Selectable* UiEventDispatcher::FindTarget(Vec2 point) {
+    LoadedCanvases(orderScratch, &GetScene());
+    visitScratch.clear();
+    for (const Canvas* canvas : orderScratch) WalkCanvas(*canvas, visitScratch);
+    for (auto it = visitScratch.rbegin(); it != visitScratch.rend(); ++it) {
+        if (!it->blocksTouches) continue;
+        UiWidget* widget = it->widget;
+        auto* selectable = dynamic_cast<Selectable*>(widget);
+        if (selectable == nullptr && !widget->CatchesTouches()) continue;
+        if (!widget->ContainsScreenPoint(point)) continue;
+        if (selectable == nullptr) {
+            selectable = PressableAbove(widget->Object());
+            if (selectable == nullptr) return nullptr;  // a plain graphic swallows the touch
+        }
+        if (selectable->IsInteractable()) return selectable;
+    }
+    return nullptr;
+}
+
+UiEventDispatcher::Press* UiEventDispatcher::Find(int fingerId) {
+    for (Press& press : presses) {
+        if (press.target != nullptr && press.fingerId == fingerId) return &press;
+    }
+    return nullptr;
+}
+
+void UiEventDispatcher::Begin(int fingerId, Vec2 point) {
+    if (Press* stale = Find(fingerId)) End(*stale, point, false);
+    Selectable* target = FindTarget(point);
+    if (target == nullptr) return;
+    for (Press& press : presses) {
+        if (press.target != nullptr) continue;
+        press = Press{fingerId, target, point, point, false};
+        target->OnPressBegan(point);
+        return;
+    }
+}
+
+void UiEventDispatcher::Move(Press& press, Vec2 point) {
+    const Vec2 delta = point - press.last;
+    press.last = point;
+    if (!press.dragged && glm::length(point - press.start) > kDragThreshold) {
+        press.dragged = true;
+        if (!press.target->WantsDrag()) {
+            if (Selectable* dragger = DraggerAbove(*press.target); dragger != nullptr && dragger->IsInteractable()) {
+                press.target->OnPressEnded(point, false);
+                press.target = dragger;
+                dragger->OnPressBegan(press.start);
+                dragger->OnPressMoved(point, point - press.start);
+                return;
+            }
+        }
+    }
+    if (delta != Vec2(0)) press.target->OnPressMoved(point, delta);
+}
+
+void UiEventDispatcher::End(Press& press, Vec2 point, bool lifted) {
+    Selectable* target = press.target;
+    press = Press{};
+    target->OnPressEnded(point, lifted && target->ContainsScreenPoint(point));
+}
+
+void UiEventDispatcher::OnInput() {
+    if (!HandlesInput()) return;
+    const int count = TouchInput::TouchCount();
+    for (int i = 0; i < count; ++i) {
+        const Touch touch = TouchInput::GetTouch(i);
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                Begin(touch.fingerId, touch.position);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                if (Press* press = Find(touch.fingerId)) Move(*press, touch.position);
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                if (Press* press = Find(touch.fingerId)) End(*press, touch.position, touch.phase == TouchPhase::Ended);
+                break;
+        }
+    }
+}
+
+void UiEventDispatcher::Forget(const Selectable& widget) {
+    for (Press& press : presses) {
+        if (press.target == &widget) press = Press{};
+    }
+}
+
+void UiEventDispatcher::ForgetPresses(const Selectable& widget, Scene* scene) {
+    auto forgetIn = [&widget](Scene* s) {
+        if (s == nullptr) return;
+        if (auto* dispatcher = s->FindService<UiEventDispatcher>()) dispatcher->Forget(widget);
+    };
+    forgetIn(scene);
+    if (Engine* engine = Engine::Instance()) {
+        forgetIn(&engine->Current());
+        forgetIn(&engine->Persistent());
+    }
+}
+
+}  // namespace platform

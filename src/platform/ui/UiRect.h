@@ -1,0 +1,54 @@
+// UiRect - the rectangle of a user-interface object inside its parent's
+// rectangle: anchors, pivot, anchored position and size.
+//
+// Anchors (0 ... 1 of the parent's size) fix the rectangle's reference points
+// in the parent; sizeDelta is what the rectangle adds to the span between its
+// anchors (with equal anchors it is simply the size); the pivot (0 ... 1 of
+// its own size) is the point placed at the object's position. The object's
+// Transform holds the position: the anchored position is the pivot's offset
+// from the anchor reference point, read from and written to the Transform, so
+// moving the object in world space and setting an anchored position are the
+// same thing. Inside a screen-space canvas, world space is screen pixels from
+// the bottom-left. Units: canvas units (reference pixels of the canvas).
+#pragma once
+
+#include <array>
+
+#include "platform/core/ObjectComponent.h"
+#include "platform/render/Rect.h"
+
+namespace platform {
+
+class UiRect : public ClonedComponent<UiRect> {
+public:
+    Vec2 anchorMin{0.5F, 0.5F};
+    Vec2 anchorMax{0.5F, 0.5F};
+    Vec2 pivot{0.5F, 0.5F};
+    Vec2 sizeDelta{100, 100};
+
+    [[nodiscard]] Vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vec2 position);
+    // The rectangle's size; setting it changes sizeDelta to give that size in the current parent.
+    [[nodiscard]] Vec2 Size() const;
+    void SetSize(Vec2 size);
+    // New anchors; the anchored position stays what it was.
+    void SetAnchors(Vec2 min, Vec2 max);
+    // Anchors on the parent's corners, no margins, centred: the rectangle fills its parent.
+    void Stretch();
+
+    // The rectangle in the object's own space (the pivot at the origin).
+    [[nodiscard]] Rect LocalRect() const;
+    // The UiRect of the parent object, if it has one.
+    [[nodiscard]] UiRect* ParentRect() const;
+    // World corners: bottom-left, top-left, top-right, bottom-right.
+    [[nodiscard]] std::array<Vec3, 4> WorldCorners() const;
+    [[nodiscard]] bool ContainsScreenPoint(Vec2 screenPoint) const;
+
+private:
+    [[nodiscard]] Vec2 AnchorReference() const;
+};
+
+// A screen point in the local space of a rectangle of a screen-space canvas (canvas units from its pivot).
+[[nodiscard]] Vec2 ScreenToCanvasPoint(const UiRect& rect, Vec2 screenPoint);
+
+}  // namespace platform
