@@ -21,13 +21,13 @@ class UiImage;
 }  // namespace platform
 
 namespace kro::Common {
+class CurrencyType;
 class EnemyDefinition;
 }  // namespace kro::Common
 
 namespace kro::Battle {
 
 class CommonBar;
-class CurrencyType;
 class ItemType;
 class ResultTextRoot;
 
@@ -52,9 +52,9 @@ public:
 
     EaseDefinition easeDef;
     std::shared_ptr<platform::Material> mutekiMat;
-    const CurrencyType* currencyType_Money = nullptr;
-    const CurrencyType* currencyType_Exp = nullptr;
-    const CurrencyType* currencyTYpe_Gem = nullptr;
+    const kro::Common::CurrencyType* currencyType_Money = nullptr;
+    const kro::Common::CurrencyType* currencyType_Exp = nullptr;
+    const kro::Common::CurrencyType* currencyTYpe_Gem = nullptr;
     platform::SceneObject* attackPredictEffectPrefab_Circle = nullptr;
     platform::SceneObject* attackPredictEffectPrefab_Box = nullptr;
     platform::SceneObject* barrelFructureEffectPrefab = nullptr;

@@ -14,13 +14,13 @@ struct NavHit;
 }  // namespace platform
 
 namespace kro::Common {
+class CurrencyType;
 struct FloorData;
 struct StageData;
 }  // namespace kro::Common
 
 namespace kro::Battle {
 
-class CurrencyType;
 class EntityComponent;
 class GunComponent;
 class HitpointComponent;
@@ -32,7 +32,7 @@ class GameStat {
 public:
     bool playable = true;
     StageEnvironment* stageEnvironment = nullptr;
-    Tessel::Common::SeriarizableDictionary<const CurrencyType*, Currency> currencies;
+    Tessel::Common::SeriarizableDictionary<const kro::Common::CurrencyType*, Currency> currencies;
     int currentLevel = 1;
     Currency exp;
     int levelUpAmountInThisGame = 0;
