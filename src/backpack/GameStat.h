@@ -21,6 +21,7 @@
 
 #include "backpack/shop/WeaponLottery.h"
 #include "data/upgrades/APermanentUpgradeAttribute.h"
+#include "framework/backpack/fwd.h"
 #include "platform/core/Math.h"
 #include "platform/render/Material.h"
 
@@ -94,9 +95,9 @@ public:
     GridWeaponComponent* touchingGridWeapon = nullptr;
     WeaponShopComponent* weaponShopComponent = nullptr;
     std::vector<GridWeaponComponent*> stockWeapons;  // on the grid, in placement order
-    const platform::SceneObject* unlockEffectPrefab = nullptr;  // scene: entity holder templates
-    const platform::SceneObject* moneyEffectPrefab = nullptr;
-    const platform::SceneObject* auraEffectPrefab = nullptr;
+    const EntityComponent* unlockEffectPrefab = nullptr;  // scene: entity holder templates
+    const EntityComponent* moneyEffectPrefab = nullptr;
+    const platform::SceneObject* auraEffectPrefab = nullptr;  // scene: the aura visual's template
     GamePlayUI* gamePlayUI = nullptr;    // scene
     WeaponTipUI* weaponTipUI = nullptr;  // scene
     TutorialUI* tutorialUI = nullptr;    // scene

@@ -20,8 +20,8 @@ enum class InteractiveAreaType : int { Sell = 0, Temporary = 1, Rotate = 2 };
 
 struct InteractiveAreaData {
     InteractiveAreaType type = InteractiveAreaType::Sell;
-    const platform::Sprite* activeSprite = nullptr;    // the area accepts the held weapon
-    const platform::Sprite* inactiveSprite = nullptr;
+    std::shared_ptr<platform::Sprite> activeSprite;  // the area accepts the held weapon
+    std::shared_ptr<platform::Sprite> inactiveSprite;
 };
 
 class InteractiveAreaComponent
