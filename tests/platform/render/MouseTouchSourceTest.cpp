@@ -1,0 +1,129 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/render/MouseTouchSource.h"
+#include "platform/render/Screen.h"
+#include "platform/render/WindowPresenter.h"
+
+namespace {
+
+using platform::MouseTouchSource;
+using platform::Touch;
+using platform::TouchPhase;
+
+SDL_Event MouseButton(bool down, int x, int y) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.which = 0;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event MouseMotion(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.which = 0;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+class MouseTouchSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Screen::SetSize(1080, 1920);
+        source.SetWindowSize(540, 960);
+    }
+    void TearDown() override { platform::Screen::Reset(); }
+
+    std::vector<Touch> Frame() {
+        std::vector<Touch> out;
+        source.Sample(out);
+        return out;
+    }
+
+    MouseTouchSource source;
+};
+
+TEST_F(MouseTouchSourceTest, MousePressMoveHoldAndReleaseBecomeTouchPhases) {
+    source.HandleEvent(MouseButton(true, 0, 0));
+    auto frame = Frame();
+    ASSERT_EQ(frame.size(), 1U);
+    EXPECT_EQ(frame[0].phase, TouchPhase::Began);
+    EXPECT_EQ(frame[0].position, (platform::Vec2{0, 1920})) << "the window's top-left is the screen's top-left";
+
+    source.HandleEvent(MouseMotion(100, 480));
+    source.HandleEvent(MouseMotion(270, 480));
+    frame = Frame();
+    ASSERT_EQ(frame.size(), 1U);
+    EXPECT_EQ(frame[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(frame[0].position, (platform::Vec2{540, 960})) << "the latest position of the frame, in screen pixels";
+
+    frame = Frame();
+    ASSERT_EQ(frame.size(), 1U);
+    EXPECT_EQ(frame[0].phase, TouchPhase::Stationary);
+
+    source.HandleEvent(MouseButton(false, 270, 960));
+    frame = Frame();
+    ASSERT_EQ(frame.size(), 1U);
+    EXPECT_EQ(frame[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(frame[0].position, (platform::Vec2{540, 0}));
+    EXPECT_TRUE(Frame().empty());
+}
+
+TEST_F(MouseTouchSourceTest, PressAndReleaseInOneFrameStillTakeTwoFrames) {
+    source.HandleEvent(MouseButton(true, 10, 10));
+    source.HandleEvent(MouseButton(false, 10, 10));
+    EXPECT_EQ(Frame().at(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Frame().at(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Frame().empty());
+}
+
+TEST_F(MouseTouchSourceTest, MovementWithoutAPressIsNoTouch) {
+    source.HandleEvent(MouseMotion(10, 10));
+    EXPECT_TRUE(Frame().empty());
+}
+
+TEST_F(MouseTouchSourceTest, FingersAreTouchesOfTheirOwnAndTheirMouseEchoesAreIgnored) {
+    source.HandleEvent(Finger(SDL_FINGERDOWN, 77, 0.5F, 0.25F));
+    SDL_Event echo = MouseButton(true, 5, 5);
+    echo.button.which = SDL_TOUCH_MOUSEID;
+    source.HandleEvent(echo);
+    auto frame = Frame();
+    ASSERT_EQ(frame.size(), 1U);
+    EXPECT_EQ(frame[0].fingerId, 1);
+    EXPECT_EQ(frame[0].position, (platform::Vec2{540, 1440}));
+    source.HandleEvent(MouseButton(true, 0, 0));
+    frame = Frame();
+    ASSERT_EQ(frame.size(), 2U);
+    EXPECT_EQ(frame[0].phase, TouchPhase::Stationary);
+    EXPECT_EQ(frame[1].fingerId, 0);
+    EXPECT_EQ(frame[1].phase, TouchPhase::Began);
+}
+
+TEST(WindowPresenter, WithoutADisplayOpeningFailsWithALogLine) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    platform::LogCapture log;
+    platform::WindowPresenter presenter;
+    EXPECT_FALSE(presenter.Open("kro", 320, 240));
+    EXPECT_FALSE(presenter.IsOpen());
+    EXPECT_FALSE(presenter.PumpEvents());
+    EXPECT_TRUE(log.Contains("WindowPresenter"));
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
