@@ -10,7 +10,8 @@
 //   public: static constexpr GroupSlot kGroupSlot = GroupSlot::EnemyGroup; };
 // Its target is T1 alone; data2 ... dataN are looked up by Init and may be
 // empty. Hand-written groups derive from ComponentGroup<> and implement the
-// three operations themselves. Instances are owned by their chunk.
+// three operations themselves. Instances are owned by their chunk and live in
+// the RecordArena, so a chunk's instances sit side by side.
 #pragma once
 
 #include <concepts>
@@ -21,11 +22,12 @@
 #include "framework/ECSDefinition.h"
 #include "framework/Entity.h"
 #include "framework/GroupData.h"
+#include "framework/RecordArena.h"
 
 namespace Tessel {
 
 template <>
-class ComponentGroup<> {
+class ComponentGroup<> : public ArenaRecord {
 public:
     ComponentGroup() = default;
     ComponentGroup(const ComponentGroup&) = delete;

@@ -8,6 +8,7 @@
 // class to its id and gives it its deep copy; a component that points at
 // parts of its template (objects, placement nodes, other components)
 // overrides RemapReferences so that a copy points at the copy's parts.
+// Components are allocated in the RecordArena, next to others of their size.
 #pragma once
 
 #include <memory>
@@ -15,12 +16,13 @@
 #include <typeinfo>
 
 #include "framework/ECSTypes.h"
+#include "framework/RecordArena.h"
 #include "framework/fwd.h"
 #include "platform/core/fwd.h"
 
 namespace Tessel {
 
-class IComponent {
+class IComponent : public ArenaRecord {
 public:
     IComponent() = default;
     IComponent(const IComponent& /*other*/) noexcept {}
