@@ -20,6 +20,11 @@ public:
     platform::BoxCollider* groundCollider = nullptr;
     platform::Transform* environmentRoot = nullptr;
 
+    // Drops the navigation data of the floor's surface (a reused environment starts clean).
+    void ClearNavigation();
+    // Builds the floor's navigation mesh from its colliders as they stand now.
+    void BuildNavigation();
+
     void RemapReferences(const platform::CloneMap& map) override;
 };
 
