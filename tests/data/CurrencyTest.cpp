@@ -26,3 +26,37 @@ INSTANTIATE_TEST_SUITE_P(Currency, ShortAmount,
                                            ShortCase{12345678, "12.3M"}, ShortCase{999999999, "1000.0M"}));
 
 }  // namespace
+
+#include "data/currency/CurrencyContent.h"
+#include "platform/ui/TextLabel.h"
+
+namespace {
+
+TEST(CurrencyContent, CountsToANewAmountInOneSecondThroughIntermediateNumbers) {
+    platform::TextLabel label;
+    kro::Common::CurrencyContent content;
+    content.amountText = &label;
+    content.ShowAt(100);
+    EXPECT_EQ(label.text, "100");
+
+    std::vector<std::string> shown;
+    int frames = 0;
+    while (content.prevAmount != 160 && frames < 120) {
+        content.CountTowards(160, 1.0F / 60.0F);
+        shown.push_back(label.text);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 60);
+    EXPECT_EQ(shown.front(), "101");
+    EXPECT_EQ(shown[29], "130");
+    EXPECT_EQ(shown.back(), "160");
+
+    // Spending counts down the same way.
+    content.CountTowards(100, 0.5F);
+    EXPECT_EQ(label.text, "130");
+    content.CountTowards(100, 0.5F);
+    EXPECT_EQ(label.text, "100");
+    EXPECT_EQ(content.prevAmount, 100);
+}
+
+}  // namespace
