@@ -59,6 +59,7 @@ void Engine::ApplyLoad(const std::string& sceneName) {
     Log::Info("Scene loaded: " + sceneName);
     (*builder)(*current);
     ++loadCount;
+    for (size_t i = 0; i < sceneChanged.size(); ++i) sceneChanged[i].second();
     if (loadCount == 1) {
         auto hooks = std::move(afterFirstLoad);
         afterFirstLoad.clear();
@@ -113,6 +114,16 @@ void Engine::AddAfterFirstLoadHook(std::function<void()> hook) {
         return;
     }
     afterFirstLoad.push_back(std::move(hook));
+}
+
+void Engine::SetSceneChangedListener(const std::string& key, std::function<void()> listener) {
+    for (auto& [existing, callback] : sceneChanged) {
+        if (existing == key) {
+            callback = std::move(listener);
+            return;
+        }
+    }
+    sceneChanged.emplace_back(key, std::move(listener));
 }
 
 void Engine::SetFocus(bool focused) {

@@ -55,6 +55,8 @@ public:
     void KeepAcrossScenes(SceneObject& root);
     // Runs once, right after the first scene of the process has loaded.
     void AddAfterFirstLoadHook(std::function<void()> hook);
+    // Runs after every change of the current scene; a listener under the same key replaces the earlier one.
+    void SetSceneChangedListener(const std::string& key, std::function<void()> listener);
 
     void SetFocus(bool focused);
     void Quit();
@@ -68,6 +70,7 @@ private:
     std::optional<std::string> pendingLoad;
     std::vector<std::function<void()>> afterFirstLoad;
     std::string failedLoad;
+    std::vector<std::pair<std::string, std::function<void()>>> sceneChanged;
     float physicsAccumulator = 0;
     int loadCount = 0;
     bool quitRequested = false;
