@@ -8,7 +8,7 @@ namespace kro::Title {
 
 void StickManAnimation::GetCarryCase() {
     if (carryCaseHandlePoint != nullptr && carryPoint != nullptr) carryCaseHandlePoint->SetParent(carryPoint);
-    if (carryCaseRigidbody != nullptr) carryCaseRigidbody->isKinematic = false;
+    if (carryCaseRigidbody != nullptr) carryCaseRigidbody->SetKinematic(false);
 }
 
 bool StickManAnimation::OnClipEvent(std::string_view functionName) {
