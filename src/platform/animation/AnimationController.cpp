@@ -13,6 +13,8 @@
 namespace platform {
 namespace {
 constexpr float kShortestLength = 1e-4F;
+// Frame times of 1/60 s add up to slightly less than a whole second in floats; exit times allow for that.
+constexpr float kExitTimeSlack = 1e-5F;
 
 float SafeLength(const CompiledController::State& state) { return std::max(state.length, kShortestLength); }
 }  // namespace
@@ -28,6 +30,7 @@ AnimationController::AnimationController(const AnimationController& other)
 
 void AnimationController::SetData(std::shared_ptr<const AnimationControllerData> data) {
     compiled = CompiledController::Compile(std::move(data));
+    clipsBound = false;
     Restart();
 }
 
@@ -211,7 +214,8 @@ void AnimationController::StepLayer(std::size_t index, float dt) {
     layer.time += dt * current.speed / SafeLength(current);
     FireEvents(current, before, layer.time);
     if (layer.next < 0) {
-        TryTransition(index);
+        // A frozen controller (speed 0) does not change state either.
+        if (speed != 0) TryTransition(index);
         return;
     }
     const auto& next = states[static_cast<std::size_t>(layer.next)];
@@ -245,7 +249,7 @@ bool AnimationController::TryTransition(std::size_t index) {
         if (t.from >= 0 ? t.from != layer.state : t.to == layer.state) continue;
         if (t.hasExitTime) {
             const float progress = current.loop && t.exitTime < 1 ? layer.time - std::floor(layer.time) : layer.time;
-            if (progress < t.exitTime) continue;
+            if (progress + kExitTimeSlack < t.exitTime) continue;
         }
         if (!std::all_of(t.conditions.begin(), t.conditions.end(), [this](const auto& c) { return ConditionHolds(c); })) {
             continue;
@@ -270,23 +274,32 @@ void AnimationController::FireEvents(const CompiledController::State& state, flo
 
 void AnimationController::Pose() {
     if (ObjectOrNull() == nullptr) return;
+    Transform& root = GetTransform();
+    if (!clipsBound) {
+        // Every clip is bound before the first pose, so rest poses are the unanimated ones.
+        for (const auto& layer : compiled->layers) {
+            for (const auto& state : layer.states) {
+                if (state.clip != nullptr) (void)bindings.For(*state.clip, root);
+            }
+        }
+        clipsBound = true;
+    }
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const Layer& layer = layers[i];
         const auto& states = compiled->layers[i].states;
-        if (layer.state >= 0) {
+        const AnimationClip* from = layer.state >= 0 ? states[static_cast<std::size_t>(layer.state)].clip : nullptr;
+        const AnimationClip* to = layer.next >= 0 ? states[static_cast<std::size_t>(layer.next)].clip : nullptr;
+        // A blend starts from the source pose where the source animates a bone, else from the rest pose.
+        if (to != nullptr) bindings.RestoreRest(*to, root);
+        if (from != nullptr) {
             const auto& s = states[static_cast<std::size_t>(layer.state)];
-            if (s.clip != nullptr) {
-                s.clip->Apply(bindings.For(*s.clip, GetTransform()), s.clip->WrapTime(layer.time * SafeLength(s)));
-            }
+            from->Apply(bindings.For(*from, root), from->WrapTime(layer.time * SafeLength(s)));
         }
-        if (layer.next >= 0) {
+        if (to != nullptr) {
             const auto& s = states[static_cast<std::size_t>(layer.next)];
-            const float weight = layer.fadeDuration > 0 ? std::clamp(layer.fadeElapsed / layer.fadeDuration, 0.0F, 1.0F)
-                                                        : 1.0F;
-            if (s.clip != nullptr) {
-                s.clip->Apply(bindings.For(*s.clip, GetTransform()), s.clip->WrapTime(layer.nextTime * SafeLength(s)),
-                              weight);
-            }
+            const float weight =
+                layer.fadeDuration > 0 ? std::clamp(layer.fadeElapsed / layer.fadeDuration, 0.0F, 1.0F) : 1.0F;
+            to->Apply(bindings.For(*to, root), to->WrapTime(layer.nextTime * SafeLength(s)), weight);
         }
     }
 }

@@ -13,7 +13,9 @@
 // every step the transitions of the data are checked (one per step and
 // layer, never while blending; a transition from any state does not restart
 // the state it would enter) and clip events passed are delivered
-// (ClipEventReceiver). Speed 0 freezes time, blends and events. When its
+// (ClipEventReceiver). Speed 0 freezes time, blends, transitions and events.
+// During a blend the destination's clip is mixed over the source's (or over
+// the rest pose where the source does not move a bone). When its
 // object becomes active the controller starts over: default states at time
 // 0, parameters at their defaults. Unknown states and parameters are
 // reported once each and otherwise ignored.
@@ -127,6 +129,7 @@ private:
     Scene* scene = nullptr;
     bool enabled = true;
     bool listed = false;
+    bool clipsBound = false;
 };
 
 }  // namespace platform
