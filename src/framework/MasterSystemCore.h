@@ -68,7 +68,7 @@ public:
 
     // OnDestroy of every listed system in order, then the arrays and the entity manager's chunks go.
     void Destructor() {
-        for (SystemT* system : systems) system->OnDestroy();
+        for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->OnDestroy();
         systems.clear();
         updateSystems.clear();
         entityManager->OnDestroy();
@@ -114,10 +114,12 @@ protected:
     template <class MasterT>
     void SetupOneByOne(MasterT& master, std::vector<std::unique_ptr<SystemT>> given) {
         Adopt(std::move(given));
-        for (SystemT* system : systems) {
-            GiveReferences(*system, master);
-            Classify(*system);
-            system->SetupEvents();
+        const std::size_t count = systems.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            SystemT& system = *systems[i];
+            GiveReferences(system, master);
+            Classify(system);
+            system.SetupEvents();
         }
     }
 

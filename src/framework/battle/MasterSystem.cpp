@@ -19,7 +19,8 @@ MasterSystem::MasterSystem(GameStat& gameStat, Canvases& canvases, std::vector<s
         if (auto* saving = dynamic_cast<ISystemUseSaveData*>(system)) useSaveDataSystems.push_back(saving);
         if (auto* ui = dynamic_cast<ISystemUseUI<>*>(system)) ui->ReceiveCanvases(canvases);
     }
-    for (std::size_t i = 0; i < Systems().size(); ++i) {
+    const std::size_t count = Systems().size();
+    for (std::size_t i = 0; i < count; ++i) {
         Systems()[i]->SetupGameStat();
         Systems()[i]->SetupEvents();
     }
