@@ -1,14 +1,44 @@
 #include "content/Game.h"
 
 #include "analytics/AnalyticsHooks.h"
+#include "content/Resources.h"
+#include "content/backpack/BackPackResources.h"
+#include "content/backpack/BackPackScene.h"
+#include "content/battle/BattleContent.h"
+#include "content/title/TitleScene.h"
+#include "data/master/ItemStatus.h"
 
 namespace kro::content {
+namespace {
+
+void PlugInBattle() {
+    battle::InstallBattleTemplates();
+    Hooks().itemBinders.emplace_back([](Common::ItemCatalogEntry& entry) {
+        if (auto* gun = dynamic_cast<Common::GunStatus*>(entry.item.get())) battle::EquipGun(*gun, entry.attackPattern);
+    });
+    Hooks().stageEnvironments = battle::StageEnvironments;
+    Hooks().finishers.emplace_back([](Common::ResourcesData& resources) {
+        resources.battle = battle::MakeBattleResources();
+    });
+    battle::RegisterBattleScene();
+}
+
+void PlugInBackPack() {
+    Hooks().finishers.emplace_back(InstallBackPackResources);
+    RegisterBackPackScene();
+}
+
+}  // namespace
 
 void InstallGame(const GameOptions& options) {
     static bool installed = false;
     if (installed) return;
     installed = true;
     Common::InstallAnalyticsHooks();
+    PlugInBattle();
+    PlugInBackPack();
+    title::RegisterTitleScene();
+    InstallResources();
     (void)options;
 }
 

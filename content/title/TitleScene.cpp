@@ -1,0 +1,171 @@
+#include "content/title/TitleScene.h"
+
+#include "content/CurrencyTypes.h"
+#include "content/backpack/BackPackKit.h"
+#include "content/ui/FadeOverlay.h"
+#include "data/currency/CurrencyUI.h"
+#include "platform/analytics/AnalyticsServiceObject.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "title/GunAnimation.h"
+#include "title/StickManAnimation.h"
+#include "title/TitleMain.h"
+#include "title/TitleStat.h"
+#include "title/TitleUI.h"
+
+namespace kro::content::title {
+namespace {
+
+namespace kit = kro::content::backpack;
+using platform::Rgba;
+using platform::SceneObject;
+using platform::Vec2;
+using platform::Vec3;
+
+const Rgba kSky{0.55F, 0.75F, 0.95F, 1};
+const Rgba kGround{0.45F, 0.62F, 0.35F, 1};
+const Rgba kHero{0.95F, 0.95F, 0.95F, 1};
+const Rgba kCase{0.55F, 0.35F, 0.2F, 1};
+const Rgba kButton{0.98F, 0.73F, 0.1F, 1};
+const Rgba kBox{0.35F, 0.3F, 0.6F, 1};
+
+platform::Camera& BuildCamera(platform::Scene& scene) {
+    SceneObject& object = scene.CreateObject("Main Camera");
+    object.tag = platform::Camera::kMainCameraTag;
+    object.GetTransform().localPosition = Vec3(0, 2.0F, -7.5F);
+    object.GetTransform().LookAt(Vec3(0, 1.0F, 0));
+    auto& camera = object.AddComponent<platform::Camera>();
+    camera.backgroundColor = kSky;
+    return camera;
+}
+
+struct Hero {
+    platform::AnimationController* animator = nullptr;
+    platform::Renderer* body = nullptr;
+};
+
+// The stick-man with his case and gun; he faces the right edge of the screen, where he walks off.
+Hero BuildHero(platform::Scene& scene) {
+    SceneObject& hero = scene.CreateObject("StickMan");
+    hero.GetTransform().SetEulerAngles(Vec3(0, 90, 0));
+    Hero built;
+    built.animator = &kit::AddController(hero, "TitleHero",
+                                         {{"Idle", 1.0F}, {"Dance", 1.2F}, {"Shooting", 0.8F},
+                                          {"CarryUp", 0.75F, false}, {"CarryWalk", 0.8F}});
+    built.body = &kit::AddBox(hero, "Body", Vec3(0, 0.9F, 0), Vec3(0.4F, 1.8F, 0.3F), kHero);
+    SceneObject& hand = hero.CreateChild("CarryPoint");
+    hand.GetTransform().localPosition = Vec3(0.35F, 0.8F, 0);
+
+    SceneObject& carryCase = scene.CreateObject("CarryCase");
+    carryCase.GetTransform().localPosition = Vec3(0, 0.3F, 0.6F);
+    kit::AddBox(carryCase, "Case", Vec3(0, 0, 0), Vec3(0.7F, 0.5F, 0.25F), kCase);
+    auto& caseBody = carryCase.AddComponent<platform::RigidBody>();
+    caseBody.SetKinematic(true);
+    auto& carrying = hero.AddComponent<kro::Title::StickManAnimation>();
+    carrying.carryPoint = &hand.GetTransform();
+    carrying.carryCaseHandlePoint = &carryCase.GetTransform();
+    carrying.carryCaseRigidbody = &caseBody;
+
+    SceneObject& gun = hero.CreateChild("Gun");
+    gun.GetTransform().localPosition = Vec3(-0.3F, 1.1F, 0.3F);
+    kit::AddBox(gun, "Barrel", Vec3(0, 0, 0.15F), Vec3(0.08F, 0.08F, 0.3F), Rgba{0.2F, 0.2F, 0.2F, 1});
+    SceneObject& muzzle = gun.CreateChild("FirePoint");
+    muzzle.GetTransform().localPosition = Vec3(0, 0, 0.32F);
+    SceneObject& flash = scene.CreateObject("MuzzleFlash");
+    kit::AddBox(flash, "Flash", Vec3(0, 0, 0), Vec3(0.12F, 0.12F, 0.12F), Rgba{1, 0.85F, 0.3F, 1});
+    flash.SetActive(false);
+    auto& firing = gun.AddComponent<kro::Title::GunAnimation>();
+    firing.firePoint = &muzzle.GetTransform();
+    firing.particle = &flash;
+    return built;
+}
+
+platform::Canvas& AddCanvas(platform::Scene& scene, std::string name, int sortingOrder) {
+    SceneObject& object = scene.CreateObject(std::move(name));
+    object.AddComponent<platform::UiRect>();
+    auto& canvas = object.AddComponent<platform::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    return canvas;
+}
+
+kro::Title::TitleUI& BuildTitleCanvas(platform::Scene& scene, const Hero& hero, SceneObject& upgradeBox) {
+    platform::Canvas& canvas = AddCanvas(scene, "TitleCanvas", 10);
+    SceneObject& root = canvas.Object();
+    auto& ui = root.AddComponent<kro::Title::TitleUI>();
+
+    platform::UiRect& logoPanel = kit::AddUiRect(root, "LogoPanel", Vec2(0.5F, 0.8F), Vec2(0, 0), Vec2(900, 400));
+    ui.titleCanvasGroups.push_back(&logoPanel.Object().AddComponent<platform::CanvasGroup>());
+    ui.titleImage = &kit::AddImage(logoPanel.Object(), "TitleImage", Vec2(0.5F, 0.5F), Vec2(0, 0), Vec2(900, 300),
+                                   Rgba{0.1F, 0.1F, 0.2F, 0.85F});
+    kit::AddText(logoPanel.Object(), "TitleText", Vec2(0.5F, 0.5F), Vec2(0, 0), Vec2(880, 260), "KRO", 150);
+
+    platform::UiRect& menuPanel = kit::AddUiRect(root, "MenuPanel", Vec2(0.5F, 0.15F), Vec2(0, 0), Vec2(900, 500));
+    ui.titleCanvasGroups.push_back(&menuPanel.Object().AddComponent<platform::CanvasGroup>());
+    ui.startButton = &kit::AddButton(menuPanel.Object(), "StartButton", Vec2(0.5F, 0.65F), Vec2(0, 0),
+                                     Vec2(600, 180), kButton, "START");
+    ui.upgradeButton = &kit::AddButton(menuPanel.Object(), "UpgradeButton", Vec2(0.5F, 0.15F), Vec2(0, 0),
+                                       Vec2(500, 140), kBox, "UPGRADE");
+
+    // A clear button over the hero: tapping him plays a little animation.
+    ui.humanAnimationButton = &kit::AddButton(root, "HeroTapArea", Vec2(0.5F, 0.45F), Vec2(0, 0), Vec2(400, 700),
+                                              Rgba{1, 1, 1, 0}, "");
+    ui.humanAnimator = hero.animator;
+    ui.upgradeBoxTransform = &upgradeBox.GetTransform();
+    return ui;
+}
+
+kro::Common::CurrencyUI& BuildCurrencyCanvas(platform::Scene& scene) {
+    platform::Canvas& canvas = AddCanvas(scene, "CurrencyCanvas", 20);
+    auto& currencyUI = canvas.Object().AddComponent<kro::Common::CurrencyUI>();
+    platform::UiRect& panel =
+        kit::AddUiRect(canvas.Object(), "GemContent", Vec2(0.85F, 0.95F), Vec2(0, 0), Vec2(300, 100));
+    auto& gem = panel.Object().AddComponent<kro::Common::CurrencyContent>();
+    gem.root = &panel;
+    gem.iconImage = &kit::AddImage(panel.Object(), "Icon", Vec2(0.15F, 0.5F), Vec2(0, 0), Vec2(80, 80),
+                                   Rgba{0.3F, 0.9F, 0.95F, 1});
+    gem.amountText = &kit::AddText(panel.Object(), "Amount", Vec2(0.65F, 0.5F), Vec2(0, 0), Vec2(200, 90), "0", 64);
+    currencyUI.uis.Add(&GemType(), &gem);
+    return currencyUI;
+}
+
+}  // namespace
+
+void BuildTitleScene(platform::Scene& scene) {
+    platform::AnalyticsServiceObject::Create(scene);
+    BuildCamera(scene);
+    SceneObject& ground = scene.CreateObject("Ground");
+    kit::AddBox(ground, "Floor", Vec3(0, -0.05F, 0), Vec3(30, 0.1F, 30), kGround);
+    const Hero hero = BuildHero(scene);
+    SceneObject& upgradeBox = scene.CreateObject("UpgradeBox");
+    upgradeBox.GetTransform().localPosition = Vec3(-2.2F, 0, 1.0F);
+    kit::AddBox(upgradeBox, "Chest", Vec3(0, 0.35F, 0), Vec3(0.9F, 0.7F, 0.6F), kBox);
+    platform::AnimationController& boxAnimator =
+        kit::AddController(upgradeBox, "UpgradeBox", {{"Closed", 1.0F}, {"Open", 1.0F}}, {"isOpen"});
+
+    kro::Title::TitleUI& titleUI = BuildTitleCanvas(scene, hero, upgradeBox);
+    kro::Common::CurrencyUI& currencyUI = BuildCurrencyCanvas(scene);
+    Tessel::FadeLayer& fade = ui::BuildFadeOverlay(scene);
+
+    SceneObject& statObject = scene.CreateObject("TitleStat");
+    auto& stat = statObject.AddComponent<kro::Title::TitleStat>();
+    stat.currencyUI = &currencyUI;
+    stat.currecy_gem = &GemType();
+    stat.upgradeBoxAnimator = &boxAnimator;
+    stat.titleUI = &titleUI;
+    stat.humanRenderer = hero.body;
+
+    // The entry behaviour wakes last, when everything it points at exists.
+    SceneObject& entry = scene.CreateObject("TitleMain");
+    entry.SetActive(false);
+    auto& main = entry.AddComponent<kro::Title::TitleMain>();
+    main.fadeLayer = &fade;
+    main.titleStat = &stat;
+    entry.SetActive(true);
+}
+
+void RegisterTitleScene() { platform::SceneLoader::Register("TitleScene", BuildTitleScene); }
+
+}  // namespace kro::content::title
