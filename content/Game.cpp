@@ -5,6 +5,7 @@
 #include "content/backpack/BackPackResources.h"
 #include "content/backpack/BackPackScene.h"
 #include "content/battle/BattleContent.h"
+#include "content/bot/TitlePilot.h"
 #include "content/title/TitleScene.h"
 #include "data/master/ItemStatus.h"
 
@@ -39,7 +40,7 @@ void InstallGame(const GameOptions& options) {
     PlugInBackPack();
     title::RegisterTitleScene();
     InstallResources();
-    (void)options;
+    if (options.withPilots) bot::RegisterTitlePilot();
 }
 
 }  // namespace kro::content
