@@ -8,7 +8,7 @@ namespace platform {
 class Gradient;
 class Material;
 class SceneObject;
-class Sprite;
+struct Sprite;
 }  // namespace platform
 
 namespace kro::Battle {

@@ -30,8 +30,8 @@ TEST(Union, MoveTransfersTheValueAndEmptiesTheSource) {
     const void* value = uniontest::Address(source);
     Holder target = std::move(source);
     EXPECT_EQ(uniontest::Address(target), value);
-    EXPECT_EQ(uniontest::Shots(source),
-              -1);  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    // The moved-from state is the point of this check.
+    EXPECT_EQ(uniontest::Shots(source), -1);  // NOLINT(bugprone-use-after-move)
 }
 
 TEST(Union, EmptyHolderCopiesAsEmpty) {

@@ -1,6 +1,7 @@
 #include "data/loaders/BaseRecordLoader.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <type_traits>
 
@@ -72,8 +73,9 @@ std::shared_ptr<AItemStatus> MakeItem(const RecordCells& cells, std::string& att
     const std::string& kind = cells.Text(4);
     attackPattern = cells.Text(5);
     if (kind == "Gun") {
-        static const char* const kPatterns[] = {"HandGun", "ShotGun", "Grenede", "RocketLauncher"};
-        if (std::find(std::begin(kPatterns), std::end(kPatterns), attackPattern) == std::end(kPatterns)) {
+        static constexpr std::array<std::string_view, 4> kPatterns{"HandGun", "ShotGun", "Grenede",
+                                                                   "RocketLauncher"};
+        if (std::find(kPatterns.begin(), kPatterns.end(), attackPattern) == kPatterns.end()) {
             cells.Fail(5, "attack pattern", "\"" + attackPattern + "\" is not a gun attack pattern");
         }
         return std::make_shared<GunStatus>();

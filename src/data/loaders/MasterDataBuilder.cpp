@@ -24,7 +24,7 @@ void CheckEnemySets(const MasterSheets& sheets) {
     for (std::size_t i = 0; i < sheets.enemySets.lines.size(); ++i) {
         const RecordCells cells(sheets.enemySets.lines[i], sheets.enemySets.source, i);
         const int enemyID = cells.Int(2, "enemyID");
-        if (enemyIDs.count(enemyID) == 0) {
+        if (!enemyIDs.contains(enemyID)) {
             cells.Fail(2, "enemyID",
                        "enemy " + std::to_string(enemyID) + " is not in " + sheets.enemies.source.sheet);
         }

@@ -69,7 +69,7 @@ void Singleton::Initialized() {
     if (saveData.playStartTime == 0) saveData.playStartTime = DateTime::NowEncoded();
 }
 
-bool Singleton::Save() {
+bool Singleton::Save() const {
     try {
         platform::PreferencesStore::Shared().SetString(SaveDataPath, SaveDocument::Write(saveData));
         return true;

@@ -46,7 +46,7 @@ public:
     // Starts the play-time interval when the save has none.
     void Initialized();
     // Writes the whole document under "GameSave"; false (and an error line) when the store failed.
-    bool Save();
+    bool Save() const;
 };
 
 }  // namespace kro::Common

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <utility>
 
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/StorageError.h"
@@ -13,7 +14,7 @@ namespace {
 
 // A prepared statement that finalises itself.
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, const char* sql) {
         if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) statement = nullptr;
     }
@@ -33,7 +34,7 @@ public:
         return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(bytes));
     }
 
-private:
+  private:
     sqlite3_stmt* statement = nullptr;
 };
 
@@ -47,7 +48,7 @@ std::unique_ptr<PreferencesStore>& SharedStore() {
 
 }  // namespace
 
-PreferencesStore::PreferencesStore(const std::filesystem::path& path) : file(path) {
+PreferencesStore::PreferencesStore(std::filesystem::path path) : file(std::move(path)) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr) != SQLITE_OK) {
         const std::string reason = db != nullptr ? sqlite3_errmsg(db) : "out of memory";

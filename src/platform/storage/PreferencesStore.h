@@ -25,7 +25,7 @@ public:
     static constexpr std::string_view FileName = "prefs.sqlite3";
 
     // Opens the store in file, creating file and table when missing.
-    explicit PreferencesStore(const std::filesystem::path& file);
+    explicit PreferencesStore(std::filesystem::path file);
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
