@@ -37,7 +37,7 @@ public:
     void SetPath(std::string newPath) {
         CloseAll();
         path = std::move(newPath);
-        resolved = true;
+        resolved = !path.empty();
         failed = false;
     }
 

@@ -17,6 +17,11 @@ namespace {
 
 const Vec3 kToLight = glm::normalize(Vec3(-0.35F, 1.0F, -0.55F));
 constexpr float kAmbient = 0.55F;
+// Painter's order sorts whole triangles by depth. A triangle that spans much depth (a ground plane under the
+// characters standing on it) is cut into smaller ones first, so that the order is right piece by piece.
+constexpr float kSplitDepthShare = 0.1F;
+constexpr float kShortestSplitEdge = 0.2F;  // world units
+constexpr int kMaxSplitDepth = 8;           // a safety net; edges reach their shortest length first
 
 struct ViewVertex {
     Vec3 position;
@@ -59,6 +64,73 @@ int ClipNear(const std::array<ViewVertex, 3>& in, float nearClip, std::array<Vie
     return count;
 }
 
+// Whether a triangle edge spans so much depth that it is cut in half. The choice depends on the edge alone, so
+// the two triangles sharing an edge cut it alike and no cracks open between them.
+bool SplitsEdge(const ViewVertex& a, const ViewVertex& b, float nearClip) {
+    const float span = std::abs(a.position.z - b.position.z);
+    return span > kSplitDepthShare * std::max(std::min(a.position.z, b.position.z), nearClip) &&
+           glm::distance(a.position, b.position) > kShortestSplitEdge;
+}
+
+// Clips a view-space triangle at the near plane and projects it, after cutting it along its deep edges.
+void Emit(const std::array<ViewVertex, 3>& v, Color32 color, const Texture* texture,
+          const CameraProjection& projection, int depth, std::vector<ScreenTriangle>& out) {
+    if (std::max({v[0].position.z, v[1].position.z, v[2].position.z}) < projection.nearClip) return;
+    if (depth < kMaxSplitDepth) {
+        const std::array<bool, 3> cut = {SplitsEdge(v[0], v[1], projection.nearClip),
+                                         SplitsEdge(v[1], v[2], projection.nearClip),
+                                         SplitsEdge(v[2], v[0], projection.nearClip)};
+        const int cuts = (cut[0] ? 1 : 0) + (cut[1] ? 1 : 0) + (cut[2] ? 1 : 0);
+        if (cuts > 0) {
+            auto mid = [&v](std::size_t a, std::size_t b) {
+                return ViewVertex{(v[a].position + v[b].position) * 0.5F, (v[a].uv + v[b].uv) * 0.5F};
+            };
+            auto emit = [&](const ViewVertex& a, const ViewVertex& b, const ViewVertex& c) {
+                Emit({a, b, c}, color, texture, projection, depth + 1, out);
+            };
+            if (cuts == 3) {
+                const ViewVertex ab = mid(0, 1), bc = mid(1, 2), ca = mid(2, 0);
+                emit(v[0], ab, ca);
+                emit(ab, v[1], bc);
+                emit(ca, bc, v[2]);
+                emit(ab, bc, ca);
+                return;
+            }
+            // Turn the triangle so that its first edge is cut (and, with two cuts, its second one too).
+            std::size_t r = 0;
+            while (!(cut[r] && (cuts == 1 || cut[(r + 1) % 3]))) ++r;
+            const ViewVertex& a = v[r];
+            const ViewVertex& b = v[(r + 1) % 3];
+            const ViewVertex& c = v[(r + 2) % 3];
+            const ViewVertex ab = mid(r, (r + 1) % 3);
+            if (cuts == 1) {
+                emit(a, ab, c);
+                emit(ab, b, c);
+                return;
+            }
+            const ViewVertex bc = mid((r + 1) % 3, (r + 2) % 3);
+            emit(ab, b, bc);
+            emit(a, ab, bc);
+            emit(a, bc, c);
+            return;
+        }
+    }
+    std::array<ViewVertex, 4> clipped{};
+    const int count = ClipNear(v, projection.nearClip, clipped);
+    for (int fan = 1; fan + 1 < count; ++fan) {
+        ScreenTriangle triangle;
+        triangle.texture = texture;
+        const std::array<int, 3> corners = {0, fan, fan + 1};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const ViewVertex& vertex = clipped[static_cast<std::size_t>(corners[k])];
+            const Vec3 screen = projection.ViewToScreen(vertex.position);
+            triangle.vertex[k] = {Vec2(screen), vertex.uv, color};
+            triangle.depth += vertex.position.z / 3.0F;
+        }
+        out.push_back(triangle);
+    }
+}
+
 void AddTriangle(const WorldTriangle& source, const CameraProjection& projection, std::vector<ScreenTriangle>& out) {
     std::array<ViewVertex, 3> view{};
     for (std::size_t i = 0; i < 3; ++i) view[i] = {projection.ToView(source.position[i]), source.uv[i]};
@@ -81,20 +153,7 @@ void AddTriangle(const WorldTriangle& source, const CameraProjection& projection
     }
     const Color32 packed = color.ToColor32();
 
-    std::array<ViewVertex, 4> clipped{};
-    const int count = ClipNear(view, projection.nearClip, clipped);
-    for (int fan = 1; fan + 1 < count; ++fan) {
-        ScreenTriangle triangle;
-        triangle.texture = source.texture;
-        const std::array<int, 3> corners = {0, fan, fan + 1};
-        for (std::size_t k = 0; k < 3; ++k) {
-            const ViewVertex& v = clipped[static_cast<std::size_t>(corners[k])];
-            const Vec3 screen = projection.ViewToScreen(v.position);
-            triangle.vertex[k] = {Vec2(screen), v.uv, packed};
-            triangle.depth += v.position.z / 3.0F;
-        }
-        out.push_back(triangle);
-    }
+    Emit(view, packed, source.texture, projection, 0, out);
 }
 
 void Paint(Painter& painter, const std::vector<ScreenTriangle>& triangles, std::vector<PaintVertex>& batch) {

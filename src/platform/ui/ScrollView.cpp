@@ -76,8 +76,12 @@ void ScrollView::OnPressMoved(Vec2 screenPoint, Vec2 delta) {
     SetVerticalNormalizedPosition(VerticalNormalizedPosition() - dy / span.Hidden());
 }
 
-void ScrollView::OnAttach(Scene& scene) {
-    Selectable::OnAttach(scene);
+void ScrollView::OnActiveChanged(bool activeInHierarchy) {
+    Selectable::OnActiveChanged(activeInHierarchy);
+    if (!activeInHierarchy) {
+        Unlink();
+        return;
+    }
     if (verticalScrollbar != nullptr && scrollbarListener == 0) {
         scrollbarListener = verticalScrollbar->onValueChanged.AddListener([this](float value) {
             if (!following) MoveContent(value, false);
@@ -86,9 +90,15 @@ void ScrollView::OnAttach(Scene& scene) {
 }
 
 void ScrollView::OnDetach(Scene& scene) {
-    if (verticalScrollbar != nullptr && scrollbarListener != 0) verticalScrollbar->onValueChanged.RemoveListener(scrollbarListener);
-    scrollbarListener = 0;
+    Unlink();
     Selectable::OnDetach(scene);
+}
+
+void ScrollView::Unlink() {
+    if (verticalScrollbar != nullptr && scrollbarListener != 0) {
+        verticalScrollbar->onValueChanged.RemoveListener(scrollbarListener);
+    }
+    scrollbarListener = 0;
 }
 
 }  // namespace platform

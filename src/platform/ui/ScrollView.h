@@ -36,7 +36,8 @@ public:
     void RemapReferences(const CloneMap& map) override;
 
 protected:
-    void OnAttach(Scene& scene) override;
+    // The link to the scroll bar is made while the view is active (so set verticalScrollbar before that).
+    void OnActiveChanged(bool activeInHierarchy) override;
     void OnDetach(Scene& scene) override;
 
 private:
@@ -50,6 +51,7 @@ private:
     // Vertical extents of viewport and content in the content's parent space; false without content.
     bool Measure(Span& span) const;
     void MoveContent(float position, bool updateScrollbar);
+    void Unlink();
 
     int scrollbarListener = 0;
     bool following = false;  // ignore the scroll bar's echo of our own change

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/Screen.h"
+#include "tests/platform/ui/UiFixture.h"
+
+namespace {
+
+using platform::Vec2;
+using platform::Vec3;
+
+class UiRectTest : public kro::testing::UiFixture {};
+
+TEST_F(UiRectTest, CanvasAtTheReferenceResolutionMapsCanvasUnitsToPixels) {
+    auto& panel = MakeRect(canvas->Object(), "panel", {100, -200}, {300, 100});
+    const auto corners = panel.GetComponent<platform::UiRect>()->WorldCorners();
+    EXPECT_NEAR(corners[0].x, 540 + 100 - 150, 1e-3F);
+    EXPECT_NEAR(corners[0].y, 960 - 200 - 50, 1e-3F);
+    EXPECT_NEAR(corners[2].x, 540 + 100 + 150, 1e-3F);
+    EXPECT_NEAR(corners[2].y, 960 - 200 + 50, 1e-3F);
+}
+
+struct ScreenCase {
+    int width;
+    int height;
+    float match;
+    float scale;
+};
+
+class ReferenceScalerTest : public kro::testing::UiFixture, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ReferenceScalerTest, ScreenPointsConvertToCanvasUnitsOfTheReferenceLayout) {
+    const ScreenCase& c = GetParam();
+    platform::Screen::SetSize(c.width, c.height);
+    canvas->matchWidthOrHeight = c.match;
+    canvas->Refresh();
+    EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4F);
+    const platform::UiRect& root = canvas->Rect();
+    const Vec2 centre = platform::ScreenToCanvasPoint(root, {c.width / 2.0F, c.height / 2.0F});
+    EXPECT_NEAR(glm::length(centre), 0.0F, 1e-3F) << "the canvas origin is the screen centre";
+    const Vec2 corner = platform::ScreenToCanvasPoint(root, {static_cast<float>(c.width), static_cast<float>(c.height)});
+    EXPECT_NEAR(corner.x, c.width / 2.0F / c.scale, 1e-2F);
+    EXPECT_NEAR(corner.y, c.height / 2.0F / c.scale, 1e-2F);
+    EXPECT_NEAR(root.Size().x, c.width / c.scale, 1e-2F) << "the canvas spans the screen in canvas units";
+
+    auto& child = MakeRect(canvas->Object(), "child", {0, 0}, {10, 10});
+    const Vec2 local = platform::ScreenToCanvasPoint(*child.GetComponent<platform::UiRect>(),
+                                                     {c.width / 2.0F + 10 * c.scale, c.height / 2.0F});
+    EXPECT_NEAR(local.x, 10.0F, 1e-3F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReferenceScalerTest,
+                         ::testing::Values(ScreenCase{1080, 1920, 0.5F, 1.0F}, ScreenCase{540, 960, 0.5F, 0.5F},
+                                           ScreenCase{1080, 2400, 0.0F, 1.0F}, ScreenCase{1080, 2400, 1.0F, 1.25F},
+                                           ScreenCase{1080, 2400, 0.5F, 1.118034F}));
+
+TEST_F(UiRectTest, AnchoredPositionIsTheObjectsPositionRelativeToItsAnchors) {
+    auto& parent = MakeRect(canvas->Object(), "parent", {0, 0}, {400, 200});
+    auto& child = MakeRect(parent, "child", {0, 0}, {50, 50});
+    auto& rect = *child.GetComponent<platform::UiRect>();
+    rect.SetAnchors({1, 1}, {1, 1});
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 0)) << "changing anchors keeps the anchored position";
+    EXPECT_NEAR(child.GetTransform().Position().x, 540 + 200, 1e-3F) << "pinned to the parent's top-right corner";
+    EXPECT_NEAR(child.GetTransform().Position().y, 960 + 100, 1e-3F);
+
+    child.GetTransform().SetPosition({540 + 150, 960 + 60, 0});
+    EXPECT_NEAR(rect.AnchoredPosition().x, -50, 1e-3F) << "moving the object moves the anchored position";
+    EXPECT_NEAR(rect.AnchoredPosition().y, -40, 1e-3F);
+}
+
+TEST_F(UiRectTest, StretchedRectanglesFollowTheirParentsSize) {
+    auto& parent = MakeRect(canvas->Object(), "parent", {0, 0}, {400, 200});
+    auto& fill = MakeRect(parent, "fill", {0, 0}, {0, 0});
+    auto& rect = *fill.GetComponent<platform::UiRect>();
+    rect.Stretch();
+    EXPECT_EQ(rect.Size(), Vec2(400, 200));
+    rect.sizeDelta = {-20, -20};
+    EXPECT_EQ(rect.Size(), Vec2(380, 180)) << "sizeDelta is a margin when the anchors are apart";
+    rect.SetSize({100, 50});
+    EXPECT_EQ(rect.Size(), Vec2(100, 50));
+    EXPECT_TRUE(rect.ContainsScreenPoint({540 + 49, 960}));
+    EXPECT_FALSE(rect.ContainsScreenPoint({540 + 51, 960}));
+}
+
+}  // namespace
