@@ -23,6 +23,8 @@ struct Pose {
     platform::Rect rect;
 };
 
+void PrintTo(const Pose& pose, std::ostream* out) { *out << pose.name; }
+
 class CameraTest : public ::testing::TestWithParam<Pose> {
 protected:
     void SetUp() override {

@@ -21,6 +21,8 @@ struct Shape {
     bool closed;  // every face looks away from the centre
 };
 
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+
 class MeshPrimitivesTest : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(MeshPrimitivesTest, IsValidWithOutwardFrontFacesAndTheAskedSize) {
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, MeshPrimitivesTest,
     ::testing::Values(Shape{"Box", [] { return MeshPrimitives::Box({2, 1, 3}); }, {2, 1, 3}, true},
                       Shape{"Sphere", [] { return MeshPrimitives::Sphere(0.5F, 12, 8); }, {1, 1, 1}, true},
-                      Shape{"Cylinder", [] { return MeshPrimitives::Cylinder(0.5F, 2, 10); }, {1, 2, 1}, true},
+                      Shape{"Cylinder", [] { return MeshPrimitives::Cylinder(0.5F, 2, 12); }, {1, 2, 1}, true},
                       Shape{"Quad", [] { return MeshPrimitives::Quad({2, 1}); }, {2, 1, 0}, false},
                       Shape{"Circle", [] { return MeshPrimitives::Circle(1, 16); }, {2, 0, 2}, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -12,6 +12,8 @@ struct Case {
     std::vector<TextRun> runs;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
 class TextRunsTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TextRunsTest, SplitsTextSpriteTagsAndLineBreaks) {

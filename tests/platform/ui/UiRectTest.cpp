@@ -26,6 +26,8 @@ struct ScreenCase {
     float scale;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.width << " x " << c.height << ", match " << c.match; }
+
 class ReferenceScalerTest : public kro::testing::UiFixture, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ReferenceScalerTest, ScreenPointsConvertToCanvasUnitsOfTheReferenceLayout) {
