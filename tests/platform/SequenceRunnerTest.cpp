@@ -131,4 +131,20 @@ TEST(SequenceRunner, SequenceStartedDuringAStepFirstResumesInTheNextStep) {
     EXPECT_EQ(log, (std::vector<std::string>{"late0", "late1"}));
 }
 
+TEST(SequenceRunner, BodyThatStartsSequencesBeforeItsFirstWaitKeepsRunning) {
+    std::vector<std::string> log;
+    SequenceRunner runner;
+    auto starter = [&]() -> Sequence {
+        // Enough starts to make the runner's list grow and move while this body runs.
+        for (int i = 0; i < 64; ++i) runner.Start(Counting(log, "n", 1));
+        co_yield Wait::NextFrame();
+        log.push_back("starter-resumed");
+    };
+    runner.Start(starter());
+    EXPECT_EQ(runner.RunningCount(), 65);
+    runner.Step(kFrame);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "starter-resumed"), 1);
+    EXPECT_EQ(runner.RunningCount(), 0);
+}
+
 }  // namespace

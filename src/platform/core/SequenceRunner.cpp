@@ -5,20 +5,15 @@
 namespace platform {
 
 SequenceRunner::Id SequenceRunner::Start(Sequence sequence, const void* owner) {
+    const Id id = nextId++;
     Entry entry;
-    entry.id = nextId++;
+    entry.id = id;
     entry.owner = owner;
     entry.bornThisFrame = inFrame;
     entry.stack.push_back(Frame{std::make_shared<Sequence>(std::move(sequence)), 0});
-    const Id id = entry.id;
-    // The body runs at once up to its first wait, like any start routine.
-    Entry& added = entries.emplace_back(std::move(entry));
-    if (!Advance(added, 0, true)) {
-        entries.back().stopped = true;
-    }
-    if (!stepping) {
-        std::erase_if(entries, [](const Entry& e) { return e.stopped; });
-    }
+    // The body runs at once up to its first wait, like any start routine. It runs on
+    // a local entry: a body that starts further sequences grows the list meanwhile.
+    if (Advance(entry, 0, true)) entries.push_back(std::move(entry));
     return id;
 }
 
