@@ -65,6 +65,7 @@ GameMain::GameMain(const GameMain& other)
       debugGameData(other.debugGameData),
       gameStat(other.gameStat) {}
 
+GameMain::GameMain() = default;
 GameMain::~GameMain() = default;
 
 void GameMain::RemapReferences(const platform::CloneMap& map) {

@@ -44,7 +44,7 @@ public:
     // Whether the development menu's manager exists; the debug tools install it.
     static inline std::function<bool()> debugManagerExists;
 
-    GameMain() = default;
+    GameMain();
     GameMain(const GameMain& other);
     GameMain& operator=(const GameMain&) = delete;
     ~GameMain() override;

@@ -1,0 +1,119 @@
+// Layout in the 1080 x 1920 reference: the floor number and the clock in a
+// bar at the top, the status panel following the player, the hit-point bars
+// and damage numbers over the arena. End canvases start hidden. The fade
+// overlay draws above everything.
+#include "content/battle/BattleCanvases.h"
+
+#include <string>
+
+#include "battle/ui/AResultCanvas.h"
+#include "battle/ui/Canvases.h"
+#include "battle/ui/CommonBar.h"
+#include "battle/ui/DamageTextUI.h"
+#include "battle/ui/EndCanvases.h"
+#include "battle/ui/HitPointBarUI.h"
+#include "battle/ui/PlayerStatusUI.h"
+#include "battle/ui/ProgressUI.h"
+#include "content/TemplateLibrary.h"
+#include "content/battle/BattleTemplateNames.h"
+#include "content/battle/UiParts.h"
+#include "framework/startup/FadeLayer.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
+
+namespace kro::content::battle {
+namespace {
+
+constexpr platform::Vec2 kTop{0.5F, 1.0F};
+constexpr platform::Vec2 kCentre{0.5F, 0.5F};
+
+platform::SceneObject& NewCanvas(BattleUi& ui, std::string_view name, int sortingOrder, bool active) {
+    auto root = platform::SceneObject::CreateDetached(std::string(name));
+    root->AddComponent<platform::UiRect>();
+    root->AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
+    root->SetActive(active);
+    platform::SceneObject& ref = *root;
+    ui.roots.push_back(std::move(root));
+    return ref;
+}
+
+template <class ResultCanvas>
+ResultCanvas& MakeResultCanvas(BattleUi& ui, std::string_view name, std::string_view title, platform::Rgba color) {
+    platform::SceneObject& canvas = NewCanvas(ui, name, 20, false);
+    auto& result = canvas.AddComponent<ResultCanvas>();
+    result.resultRoot = &AddRect(canvas, "Result", kCentre, {900, 700});
+    AddLabel(AddRect(result.resultRoot->Object(), "Title", kTop, {900, 160}, {0, -120}), title, 96, color);
+    result.buttonsRoot = &AddRect(result.resultRoot->Object(), "Buttons", {0.5F, 0.0F}, {600, 180}, {0, 160});
+    platform::UiRect& button = AddStretchedRect(result.buttonsRoot->Object(), "RestartButton");
+    AddImage(button, {0.2F, 0.55F, 0.9F, 1.0F}).raycastTarget = true;
+    result.reStartButton = &button.Object().AddComponent<platform::Button>();
+    AddLabel(AddStretchedRect(button.Object(), "Label"), "RESTART", 60, platform::Rgba::White());
+    return result;
+}
+
+}  // namespace
+
+BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
+    BattleUi ui;
+    const TemplateLibrary& library = TemplateLibrary::Instance();
+
+    platform::SceneObject& progressCanvas = NewCanvas(ui, "ProgressCanvas", 0, true);
+    auto& progress = progressCanvas.AddComponent<Battle::ProgressUI>();
+    platform::UiRect& bar = AddRect(progressCanvas, "TopBar", kTop, {1080, 150}, {0, -75});
+    AddImage(bar, {0.0F, 0.0F, 0.0F, 0.45F});
+    progress.fieldNumberText = &AddLabel(AddRect(bar.Object(), "Field", {0.25F, 0.5F}, {400, 120}), "field 01", 56,
+                                         platform::Rgba::White());
+    progress.remainTimeText = &AddLabel(AddRect(bar.Object(), "Time", {0.75F, 0.5F}, {400, 120}), "00:00", 72,
+                                        platform::Rgba::White());
+    canvases.progressUI = &progress;
+
+    platform::SceneObject& statusCanvas = NewCanvas(ui, "PlayerStatusCanvas", 1, true);
+    auto& status = statusCanvas.AddComponent<Battle::PlayerStatusUI>();
+    platform::UiRect& panelParent = AddStretchedRect(statusCanvas, "Panels");
+    status.playerStatusRoot = &AddRect(panelParent.Object(), "PlayerStatus", kCentre, {220, 40});
+    canvases.playerStatusUI = &status;
+
+    platform::SceneObject& hpCanvas = NewCanvas(ui, "HitPointCanvas", 2, true);
+    auto& hpBars = hpCanvas.AddComponent<Battle::HitPointBarUI>();
+    hpBars.root = &AddStretchedRect(hpCanvas, "Bars");
+    platform::SceneObject& playerBar = platform::Instantiate(library.Get(names::HPBar), &hpBars.root->Object());
+    playerBar.name = "PlayerHPBar";
+    hpBars.playerHPBar = playerBar.GetComponent<Battle::CommonBar>();
+    canvases.playerHPUI = &hpBars;
+
+    platform::SceneObject& damageCanvas = NewCanvas(ui, "DamageTextCanvas", 3, true);
+    auto& damage = damageCanvas.AddComponent<Battle::DamageTextUI>();
+    damage.safeAreaFixer = &AddStretchedRect(damageCanvas, "SafeArea");
+    damage.damageTextElementPrefab = &library.Get(names::DamageText);
+    canvases.damageTextUI = &damage;
+
+    canvases.gameCanvasList = {&progressCanvas, &statusCanvas, &hpCanvas, &damageCanvas};
+
+    platform::SceneObject& windowCanvas = NewCanvas(ui, "WindowEffectCanvas", 10, false);
+    auto& window = windowCanvas.AddComponent<Battle::WindowEffectCanvas>();
+    window.darkBGImage = &AddImage(AddStretchedRect(windowCanvas, "Dark"), {0.0F, 0.0F, 0.0F, 0.6F});
+    canvases.windowEffectCanvas = &window;
+
+    platform::SceneObject& floorClear = NewCanvas(ui, "FloorClearCanvas", 20, false);
+    canvases.floorClearCanvas = &floorClear.AddComponent<Battle::FloorClearCanvas>();
+    AddLabel(AddRect(floorClear, "Title", kCentre, {1000, 200}), "FIELD CLEAR", 110, {1.0F, 0.9F, 0.3F, 1.0F});
+
+    canvases.clearCanvas = &MakeResultCanvas<Battle::ClearCanvas>(ui, "ClearCanvas", "STAGE CLEAR",
+                                                                   {1.0F, 0.9F, 0.3F, 1.0F});
+    canvases.failedCanvas = &MakeResultCanvas<Battle::FailedCanvas>(ui, "FailedCanvas", "DEFEATED",
+                                                                     {1.0F, 0.35F, 0.3F, 1.0F});
+
+    platform::SceneObject& fadeCanvas = NewCanvas(ui, "FadeCanvas", 100, true);
+    auto& group = fadeCanvas.AddComponent<platform::CanvasGroup>();
+    AddImage(AddStretchedRect(fadeCanvas, "Cover"), platform::Rgba::Black());
+    ui.fadeLayer = &fadeCanvas.AddComponent<Tessel::FadeLayer>();
+    ui.fadeLayer->canvasGroup = &group;
+    return ui;
+}
+
+}  // namespace kro::content::battle

@@ -1,0 +1,99 @@
+// The player stands on the player layer, tagged "Player". His solid capsule
+// keeps him on the floor and against walls; a slightly larger trigger
+// capsule on the same object is the only collider attacks land through. A
+// high linear drag brings a released player to rest in a few frames. The
+// gun carry point sits behind him, so the fan of resting guns trails him;
+// the range sphere's centre (1.5 above his feet) is the guns' height. The
+// range sphere takes part in no contact (disabled): only its centre is read.
+#include "content/battle/BattlePlayer.h"
+
+#include "battle/ColliderTriggerListener.h"
+#include "battle/Groups.h"
+#include "battle/LayerDefinition.h"
+#include "battle/TagDefinition.h"
+#include "battle/ui/DotLineCircle.h"
+#include "content/battle/BattleLook.h"
+#include "framework/battle/EntityComponent.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace kro::content::battle {
+namespace {
+
+constexpr float kMoveSpeed = 5.0F;
+constexpr int kPlayerHitPoints = 100;
+constexpr float kPlayerInvincibility = 0.6F;
+constexpr float kPickupRadius = 1.8F;
+
+Battle::DotLineCircle& AddRangeCircle(platform::SceneObject& player, std::string_view name, platform::Rgba color) {
+    platform::SceneObject& circle = AddModel(player, name, Shape::Circle, {2, 2, 2},
+                                             LookMaterial(std::string(name), color, "Unlit"), {0, 0.02F, 0});
+    auto& dots = circle.AddComponent<Battle::DotLineCircle>();
+    dots.circleRenderer = circle.GetComponent<platform::MeshRenderer>();
+    return dots;
+}
+
+}  // namespace
+
+std::unique_ptr<platform::SceneObject> MakePlayer(kro::Battle::CommonBar* hpBar) {
+    auto player = platform::SceneObject::CreateDetached("Player");
+    player->tag = std::string(Battle::TagDefinition::TAGNAME_PLAYER);
+    player->SetLayer(Battle::LayerDefinition::LAYERNUMBER_PLAYER);
+    auto& body = player->AddComponent<platform::RigidBody>();
+    body.SetConstraints(platform::BodyConstraints::FreezeRotation);
+    body.SetDrag(8.0F);
+    auto& capsule = player->AddComponent<platform::CapsuleCollider>(0.4F, 1.8F);
+    capsule.SetCenter({0, 0.9F, 0});
+    auto& damage = player->AddComponent<platform::CapsuleCollider>(0.5F, 1.9F);
+    damage.SetCenter({0, 0.95F, 0});
+    damage.SetTrigger(true);
+    auto& listener = player->AddComponent<Battle::ColliderTriggerListener>();
+
+    platform::SceneObject& model = AddModel(*player, "Body", Shape::Cylinder, {0.8F, 1.8F, 0.8F},
+                                            LookMaterial("Player", {0.25F, 0.45F, 0.85F, 1.0F}), {0, 0.9F, 0});
+    platform::SceneObject& carry = player->CreateChild("GunCarryPoint");
+    carry.GetTransform().localPosition = {0, 1.5F, -1.2F};
+    platform::SceneObject& range = player->CreateChild("GunsRange");
+    auto& rangeSphere = range.AddComponent<platform::SphereCollider>(0.5F);
+    rangeSphere.SetTrigger(true);
+    rangeSphere.SetCenter({0, 1.5F, 0});
+    rangeSphere.SetEnabled(false);
+    auto& rangeListener = range.AddComponent<Battle::ColliderTriggerListener>();
+    platform::SceneObject& collector = player->CreateChild("ItemCollector");
+    auto& collectorSphere = collector.AddComponent<platform::SphereCollider>(kPickupRadius);
+    collectorSphere.SetTrigger(true);
+    collectorSphere.SetCenter({0, 0.9F, 0});
+    auto& collectorListener = collector.AddComponent<Battle::ColliderTriggerListener>();
+
+    auto& holder = player->AddComponent<Battle::EntityComponent>();
+    holder.Emplace<Battle::PlayerInputComponent>();
+    holder.Emplace<Battle::HumanComponent>().rendererRoot = &model;
+    holder.Emplace<Battle::CameraFollowerComponent>();
+    auto& move = holder.Emplace<Battle::MoveComponent>();
+    move.moveSpeed = kMoveSpeed;
+    move.rigidbody = &body;
+    auto& gunman = holder.Emplace<Battle::GunmanComponent>();
+    gunman.gunCarryPoint = &carry.GetTransform();
+    gunman.gunsMovebleRange = &rangeSphere;
+    gunman.listener = &rangeListener;
+    gunman.minRangeCircle = &AddRangeCircle(*player, "MinRangeCircle", {1.0F, 1.0F, 1.0F, 0.25F});
+    gunman.maxRangeCircle = &AddRangeCircle(*player, "MaxRangeCircle", {1.0F, 0.8F, 0.3F, 0.25F});
+    auto& hitpoint = holder.Emplace<Battle::HitpointComponent>();
+    hitpoint.characterRenderer = model.GetComponent<platform::MeshRenderer>();
+    hitpoint.damageRecieveCollider = &damage;
+    hitpoint.damageRecieveListener = &listener;
+    hitpoint.maxHP = kPlayerHitPoints;
+    hitpoint.damageApplyInterval = kPlayerInvincibility;
+    hitpoint.showHPGauge = true;
+    hitpoint.hpBar = hpBar;
+    holder.Emplace<Battle::BuffRecieverComponent>();
+    auto& items = holder.Emplace<Battle::ItemCollectorComponent>();
+    items.itemGetCollider = &collectorSphere;
+    items.itemGetListener = &collectorListener;
+    return player;
+}
+
+}  // namespace kro::content::battle

@@ -1,0 +1,99 @@
+// Bullets are pooled entities: BulletComponent, MoveComponent and
+// AttackerComponent. A plain bullet detects and damages through one small
+// trigger (hit collider and attack collider are the same), so its damage
+// lands in the frame it touches. Grenades and rockets carry their gun's
+// attack status to their explosion and deal none by touch (no attack
+// collider). A rocket that misses ends after ROCKET_LIFETIME seconds.
+#include "content/battle/BulletTemplates.h"
+
+#include <memory>
+
+#include "battle/ColliderTriggerListener.h"
+#include "battle/Groups.h"
+#include "battle/LayerDefinition.h"
+#include "battle/bullets/Bullet_Grenede.h"
+#include "battle/bullets/Bullet_Normal.h"
+#include "battle/bullets/Bullet_RocketLauncher.h"
+#include "content/TemplateLibrary.h"
+#include "content/battle/BattleLook.h"
+#include "content/battle/BattleTemplateNames.h"
+#include "framework/battle/EntityComponent.h"
+#include "framework/battle/LifeTimeComponent.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace kro::content::battle {
+namespace {
+
+constexpr float ROCKET_LIFETIME = 6.0F;
+constexpr float GRENADE_FUSE = 1.6F;
+
+struct BulletParts {
+    platform::SceneObject& root;
+    Battle::EntityComponent& holder;
+    Battle::BulletComponent& bullet;
+    Battle::MoveComponent& move;
+    Battle::AttackerComponent& attacker;
+    platform::RigidBody& body;
+};
+
+BulletParts MakeBullet(std::string_view name, float radius, platform::Rgba color, bool gravity) {
+    platform::SceneObject& root = TemplateLibrary::Instance().Create(std::string(name));
+    auto& body = root.AddComponent<platform::RigidBody>();
+    body.SetUseGravity(gravity);
+    auto& holder = root.AddComponent<Battle::EntityComponent>();
+    auto& bullet = holder.Emplace<Battle::BulletComponent>();
+    auto& move = holder.Emplace<Battle::MoveComponent>();
+    auto& attacker = holder.Emplace<Battle::AttackerComponent>();
+    move.rigidbody = &body;
+    move.fixLocation = true;
+    platform::SceneObject& model = AddModel(root, "Model", Shape::Sphere, {radius * 2, radius * 2, radius * 2},
+                                            LookMaterial(std::string(name), color, "Unlit"));
+    bullet.renderer = model.GetComponent<platform::MeshRenderer>();
+    return {root, holder, bullet, move, attacker, body};
+}
+
+// One trigger that both detects the character (the kind's Hit) and deals the damage.
+void AddTouchTrigger(BulletParts& parts, float radius, bool deals) {
+    auto& trigger = parts.root.AddComponent<platform::SphereCollider>(radius);
+    trigger.SetTrigger(true);
+    auto& listener = parts.root.AddComponent<Battle::ColliderTriggerListener>();
+    parts.bullet.hitCollider = &trigger;
+    parts.bullet.hitListener = &listener;
+    if (deals) {
+        parts.attacker.attackCollider = &trigger;
+        parts.attacker.listener = &listener;
+    }
+}
+
+void MakePlainBullet(std::string_view name, float speed, platform::Rgba color) {
+    BulletParts parts = MakeBullet(name, 0.12F, color, false);
+    AddTouchTrigger(parts, 0.2F, true);
+    parts.bullet.bulletType.Emplace<Battle::Bullet_Normal>().moveSpeed = speed;
+}
+
+}  // namespace
+
+void InstallBulletTemplates() {
+    MakePlainBullet(names::HandgunBullet, 30.0F, {1.0F, 0.95F, 0.5F, 1.0F});
+    MakePlainBullet(names::ShotgunBullet, 25.0F, {1.0F, 0.7F, 0.3F, 1.0F});
+
+    BulletParts grenade = MakeBullet(names::Grenade, 0.18F, {0.25F, 0.4F, 0.2F, 1.0F}, true);
+    grenade.root.SetLayer(Battle::LayerDefinition::LAYERNUMBER_GUN);  // meets the floor and walls, not the gunman
+    grenade.root.AddComponent<platform::SphereCollider>(0.18F);  // solid: it bounces and rolls
+    grenade.body.SetAngularDrag(1.0F);
+    auto& fuse = grenade.bullet.bulletType.Emplace<Battle::Bullet_Grenede>();
+    fuse.explodeTime = GRENADE_FUSE;
+    fuse.explodeEffectPrefab = &TemplateLibrary::Instance().Get(names::Explosion);
+
+    BulletParts rocket = MakeBullet(names::Rocket, 0.22F, {0.8F, 0.2F, 0.15F, 1.0F}, false);
+    AddTouchTrigger(rocket, 0.3F, false);
+    rocket.move.fixLocation = false;  // a rocket faces where it flies
+    rocket.holder.Emplace<Battle::LifeTimeComponent>().lifetime = ROCKET_LIFETIME;
+    auto& warhead = rocket.bullet.bulletType.Emplace<Battle::Bullet_RocketLauncher>();
+    warhead.explodePrefab = &TemplateLibrary::Instance().Get(names::Explosion);
+    warhead.accererationPower = 12.0F;
+}
+
+}  // namespace kro::content::battle

@@ -1,0 +1,103 @@
+// A gun is a pooled entity (GunComponent, MoveComponent) on the gun layer,
+// which meets only the floor and the walls (guns fall when the gunman dies).
+// It floats without gravity; GunnerSystem turns it (fixLocation) and its
+// movement pulls it to its place in the fan. The muzzle sits at the front of
+// the barrel; the rocket launcher's second renderer is the loaded rocket.
+#include "content/battle/GunTemplates.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "battle/Groups.h"
+#include "battle/LayerDefinition.h"
+#include "battle/guns/Grenede.h"
+#include "battle/guns/HandGun.h"
+#include "battle/guns/RocketLauncher.h"
+#include "battle/guns/ShotGun.h"
+#include "content/TemplateLibrary.h"
+#include "content/battle/BattleContent.h"
+#include "content/battle/BattleLook.h"
+#include "content/battle/BattleTemplateNames.h"
+#include "data/master/ItemStatus.h"
+#include "framework/battle/EntityComponent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace kro::content::battle {
+namespace {
+
+struct GunLook {
+    std::string_view name;
+    platform::Vec3 size;
+    platform::Rgba color;
+};
+
+void MakeGun(const GunLook& look, bool loadedRocket) {
+    platform::SceneObject& root = TemplateLibrary::Instance().Create(std::string(look.name));
+    root.SetLayer(Battle::LayerDefinition::LAYERNUMBER_GUN);
+    auto& body = root.AddComponent<platform::RigidBody>();
+    body.SetUseGravity(false);
+    body.SetDrag(6.0F);
+    body.SetConstraints(platform::BodyConstraints::FreezeRotation);
+    root.AddComponent<platform::BoxCollider>(look.size);
+    auto& holder = root.AddComponent<Battle::EntityComponent>();
+    auto& gun = holder.Emplace<Battle::GunComponent>();
+    auto& move = holder.Emplace<Battle::MoveComponent>();
+    move.rigidbody = &body;
+    move.moveSpeed = 6.0F;
+    move.fixLocation = true;
+    platform::SceneObject& model =
+        AddModel(root, "Model", Shape::Box, look.size, LookMaterial(std::string(look.name), look.color));
+    gun.renderers.push_back(model.GetComponent<platform::MeshRenderer>());
+    if (loadedRocket) {
+        platform::SceneObject& rocket = AddModel(root, "LoadedRocket", Shape::Sphere, {0.2F, 0.2F, 0.2F},
+                                                 LookMaterial("LoadedRocket", {0.8F, 0.2F, 0.15F, 1.0F}),
+                                                 {0, 0, look.size.z * 0.5F});
+        rocket.SetActive(false);
+        gun.renderers.push_back(rocket.GetComponent<platform::MeshRenderer>());
+    }
+    platform::SceneObject& muzzle = root.CreateChild("Muzzle");
+    muzzle.GetTransform().localPosition = {0, 0, look.size.z * 0.5F + 0.05F};
+    gun.firePoint = &muzzle.GetTransform();
+}
+
+template <class Pattern>
+Pattern& Equip(kro::Common::GunStatus& gun, std::string_view gunTemplate, std::string_view bullet) {
+    gun.prefabOnBattle = &TemplateLibrary::Instance().Get(gunTemplate);
+    Pattern& pattern = gun.gunAttackFunc.Emplace<Pattern>();
+    pattern.bulletPrefab = &TemplateLibrary::Instance().Get(bullet);
+    pattern.interval_lookAtTarget = 0.4F;
+    pattern.gunCollectOffsetRadius = 0.1F;
+    return pattern;
+}
+
+}  // namespace
+
+void InstallGunTemplates() {
+    MakeGun({names::HandGun, {0.15F, 0.2F, 0.45F}, {0.35F, 0.35F, 0.4F, 1.0F}}, false);
+    MakeGun({names::ShotGun, {0.2F, 0.2F, 0.7F}, {0.5F, 0.3F, 0.2F, 1.0F}}, false);
+    MakeGun({names::Grenede, {0.3F, 0.3F, 0.5F}, {0.3F, 0.45F, 0.25F, 1.0F}}, false);
+    MakeGun({names::RocketLauncher, {0.3F, 0.3F, 0.9F}, {0.3F, 0.35F, 0.3F, 1.0F}}, true);
+}
+
+void EquipGun(kro::Common::GunStatus& gun, std::string_view attackPattern) {
+    InstallBattleTemplates();
+    if (attackPattern == "HandGun") {
+        Equip<Battle::HandGun>(gun, names::HandGun, names::HandgunBullet);
+    } else if (attackPattern == "ShotGun") {
+        auto& shotgun = Equip<Battle::ShotGun>(gun, names::ShotGun, names::ShotgunBullet);
+        shotgun.attackSize = 1.2F;
+    } else if (attackPattern == "Grenede") {
+        auto& grenade = Equip<Battle::Grenede>(gun, names::Grenede, names::Grenade);
+        grenade.interval_lookAtTarget = 0.3F;
+        grenade.throwPower = 3.3F;
+        grenade.throwAngle = 45.0F;
+    } else if (attackPattern == "RocketLauncher") {
+        Equip<Battle::RocketLauncher>(gun, names::RocketLauncher, names::Rocket).interval_lookAtTarget = 0.6F;
+    } else {
+        throw std::invalid_argument("no gun attack pattern named \"" + std::string(attackPattern) + "\"");
+    }
+}
+
+}  // namespace kro::content::battle
