@@ -114,9 +114,10 @@ bool ComponentChunk::Holds(const Entity& entity) const noexcept {
 }
 
 void ComponentChunk::CheckClass(const std::type_info& asked) const {
-    if (typeid(*model) == asked) return;
+    const ComponentGroup<>& instanceModel = *model;
+    if (typeid(instanceModel) == asked) return;
     platform::Log::Error("ComponentChunk " + std::string(kGroupSlots[static_cast<std::size_t>(groupSlotID)].name) +
-                         ": its instances are " + typeid(*model).name() + ", not " + asked.name());
+                         ": its instances are " + typeid(instanceModel).name() + ", not " + asked.name());
     throw std::bad_cast();
 }
 

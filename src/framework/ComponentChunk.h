@@ -28,8 +28,8 @@ namespace Tessel {
 
 class ComponentChunk {
 public:
-    // model may be empty: the chunk then binds its slot's registered class later.
-    ComponentChunk(std::unique_ptr<ComponentGroup<>> model, int groupSlotID);
+    // groupModel may be empty: the chunk then binds its slot's registered class later.
+    ComponentChunk(std::unique_ptr<ComponentGroup<>> groupModel, int slot);
     ComponentChunk(ComponentChunk&&) noexcept = default;
     ComponentChunk& operator=(ComponentChunk&&) noexcept = default;
 

@@ -20,7 +20,7 @@ constexpr bool kPooled = true;
 
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kClasses = RecordArena::kLargest / kGranule;
-constexpr std::size_t kBlockBytes = 16 * 1024;
+constexpr std::size_t kBlockBytes = std::size_t{16} * 1024;
 
 struct FreeSlot {
     FreeSlot* next;
@@ -39,7 +39,7 @@ struct Arena {
 
 Arena& TheArena() {
     // Never destroyed: records may be freed by objects that outlive static destruction.
-    static Arena* arena = new Arena();
+    static auto* arena = new Arena();
     return *arena;
 }
 
