@@ -1,16 +1,11 @@
 // SystemBaseItems - the battle's bundle of scene objects shared by every
 // system of one master system and passed on to the systems' strategy objects
 // (attack patterns, item getters...). Made by the master system; none of the
-// pointers is owned here.
+// pointers is owned here; the property block is the bundle's own.
 #pragma once
 
-#include <memory>
-
 #include "framework/battle/fwd.h"
-
-namespace platform {
-class PropertyBlock;
-}
+#include "platform/render/Material.h"
 
 namespace kro::Battle {
 
@@ -21,8 +16,8 @@ public:
     GameFunction* gameFunction = nullptr;
     GameStat* gameStat = nullptr;
     // One per-renderer property block for the whole scene: users read a renderer's block into it,
-    // change it and write it back in one step.
-    std::shared_ptr<platform::PropertyBlock> materialPropertyBlock;
+    // change it and write it back in one step, so no user keeps values in it across calls.
+    platform::PropertyBlock materialPropertyBlock;
 };
 
 }  // namespace kro::Battle
