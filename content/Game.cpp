@@ -7,12 +7,16 @@
 #include "content/battle/BattleContent.h"
 #include "content/bot/TitlePilot.h"
 #include "content/title/TitleScene.h"
+#include "battle/enemies/BattleRecordAdapter.h"
+#include "data/loaders/MasterDataLoader.h"
 #include "data/master/ItemStatus.h"
 
 namespace kro::content {
 namespace {
 
 void PlugInBattle() {
+    static const Battle::BattleRecordAdapter adapter;
+    Common::MasterDataLoader::SetBattleAdapter(&adapter);
     battle::InstallBattleTemplates();
     Hooks().itemBinders.emplace_back([](Common::ItemCatalogEntry& entry) {
         if (auto* gun = dynamic_cast<Common::GunStatus*>(entry.item.get())) battle::EquipGun(*gun, entry.attackPattern);
