@@ -1,0 +1,224 @@
+#include "content/backpack/BackPackScene.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "backpack/GameMain.h"
+#include "backpack/Level.h"
+#include "backpack/areas/InteractiveAreaComponent.h"
+#include "backpack/grid/BackPackComponent.h"
+#include "backpack/grid/GridLayout.h"
+#include "backpack/grid/GridTileComponent.h"
+#include "backpack/placement/TemporaryComponent.h"
+#include "backpack/placement/TouchableComponent.h"
+#include "backpack/shop/WeaponShopComponent.h"
+#include "content/backpack/BackPackKit.h"
+#include "content/backpack/BackPackOverlay.h"
+#include "content/backpack/BackPackTemplates.h"
+#include "framework/backpack/EntityComponent.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CollisionMatrix.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace kro::content {
+namespace {
+
+using BackPack::EntityComponent;
+using BackPack::GameStat;
+using platform::Vec3;
+
+constexpr int kShopSlots = 3;
+constexpr float kShopRowZ = 5.3F;
+constexpr float kAreaRowZ = -5.3F;
+constexpr float kSlotSpacing = 3.0F;
+
+template <class T>
+T* Held(EntityComponent& holder) {
+    for (const auto& component : holder.components) {
+        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+}
+
+void PlaceCameraPose(platform::SceneObject& object, const Vec3& position) {
+    object.GetTransform().localPosition = position;
+    object.GetTransform().localRotation = platform::EulerDegrees(55, 0, 0);
+}
+
+// The scene camera looks down on the backpack at 55 degrees with a narrow view,
+// so that a held weapon follows the finger a little above the tiles.
+void BuildCameras(platform::Scene& scene, GameStat& stat) {
+    platform::SceneObject& initial = scene.CreateObject("InitialCameraPose");
+    PlaceCameraPose(initial, {0, 48, -33.6F});
+    platform::SceneObject& maximal = scene.CreateObject("MaxCameraPose");
+    PlaceCameraPose(maximal, {0, 67, -47});
+    platform::SceneObject& cameraObject = scene.CreateObject("MainCamera");
+    cameraObject.tag = platform::Camera::kMainCameraTag;
+    PlaceCameraPose(cameraObject, initial.GetTransform().localPosition);
+    auto& camera = cameraObject.AddComponent<platform::Camera>();
+    camera.fieldOfView = 16;
+    camera.farClipPlane = 200;
+    camera.backgroundColor = {0.16F, 0.2F, 0.3F, 1};
+    stat.mainCamera = &camera;
+    stat.mainCameraTransform = &cameraObject;
+    stat.initialCameraTransform = &initial;
+    stat.maxCameraTransform = &maximal;
+
+    static platform::RenderTarget captureTarget(320, 320);
+    platform::SceneObject& captureObject = scene.CreateObject("GridCaptureCamera");
+    captureObject.GetTransform().localPosition = {0, 20, 0};
+    captureObject.GetTransform().localRotation = platform::EulerDegrees(90, 0, 0);
+    auto& capture = captureObject.AddComponent<platform::Camera>();
+    capture.enabled = false;  // drawn only for the backpack picture
+    capture.fieldOfView = 28;
+    capture.targetTexture = &captureTarget;
+    capture.cullingMask = platform::LayerBit(backpack::kTileLayer) | platform::LayerBit(backpack::kWeaponLayer) |
+                          platform::LayerBit(backpack::kStageLayer);
+    capture.backgroundColor = {0.12F, 0.1F, 0.08F, 1};
+    stat.gridCaptureCamera = &capture;
+}
+
+void BuildGrid(platform::Scene& scene, GameStat& stat, BackPack::Level& level) {
+    platform::SceneObject& gridParent = scene.CreateObject("GridParent");
+    stat.gridParent = &gridParent;
+    stat.grid = &gridParent.AddComponent<BackPack::GridLayout>();
+    for (int z = -kBackPackGridReach; z <= kBackPackGridReach; ++z) {
+        for (int x = -kBackPackGridReach; x <= kBackPackGridReach; ++x) {
+            platform::SceneObject& tile = platform::Instantiate(backpack::TileTemplate(), &gridParent, &scene);
+            tile.name = "Tile_" + std::to_string(x) + "_" + std::to_string(z);
+            tile.GetTransform().localPosition = {static_cast<float>(x), 0, static_cast<float>(z)};
+            auto& holder = *tile.GetComponent<EntityComponent>();
+            Held<BackPack::GridTileComponent>(holder)->isLock = std::abs(x) > 1 || std::abs(z) > 1;
+            level.levelEntities.push_back(&holder);
+        }
+    }
+}
+
+void BuildBackPackModel(platform::Scene& scene, GameStat& stat, BackPack::Level& level) {
+    platform::SceneObject& root = scene.CreateObject("BackPack");
+    root.SetLayer(backpack::kStageLayer);
+    root.GetTransform().localPosition = {0, -0.12F, 0};
+    auto& holder = root.AddComponent<EntityComponent>();
+    auto& backPack = holder.Emplace<BackPack::BackPackComponent>();
+    backPack.backPackAnimator = &backpack::AddController(root, "BackPack/BackPack", {{"Idle", 1}, {"CloseBackPack", 0.5F, false}});
+    platform::SceneObject& model = root.CreateChild("BackPackModel");
+    model.SetLayer(backpack::kStageLayer);
+    model.GetTransform().localScale = {stat.defaultXScale, 1, stat.defaultZScale};
+    // Sized so that the model holds the largest backpack at its widest scale.
+    backpack::AddBox(model, "Bag", {0, -0.1F, 0}, {0.04F, 0.2F, 0.06F}, {0.42F, 0.3F, 0.2F, 1});
+    backPack.backPackGraphic = &model;
+    level.levelEntities.push_back(&holder);
+}
+
+platform::SceneObject& BuildShop(platform::Scene& scene, BackPack::Level& level,
+                                 const backpack::BackPackOverlay& overlay) {
+    platform::SceneObject& shopRoot = scene.CreateObject("ShopStage");
+    shopRoot.SetLayer(backpack::kShopLayer);
+    shopRoot.GetTransform().localPosition = {0, 0, kShopRowZ};
+    backpack::AddBox(shopRoot, "Counter", {0, -0.15F, 0}, {10, 0.3F, 2.6F}, {0.3F, 0.22F, 0.18F, 1});
+    platform::SceneObject& shop = shopRoot.CreateChild("WeaponShop");
+    auto& holder = shop.AddComponent<EntityComponent>();
+    auto& component = holder.Emplace<BackPack::WeaponShopComponent>();
+    for (int i = 0; i < kShopSlots; ++i) {
+        platform::SceneObject& slotRoot = shop.CreateChild("Slot" + std::to_string(i));
+        slotRoot.GetTransform().localPosition = {(static_cast<float>(i) - 1.0F) * kSlotSpacing, 0.2F, 0};
+        component.weaponShopCases.push_back({&slotRoot, overlay.pricePanels[static_cast<std::size_t>(i)], nullptr});
+    }
+    platform::SceneObject& rerollRoot = shop.CreateChild("RerollRoot");
+    rerollRoot.GetTransform().localPosition = {4.5F, 0, 0};
+    component.rerollRootTrasform = &rerollRoot;
+    level.levelEntities.push_back(&holder);
+    return shopRoot;
+}
+
+EntityComponent& BuildArea(platform::SceneObject& parent, const std::string& name, float x,
+                           BackPack::InteractiveAreaType type, const platform::Rgba& colour) {
+    platform::SceneObject& area = parent.CreateChild(name);
+    area.SetLayer(backpack::kAreaLayer);
+    area.GetTransform().localPosition = {x, 0, 0};
+    auto& collider = area.AddComponent<platform::BoxCollider>();
+    collider.SetTrigger(true);
+    collider.SetSize({2.4F, 0.2F, 2.4F});
+    platform::SceneObject& picture = area.CreateChild("Picture");
+    picture.SetLayer(backpack::kAreaLayer);
+    picture.GetTransform().localRotation = platform::EulerDegrees(90, 0, 0);
+    auto& renderer = picture.AddComponent<platform::SpriteRenderer>();
+    auto data = std::make_shared<BackPack::InteractiveAreaData>();
+    data->type = type;
+    data->activeSprite = backpack::SolidSprite(name + "Active", colour, 16);
+    data->activeSprite->pixelsPerUnit = 16.0F / 2.2F;
+    data->inactiveSprite = backpack::SolidSprite(name + "Inactive", colour * 0.5F + platform::Rgba{0.2F, 0.2F, 0.2F, 0.5F}, 16);
+    data->inactiveSprite->pixelsPerUnit = 16.0F / 2.2F;
+    renderer.sprite = data->inactiveSprite;
+    auto& holder = area.AddComponent<EntityComponent>();
+    auto& component = holder.Emplace<BackPack::InteractiveAreaComponent>();
+    component.collider = &collider;
+    component.spriteRenderer = &renderer;
+    component.data = std::move(data);
+    return holder;
+}
+
+platform::SceneObject& BuildAreas(platform::Scene& scene, BackPack::Level& level) {
+    platform::SceneObject& lowerRoot = scene.CreateObject("LowerStage");
+    lowerRoot.SetLayer(backpack::kStageLayer);
+    lowerRoot.GetTransform().localPosition = {0, 0, kAreaRowZ};
+    EntityComponent& sell =
+        BuildArea(lowerRoot, "SellArea", -kSlotSpacing, BackPack::InteractiveAreaType::Sell, {0.85F, 0.3F, 0.25F, 1});
+    sell.Emplace<BackPack::WeaponSellComponent>();
+    EntityComponent& parking = BuildArea(lowerRoot, "TemporaryArea", 0, BackPack::InteractiveAreaType::Temporary,
+                                         {0.3F, 0.6F, 0.85F, 1});
+    parking.Emplace<BackPack::TemporaryComponent>().weaponOffset = {0, 0.25F, 0};
+    EntityComponent& rotate = BuildArea(lowerRoot, "RotateArea", kSlotSpacing, BackPack::InteractiveAreaType::Rotate,
+                                        {0.4F, 0.8F, 0.4F, 1});
+    rotate.Emplace<BackPack::RotateAreaComponent>();
+    rotate.Emplace<BackPack::TouchableComponent>().touchableData = std::make_shared<BackPack::RotateAreaTouchableData>();
+    for (EntityComponent* holder : {&sell, &parking, &rotate}) level.levelEntities.push_back(holder);
+    return lowerRoot;
+}
+
+void ConfigureGameStat(GameStat& stat, const backpack::BackPackOverlay& overlay) {
+    using platform::LayerBit;
+    stat.gridLayerMask = LayerBit(backpack::kTileLayer);
+    stat.moveLayerMask = LayerBit(backpack::kTileLayer) | LayerBit(backpack::kAreaLayer);
+    stat.beginLayerMask = LayerBit(backpack::kWeaponLayer) | LayerBit(backpack::kAreaLayer);
+    stat.endedLayerMask = LayerBit(backpack::kAreaLayer);
+    stat.freeRerollNumbers = 1;
+    stat.unlockEffectPrefab = backpack::UnlockEffectTemplate().GetComponent<EntityComponent>();
+    stat.moneyEffectPrefab = backpack::MoneyEffectTemplate().GetComponent<EntityComponent>();
+    stat.gamePlayUI = overlay.gamePlayUI;
+    stat.tutorialUI = overlay.tutorialUI;
+    stat.numberUnits = {"K", "M", "B", "T"};
+    // Both tutorial cells touch the starting 3 x 3 block, the second only once the first is open.
+    stat.tutorialGridPositions = {{2, 0, 0}, {2, 0, 1}};
+    stat.tutorialHoldPosition = {-1, 0, 1};
+    stat.tutorialShopPosition = {0, 0, -1};
+    stat.tutorialShopWeaponID = {"Handgun", "Running Shoes"};
+}
+
+}  // namespace
+
+void BuildBackPackScene(platform::Scene& scene) {
+    auto gameMainObject = platform::SceneObject::CreateDetached("GameMain");
+    auto& level = gameMainObject->AddComponent<BackPack::Level>();
+    auto& gameMain = gameMainObject->AddComponent<BackPack::GameMain>();
+    GameStat& stat = gameMain.gameStat;
+    stat.level = &level;
+
+    const backpack::BackPackOverlay overlay = backpack::BuildBackPackOverlay(scene, kShopSlots);
+    BuildCameras(scene, stat);
+    BuildGrid(scene, stat, level);
+    BuildBackPackModel(scene, stat, level);
+    level.shopRootTransform = &BuildShop(scene, level, overlay);
+    level.lowerRootTransform = &BuildAreas(scene, level);
+    ConfigureGameStat(stat, overlay);
+    gameMain.fadeLayer = overlay.fadeLayer;
+    scene.AddRoot(std::move(gameMainObject));
+}
+
+void RegisterBackPackScene() { platform::SceneLoader::Register("BackPackScene", BuildBackPackScene); }
+
+}  // namespace kro::content
