@@ -162,11 +162,16 @@ bool PrepareCast(const char* query, const Vec3& origin, const Vec3& direction, f
 
 // How far a cast may usefully go: up to where it leaves the bounds of everything in the world,
 // so that an endless ray keeps the precision of a short one.
-float ReachWithinWorld(const btCollisionWorld& world, const Vec3& origin, const Vec3& unit, float maxDistance,
+float ReachWithinWorld(physics_detail::WorldImpl& impl, const Vec3& origin, const Vec3& unit, float maxDistance,
                        float margin) {
     btVector3 low;
     btVector3 high;
-    world.getBroadphase()->getBroadphaseAabb(low, high);
+    impl.Bullet().getBroadphase()->getBroadphaseAabb(low, high);
+    btVector3 sensorLow;
+    btVector3 sensorHigh;
+    impl.Sensors().getBroadphase()->getBroadphaseAabb(sensorLow, sensorHigh);
+    low.setMin(sensorLow);
+    high.setMax(sensorHigh);
     const Vec3 min = FromBt(low) - Vec3(margin + 1.0F);
     const Vec3 max = FromBt(high) + Vec3(margin + 1.0F);
     float exit = maxDistance;
@@ -193,6 +198,7 @@ void CollectOverlaps(physics_detail::WorldImpl& impl, const Vec3& center, float 
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
     Overlaps callback(filter, probe, out);
     impl.Bullet().contactTest(&probe, callback);
+    impl.Sensors().contactTest(&probe, callback);
 }
 
 bool ValidRadius(const char* query, float radius) {
@@ -208,12 +214,13 @@ bool PhysicsWorld::RayCast(const Vec3& origin, const Vec3& direction, RayHit& hi
     Vec3 unit;
     if (!PrepareCast("RayCast", origin, direction, maxDistance, unit)) return false;
     impl->PrepareQueries();
-    const float length = ReachWithinWorld(impl->Bullet(), origin, unit, maxDistance, 0.0F);
+    const float length = ReachWithinWorld(*impl, origin, unit, maxDistance, 0.0F);
     if (length <= 0.0F) return false;
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + unit * length);
     ClosestRay callback(QueryFilter{mask, triggers});
     impl->Bullet().rayTest(from, to, callback);
+    impl->Sensors().rayTest(from, to, callback);
     if (callback.hit == nullptr) return false;
     const float distance = callback.m_closestHitFraction * length;
     hit = RayHit{origin + unit * distance, FromBt(callback.normal), distance, callback.hit->collider};
@@ -226,10 +233,11 @@ int PhysicsWorld::RayCastAll(const Vec3& origin, const Vec3& direction, std::vec
     Vec3 unit;
     if (!PrepareCast("RayCastAll", origin, direction, maxDistance, unit)) return 0;
     impl->PrepareQueries();
-    const float length = ReachWithinWorld(impl->Bullet(), origin, unit, maxDistance, 0.0F);
+    const float length = ReachWithinWorld(*impl, origin, unit, maxDistance, 0.0F);
     if (length <= 0.0F) return 0;
     AllRays callback(QueryFilter{mask, triggers}, hits, origin, unit, length);
     impl->Bullet().rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
+    impl->Sensors().rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
     SortByDistance(hits);
     return static_cast<int>(hits.size());
 }
@@ -248,7 +256,7 @@ int PhysicsWorld::SphereCastAll(const Vec3& origin, float radius, const Vec3& di
     CollectOverlaps(*impl, origin, radius, filter, overlapScratch);
     for (Collider* collider : overlapScratch) hits.push_back(RayHit{origin, -unit, 0.0F, collider});
 
-    const float length = ReachWithinWorld(impl->Bullet(), origin, unit, maxDistance, radius);
+    const float length = ReachWithinWorld(*impl, origin, unit, maxDistance, radius);
     if (length > 0.0F) {
         btSphereShape& sphere = impl->QuerySphere();
         sphere.setUnscaledRadius(radius);
@@ -256,6 +264,7 @@ int PhysicsWorld::SphereCastAll(const Vec3& origin, float radius, const Vec3& di
         const btTransform to(btQuaternion::getIdentity(), ToBt(origin + unit * length));
         AllSweeps callback(filter, hits, length);
         impl->Bullet().convexSweepTest(&sphere, from, to, callback);
+        impl->Sensors().convexSweepTest(&sphere, from, to, callback);
     }
     SortByDistance(hits);
     return static_cast<int>(hits.size());

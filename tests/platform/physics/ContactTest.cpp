@@ -55,6 +55,44 @@ TEST_F(PhysicsTest, FastTriggerBodyHitsCharacterOnItsWay) {
     EXPECT_GT(bullet.GetTransform().Position().x, 15.0F);
 }
 
+TEST_F(PhysicsTest, TriggerBodyReportsWhichPartOfAMovingBodyItTouched) {
+    SceneObject& cart = Place("cart", Vec3(0, 0, 0));
+    Body(cart, false, false);
+    for (float z : {-1.5F, 1.5F}) {
+        SceneObject& part = cart.CreateChild(z < 0 ? "back" : "front");
+        part.GetTransform().localPosition = Vec3(0, 0, z);
+        part.AddComponent<BoxCollider>(Vec3(1, 1, 1));
+    }
+    SceneObject& bullet = Place("bullet", Vec3(-5, 0, 1.5F));
+    bullet.AddComponent<SphereCollider>(0.2F).SetTrigger(true);
+    Body(bullet, false, false).SetVelocity(Vec3(20, 0, 0));
+    ContactRecorder& bulletHears = Record(bullet);
+    ContactRecorder& cartHears = Record(cart);
+
+    Steps(40);
+    EXPECT_EQ(bulletHears.triggers, std::vector<std::string>{"front"});
+    // The part's body hears it too, as the body was touched.
+    EXPECT_EQ(cartHears.triggers, std::vector<std::string>{"bullet"});
+}
+
+TEST_F(PhysicsTest, TriggerBodiesMeetEachOtherOnlyWhileTheirLayersDo) {
+    SceneObject& first = Place("first", Vec3(0, 0, 0), 8);
+    first.AddComponent<SphereCollider>(0.5F).SetTrigger(true);
+    Body(first, false, false);
+    ContactRecorder& hears = Record(first);
+    SceneObject& second = Place("second", Vec3(0.5F, 0, 0), 8);
+    second.AddComponent<SphereCollider>(0.5F).SetTrigger(true);
+    Body(second, false, false);
+
+    Steps(2);
+    EXPECT_EQ(hears.triggers.size(), 1U);
+    World().SetLayerCollision(8, 8, false);
+    Steps(2);
+    World().SetLayerCollision(8, 8, true);
+    Steps(2);
+    EXPECT_EQ(hears.triggers.size(), 2U);
+}
+
 TEST_F(PhysicsTest, FallingBodyLandsOnBoxOnceNearTheFreeFallTime) {
     Ground();
     ContactRecorder& groundHears = Record(*Scene().Find("ground"));

@@ -132,6 +132,23 @@ TEST_F(PhysicsTest, RayHitsTheChildColliderOfACompoundBody) {
     EXPECT_FALSE(World().RayCast(Vec3(0, 10, 0), Vec3(0, -1, 0), hit));
 }
 
+TEST_F(PhysicsTest, QueriesFindFlyingTriggerBodies) {
+    SceneObject& bullet = Place("bullet", Vec3(0, 0, 0));
+    bullet.AddComponent<platform::SphereCollider>(0.25F).SetTrigger(true);
+    Body(bullet, false, false).SetVelocity(Vec3(10, 0, 0));
+    Steps(10);
+    const float x = bullet.GetTransform().Position().x;
+    ASSERT_GT(x, 1.5F);
+    RayHit hit;
+    ASSERT_TRUE(World().RayCast(Vec3(x, 5, 0), Vec3(0, -1, 0), hit));
+    EXPECT_EQ(hit.collider->Object().name, "bullet");
+    EXPECT_NEAR(hit.distance, 4.75F, 1e-2F);
+    std::vector<Collider*> found;
+    EXPECT_EQ(World().OverlapSphere(Vec3(x + 0.5F, 0, 0), 0.3F, found), 1);
+    EXPECT_FALSE(World().RayCast(Vec3(x, 5, 0), Vec3(0, -1, 0), hit, 10.0F, platform::kAllLayers,
+                                 QueryTriggers::Ignore));
+}
+
 TEST_F(PhysicsTest, QueryWithBadInputLogsAndFindsNothing) {
     StaticBox("box", Vec3(5, 0, 0), Vec3(1, 1, 1));
     platform::LogCapture log;

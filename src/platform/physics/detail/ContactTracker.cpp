@@ -63,9 +63,13 @@ ContactTracker::ContactTracker() {
     previous.reserve(kInitialPairs);
 }
 
-void ContactTracker::Add(ColliderState* first, ColliderState* second, const btManifoldPoint& point, bool trigger) {
-    const Vec3 normal = FromBt(point.m_normalWorldOnB);  // points from second towards first
-    const Vec3 where = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5F);
+void ContactTracker::Begin() { touching.clear(); }
+
+void ContactTracker::AddTouch(ColliderState* first, ColliderState* second, const btVector3& point,
+                              const btVector3& normalOnSecond, bool trigger) {
+    if (first == nullptr || second == nullptr || first->contactId == 0 || second->contactId == 0) return;
+    const Vec3 where = FromBt(point);
+    const Vec3 normal = FromBt(normalOnSecond);
     if (first->contactId < second->contactId) {
         touching.push_back(Touch{KeyOf(first->contactId, second->contactId), first, second, where, normal, trigger});
     } else {
@@ -73,8 +77,7 @@ void ContactTracker::Add(ColliderState* first, ColliderState* second, const btMa
     }
 }
 
-void ContactTracker::Collect(btDispatcher& dispatcher) {
-    touching.clear();
+void ContactTracker::AddManifolds(btDispatcher& dispatcher) {
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -83,17 +86,20 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             ColliderState* first = PartFor(manifold->getBody0(), point.m_index0);
             ColliderState* second = PartFor(manifold->getBody1(), point.m_index1);
-            if (first == nullptr || second == nullptr || first->contactId == 0 || second->contactId == 0) continue;
+            if (first == nullptr || second == nullptr) continue;
             const bool trigger = first->collider->IsTrigger() || second->collider->IsTrigger();
             if (point.getDistance() > (trigger ? 0.0F : kTouchDistance)) continue;
-            Add(first, second, point, trigger);
+            AddTouch(first, second, (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5F,
+                     point.m_normalWorldOnB, trigger);
         }
     }
+}
+
+void ContactTracker::Finish() {
     std::sort(touching.begin(), touching.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
     touching.erase(std::unique(touching.begin(), touching.end(),
                                [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                    touching.end());
-
     entered.clear();
     auto last = previous.begin();
     for (const Touch& touch : touching) {

@@ -23,8 +23,15 @@ class ContactTracker {
 public:
     ContactTracker();
 
-    void Collect(btDispatcher& dispatcher);
-    // Calls the listeners of the pairs that started touching in the last Collect.
+    // One step's touching pairs: Begin, then the manifolds and single touches, then Finish.
+    void Begin();
+    void AddManifolds(btDispatcher& dispatcher);
+    // normalOnSecond points from second towards first.
+    void AddTouch(ColliderState* first, ColliderState* second, const btVector3& point, const btVector3& normalOnSecond,
+                  bool trigger);
+    // Works out which pairs started touching since the previous step.
+    void Finish();
+    // Calls the listeners of the pairs that started touching in the last step.
     void Deliver();
     // A collider leaves the world: it is dropped from pending notifications.
     void Forget(const ColliderState& state);
@@ -39,7 +46,6 @@ private:
         bool trigger = false;
     };
 
-    void Add(ColliderState* first, ColliderState* second, const btManifoldPoint& point, bool trigger);
     void DeliverTrigger(ColliderState& receiver, ColliderState& other);
     void DeliverCollision(ColliderState& receiver, ColliderState& other, const Touch& touch, bool receiverIsA);
 

@@ -42,7 +42,7 @@ Side Describe(const btBroadphaseProxy* proxy) {
 
 }  // namespace
 
-bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+bool PairFilter::Admits(const btBroadphaseProxy* proxy0, const btBroadphaseProxy* proxy1) const {
     const Side a = Describe(proxy0);
     const Side b = Describe(proxy1);
     if (!a.known || !b.known) return false;

@@ -14,7 +14,10 @@ class PairFilter : public btOverlapFilterCallback {
 public:
     explicit PairFilter(const CollisionMatrix& matrix) : layers(&matrix) {}
 
-    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        return Admits(proxy0, proxy1);
+    }
+    [[nodiscard]] bool Admits(const btBroadphaseProxy* proxy0, const btBroadphaseProxy* proxy1) const;
 
 private:
     const CollisionMatrix* layers;

@@ -32,10 +32,15 @@ struct ColliderState {
     Vec3 shapeScale{0, 0, 0};             // world scale the shape was built for
     bool shapeStale = true;               // size, centre or kind changed since the shape was built
     btCollisionObject object;             // own Bullet object when standing alone
-    bool inWorld = false;                 // object added to the Bullet world
+    bool inWorld = false;                 // object added to a Bullet world
+    bool sensor = false;                  // that world is the sensor world (see SensorPass)
     int partIndex = -1;                   // index among the body's solid parts, -1 otherwise
     std::uint32_t contactId = 0;          // non-zero while taking part; new after each absence
     int layerSeen = 0;
+    btVector3 boundsMin{0, 0, 0};         // a sensor's own bounds at the last sync
+    btVector3 boundsMax{0, 0, 0};
+    btVector3 treeMin{1, 1, 1};           // the (larger) volume a sensor holds in its tree; empty at first
+    btVector3 treeMax{-1, -1, -1};
     Vec3 position{0, 0, 0};               // last synced world pose of the shape
     Quat rotation{1, 0, 0, 0};
     btTransform partOffset = btTransform::getIdentity();  // shape pose relative to its body's object
@@ -72,5 +77,7 @@ struct BodyState {
 
 // The collider a Bullet object and shape child index stand for (nullptr when none).
 [[nodiscard]] ColliderState* PartFor(const btCollisionObject* object, int childIndex);
+// The layer a Bullet object was filed under when it joined its world.
+[[nodiscard]] int LayerOf(const btCollisionObject& object);
 
 }  // namespace platform::physics_detail

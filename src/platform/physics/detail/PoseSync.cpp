@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <LinearMath/btTransformUtil.h>
 
+#include "platform/core/FrameClock.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -102,8 +103,33 @@ void WorldImpl::SyncStandalone(ColliderState& state, SyncMode mode) {
     const btTransform transform = ToBt(pose.position, pose.rotation);
     state.object.setWorldTransform(transform);
     state.object.setInterpolationWorldTransform(transform);
-    // Sleeping static colliders are skipped by the step's own bounds update.
-    if (state.body == nullptr || mode != SyncMode::Step) world->updateSingleAabb(&state.object);
+    if (state.sensor) {
+        UpdateSensorBounds(state);
+    } else if (state.body == nullptr || mode != SyncMode::Step) {
+        // Sleeping static colliders are skipped by the step's own bounds update.
+        world->updateSingleAabb(&state.object);
+    }
+}
+
+void WorldImpl::UpdateSensorBounds(ColliderState& state) {
+    // Fast sensors would move out of their tree volume every step: the volume reaches a few
+    // steps ahead along the velocity, and the tree changes only when the sensor leaves it.
+    constexpr float kStepsAhead = 3.0F;
+    constexpr float kSlack = 0.05F;
+    state.object.getCollisionShape()->getAabb(state.object.getWorldTransform(), state.boundsMin, state.boundsMax);
+    const bool inside = state.boundsMin.x() >= state.treeMin.x() && state.boundsMin.y() >= state.treeMin.y() &&
+                        state.boundsMin.z() >= state.treeMin.z() && state.boundsMax.x() <= state.treeMax.x() &&
+                        state.boundsMax.y() <= state.treeMax.y() && state.boundsMax.z() <= state.treeMax.z();
+    if (inside && !sensorPairsKept) return;
+    if (!inside) {
+        const btVector3 ahead = ToBt(state.body->body->Velocity()) * (FrameClock::kFixedDeltaTime * kStepsAhead);
+        const btVector3 slack(kSlack, kSlack, kSlack);
+        state.treeMin = state.boundsMin - slack;
+        state.treeMax = state.boundsMax + slack;
+        state.treeMin.setMin(state.boundsMin + ahead - slack);
+        state.treeMax.setMax(state.boundsMax + ahead + slack);
+    }
+    sensorBroadphase->setAabb(state.object.getBroadphaseHandle(), state.treeMin, state.treeMax, dispatcher.get());
 }
 
 void WorldImpl::SyncPoses(float dt, SyncMode mode) {
@@ -111,7 +137,8 @@ void WorldImpl::SyncPoses(float dt, SyncMode mode) {
         if (body->inWorld) SyncBody(*body, dt, mode);
     }
     for (auto& collider : colliders) {
-        if (collider->inWorld) SyncStandalone(*collider, mode);
+        // Sensors are synced after the step, where they are tested.
+        if (collider->inWorld && (mode != SyncMode::Step || !collider->sensor)) SyncStandalone(*collider, mode);
     }
 }
 
@@ -175,6 +202,41 @@ void WorldImpl::WriteBack(float dt) {
     }
 }
 
+void WorldImpl::SyncBodyTriggers() {
+    // Triggers travel with their bodies, which have just moved. The bounds of the bodies
+    // themselves already reach from where they were to where they were heading.
+    for (auto& collider : colliders) {
+        if (collider->inWorld && collider->body != nullptr) SyncStandalone(*collider, SyncMode::Query);
+    }
+}
+
+void WorldImpl::CollectContacts() {
+    contacts.Begin();
+    // Sensors meet each other only through layers that meet; most games keep bullets apart.
+    LayerMask sensorLayers = 0;
+    for (const auto& collider : colliders) {
+        if (collider->inWorld && collider->sensor) sensorLayers |= LayerBit(collider->layerSeen);
+    }
+    bool sensorsMeet = false;
+    for (int layer = 0; layer < CollisionMatrix::kLayerCount && !sensorsMeet; ++layer) {
+        sensorsMeet = (sensorLayers & LayerBit(layer)) != 0 && (layers.MaskFor(layer) & sensorLayers) != 0;
+    }
+    if (sensorsMeet) {
+        sensors->performDiscreteCollisionDetection();
+        sensorPairsKept = true;
+    } else if (sensorPairsKept) {
+        // Pairs kept from steps when sensors met would report stale contacts.
+        struct DropEveryPair : btOverlapCallback {
+            bool processOverlap(btBroadphasePair& /*pair*/) override { return true; }
+        } drop;
+        sensors->getPairCache()->processAllOverlappingPairs(&drop, dispatcher.get());
+        sensorPairsKept = false;
+    }
+    contacts.AddManifolds(*dispatcher);
+    sensorPass->Run(contacts, sensorLayers, layers);
+    contacts.Finish();
+}
+
 void WorldImpl::Step(float dt) {
     CheckForChanges();
     Rebuild();
@@ -184,22 +246,13 @@ void WorldImpl::Step(float dt) {
     world->stepSimulation(dt, 0, dt);
     WriteBack(dt);
     ++steps;
-    queryPosesStale = true;
-    contacts.Collect(*dispatcher);
+    SyncBodyTriggers();
+    Rebuild();
+    CollectContacts();
     contacts.Deliver();
 }
 
-void WorldImpl::PrepareQueries() {
-    Rebuild();
-    if (!queryPosesStale) return;
-    queryPosesStale = false;
-    // Triggers travel with their bodies, which moved in the last step.
-    for (auto& collider : colliders) {
-        if (collider->inWorld && collider->body != nullptr) SyncStandalone(*collider, SyncMode::Query);
-    }
-    Rebuild();
-    world->updateAabbs();
-}
+void WorldImpl::PrepareQueries() { Rebuild(); }
 
 void WorldImpl::SyncTransforms() {
     CheckForChanges();
@@ -207,7 +260,6 @@ void WorldImpl::SyncTransforms() {
     SyncPoses(0, SyncMode::Query);
     Rebuild();
     world->updateAabbs();
-    queryPosesStale = false;
 }
 
 }  // namespace platform::physics_detail

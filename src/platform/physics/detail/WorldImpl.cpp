@@ -1,5 +1,7 @@
 #include "platform/physics/detail/WorldImpl.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,6 +50,15 @@ ColliderState* PartFor(const btCollisionObject* object, int childIndex) {
     return nullptr;
 }
 
+int LayerOf(const btCollisionObject& object) {
+    switch (static_cast<ObjectKind>(object.getUserIndex())) {
+        case ObjectKind::Collider: return static_cast<const ColliderState*>(object.getUserPointer())->layerSeen;
+        case ObjectKind::Body: return static_cast<const BodyState*>(object.getUserPointer())->layerSeen;
+        case ObjectKind::None: break;
+    }
+    return 0;
+}
+
 WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayers), filter(layers) {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
@@ -57,13 +68,25 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     broadphase = std::make_unique<btDbvtBroadphase>();
     // Pairs whose bounds separated are dropped within the step instead of lingering.
     broadphase->m_cupdates = 100;
+    broadphase->m_deferedcollide = true;
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       configuration.get());
     world->setGravity(ToBt(gravity));
+    // One solver batch for the whole world: the solver's buffers then settle at the world's size
+    // instead of growing whenever an island of a new record size forms.
+    world->getSimulationIslandManager()->setSplitIslands(false);
     // Static colliders sleep; the world updates their bounds itself when they move.
     world->setForceUpdateAllAabbs(false);
     world->getPairCache()->setOverlapFilterCallback(&filter);
+    // Sensors share the dispatcher; their own tree is only collided on demand (SensorPass).
+    sensorBroadphase = std::make_unique<btDbvtBroadphase>();
+    sensorBroadphase->m_deferedcollide = true;
+    sensorBroadphase->m_cupdates = 100;
+    sensors = std::make_unique<btCollisionWorld>(dispatcher.get(), sensorBroadphase.get(), configuration.get());
+    sensors->setForceUpdateAllAabbs(false);
+    sensors->getPairCache()->setOverlapFilterCallback(&filter);
+    sensorPass = std::make_unique<SensorPass>(*sensors, *world, filter);
     queryObject.setCollisionShape(&querySphere);
 }
 
@@ -163,7 +186,7 @@ void WorldImpl::SetGravity(const Vec3& value) {
 
 void WorldImpl::TakeOutOfWorld(ColliderState& state) {
     if (!state.inWorld) return;
-    world->removeCollisionObject(&state.object);
+    Home(state).removeCollisionObject(&state.object);
     state.inWorld = false;
 }
 
@@ -275,11 +298,18 @@ void WorldImpl::RebuildStandalone(ColliderState& state) {
     // Static colliders sleep (pairs need an awake side); triggers that travel with a body stay awake.
     state.object.forceActivationState(state.body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     state.layerSeen = object.Layer();
-    world->addCollisionObject(&state.object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    state.sensor = state.body != nullptr && !state.body->inWorld && state.collider->IsTrigger();
+    Home(state).addCollisionObject(&state.object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     state.inWorld = true;
+    if (state.sensor) {
+        state.treeMin = btVector3(1, 1, 1);
+        state.treeMax = btVector3(-1, -1, -1);
+        UpdateSensorBounds(state);
+    }
 }
 
 void WorldImpl::RebuildBody(BodyState& state) {
+    const bool wasSimulated = state.inWorld;
     TakeOutOfWorld(state);
     state.dirty = false;
     for (ColliderState* part : state.parts) {
@@ -318,7 +348,14 @@ void WorldImpl::RebuildBody(BodyState& state) {
     state.layerSeen = object.Layer();
     state.writtenPosition = pose.position;
     state.writtenRotation = pose.rotation;
-    if (!active || state.solids.empty()) return;  // moved by the world itself, without a Bullet body
+    const bool simulated = active && !state.solids.empty();
+    if (simulated != wasSimulated) {
+        // Its triggers become sensors or stop being sensors (they are rebuilt after the bodies).
+        for (ColliderState* part : state.parts) {
+            if (part->StandsAlone()) MarkDirty(*part, false);
+        }
+    }
+    if (!simulated) return;  // moved by the world itself, without a Bullet body
 
     BuildBodyShape(state, pose);
     ApplySettings(state);

@@ -19,6 +19,7 @@
 #include "platform/physics/detail/PairFilter.h"
 #include "platform/physics/detail/PhysicsState.h"
 #include "platform/physics/detail/Poses.h"
+#include "platform/physics/detail/SensorPass.h"
 
 namespace platform::physics_detail {
 
@@ -40,11 +41,12 @@ public:
     void SetVelocities(BodyState& state);
 
     void Step(float dt);
-    // Applies structural changes and brings trigger poses and bounds up to date for queries.
+    // Applies structural changes made since the last step, so that queries see them.
     void PrepareQueries();
     void SyncTransforms();
 
     [[nodiscard]] btDiscreteDynamicsWorld& Bullet() noexcept { return *world; }
+    [[nodiscard]] btCollisionWorld& Sensors() noexcept { return *sensors; }
     [[nodiscard]] const btDiscreteDynamicsWorld& Bullet() const noexcept { return *world; }
     [[nodiscard]] const CollisionMatrix& Layers() const noexcept { return layers; }
     void SetLayers(const CollisionMatrix& matrix);
@@ -71,9 +73,13 @@ private:
     void BuildBodyShape(BodyState& state, const WorldPose& bodyPose);
     void ReportBadPose(const char* what, const SceneObject& object, bool& flag);
 
+    [[nodiscard]] btCollisionWorld& Home(const ColliderState& state) { return state.sensor ? *sensors : *world; }
     void SyncPoses(float dt, SyncMode mode);
+    void SyncBodyTriggers();
+    void CollectContacts();
     void SyncBody(BodyState& state, float dt, SyncMode mode);
     void SyncStandalone(ColliderState& state, SyncMode mode);
+    void UpdateSensorBounds(ColliderState& state);
     void ApplyPendingForces();
     void WriteBack(float dt);
     void Integrate(BodyState& state, float dt);
@@ -85,8 +91,12 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<btDbvtBroadphase> sensorBroadphase;
+    std::unique_ptr<btCollisionWorld> sensors;
     PairFilter filter;
     ContactTracker contacts;
+    std::unique_ptr<SensorPass> sensorPass;
+    bool sensorPairsKept = false;  // the sensor world holds pairs of sensors that meet each other
     btSphereShape querySphere{0.5F};
     btCollisionObject queryObject;
 
@@ -94,7 +104,6 @@ private:
     std::vector<std::unique_ptr<BodyState>> bodies;
     std::uint32_t nextContactId = 1;
     bool structureDirty = false;
-    bool queryPosesStale = false;
     int steps = 0;
 };
 

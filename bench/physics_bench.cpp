@@ -1,0 +1,209 @@
+// Physics and navigation under battle load: one fixed step of an arena with
+// walking characters and flying bullets, queries against it, the crowd update
+// and the navigation-mesh build. Bullet's, Recast's and Detour's own
+// allocations are routed to the same counter as operator new, so
+// allocs_per_iter covers them (goal: 0 once warm).
+#include <benchmark/benchmark.h>
+
+#include <DetourAlloc.h>
+#include <LinearMath/btAlignedAllocator.h>
+#include <RecastAlloc.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/ContactListener.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+using platform::Vec3;
+
+void* CountedAlloc(std::size_t size) {
+    kro::bench::CountAllocation();
+    return std::malloc(size);
+}
+void* CountedDetourAlloc(std::size_t size, dtAllocHint /*hint*/) { return CountedAlloc(size); }
+void* CountedRecastAlloc(std::size_t size, rcAllocHint /*hint*/) { return CountedAlloc(size); }
+void CountedFree(void* memory) { std::free(memory); }
+
+constexpr int kBulletLayer = 26;
+constexpr int kCharacterLayer = 25;
+constexpr int kWallLayer = 27;
+constexpr float kHalfArena = 20.0F;
+constexpr int kWalls = 20;
+constexpr int kCharacters = 300;
+constexpr float kStep = platform::FrameClock::kFixedDeltaTime;
+
+// Counts the contacts a character hears, so that delivery is part of the cost.
+class HitCounter : public platform::ClonedComponent<HitCounter>, public platform::ContactListener {
+public:
+    int hits = 0;
+    void OnTriggerEnter(platform::Collider& /*other*/) override { ++hits; }
+};
+
+// Deterministic spread in 0..1.
+float Spread(int i, int salt) {
+    const auto h = static_cast<unsigned>(i * 2654435761U + static_cast<unsigned>(salt) * 40503U);
+    return static_cast<float>((h >> 8U) & 0xFFFFU) / 65535.0F;
+}
+
+Vec3 WallPosition(int i) {
+    const int column = i % 5;
+    const int row = i / 5;
+    return {-16.0F + 8.0F * static_cast<float>(column), 1.0F, -15.0F + 10.0F * static_cast<float>(row)};
+}
+
+// Ground 40 x 40, 20 walls, characters on a grid between the walls.
+struct Arena {
+    platform::Engine engine;
+    std::vector<platform::RigidBody*> characters;
+    std::vector<platform::RigidBody*> bullets;
+    int frame = 0;
+
+    explicit Arena(int bulletCount) {
+        platform::FrameClock::Reset();
+        platform::Scene& scene = engine.Current();
+        auto& world = scene.Service<platform::PhysicsWorld>();
+        world.SetLayerCollision(kBulletLayer, kBulletLayer, false);
+        world.SetLayerCollision(kBulletLayer, 0, false);
+        platform::SceneObject& ground = scene.CreateObject("ground");
+        ground.GetTransform().localPosition = Vec3(0, -0.5F, 0);
+        ground.AddComponent<platform::BoxCollider>(Vec3(2 * kHalfArena, 1, 2 * kHalfArena));
+        for (int i = 0; i < kWalls; ++i) {
+            platform::SceneObject& wall = scene.CreateObject("wall");
+            wall.SetLayer(kWallLayer);
+            wall.GetTransform().localPosition = WallPosition(i);
+            wall.AddComponent<platform::BoxCollider>(Vec3(5, 2, 0.5F));
+        }
+        for (int i = 0; i < kCharacters; ++i) {
+            platform::SceneObject& character = scene.CreateObject("character");
+            character.SetLayer(kCharacterLayer);
+            character.GetTransform().localPosition =
+                Vec3(-18.0F + 1.8F * static_cast<float>(i % 20), 0.0F, -17.0F + 2.3F * static_cast<float>(i / 20));
+            character.AddComponent<platform::CapsuleCollider>(0.4F, 1.8F).SetCenter(Vec3(0, 0.9F, 0));
+            auto& body = character.AddComponent<platform::RigidBody>();
+            body.SetConstraints(platform::BodyConstraints::FreezeRotation);
+            character.AddComponent<HitCounter>();
+            characters.push_back(&body);
+        }
+        for (int i = 0; i < bulletCount; ++i) {
+            platform::SceneObject& bullet = scene.CreateObject("bullet");
+            bullet.SetLayer(kBulletLayer);
+            bullet.GetTransform().localPosition =
+                Vec3(-kHalfArena + 2 * kHalfArena * Spread(i, 1), 1.0F, -kHalfArena + 2 * kHalfArena * Spread(i, 2));
+            bullet.AddComponent<platform::SphereCollider>(0.15F).SetTrigger(true);
+            auto& body = bullet.AddComponent<platform::RigidBody>();
+            body.SetUseGravity(false);
+            const float angle = 6.2831853F * Spread(i, 3);
+            body.SetVelocity(Vec3(std::cos(angle), 0, std::sin(angle)) * 30.0F);
+            bullets.push_back(&body);
+        }
+    }
+
+    platform::PhysicsWorld& World() { return engine.Current().Service<platform::PhysicsWorld>(); }
+
+    // What the game does between steps: characters walk (turning now and then), bullets
+    // that leave the arena re-enter on the far side, as pooled bullets would be fired again.
+    void Play() {
+        ++frame;
+        for (size_t i = 0; i < characters.size(); ++i) {
+            platform::RigidBody& body = *characters[i];
+            const float angle = 6.2831853F * Spread(static_cast<int>(i) + frame / 50, 4);
+            body.SetVelocity(Vec3(std::cos(angle) * 3.0F, body.Velocity().y, std::sin(angle) * 3.0F));
+        }
+        for (platform::RigidBody* body : bullets) {
+            Vec3& p = body->GetTransform().localPosition;
+            if (std::abs(p.x) > kHalfArena) p.x = -p.x * 0.99F;
+            if (std::abs(p.z) > kHalfArena) p.z = -p.z * 0.99F;
+        }
+    }
+
+    void Warm(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            Play();
+            World().OnFixedStep(kStep);
+        }
+    }
+};
+
+void ReportAllocations(benchmark::State& state, std::uint64_t before) {
+    const auto allocations = static_cast<double>(kro::bench::AllocationCount() - before);
+    state.counters["allocs_per_iter"] = allocations / static_cast<double>(state.iterations());
+}
+
+void PhysicsStep(benchmark::State& state) {
+    Arena arena(static_cast<int>(state.range(0)));
+    arena.Warm(300);
+    const std::uint64_t before = kro::bench::AllocationCount();
+    for (auto _ : state) {
+        arena.Play();
+        arena.World().OnFixedStep(kStep);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(PhysicsStep)->Arg(0)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+void PhysicsRayCasts(benchmark::State& state) {
+    Arena arena(600);
+    arena.Warm(100);
+    platform::PhysicsWorld& world = arena.World();
+    platform::RayHit hit;
+    int found = 0;
+    const std::uint64_t before = kro::bench::AllocationCount();
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            const Vec3 origin(-kHalfArena + 2 * kHalfArena * Spread(i, 5), 1.0F,
+                              -kHalfArena + 2 * kHalfArena * Spread(i, 6));
+            const float angle = 6.2831853F * Spread(i, 7);
+            found += world.RayCast(origin, Vec3(std::cos(angle), 0, std::sin(angle)), hit, 15.0F) ? 1 : 0;
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    ReportAllocations(state, before);
+}
+BENCHMARK(PhysicsRayCasts)->Unit(benchmark::kMicrosecond);
+
+void PhysicsSphereSweeps(benchmark::State& state) {
+    Arena arena(600);
+    arena.Warm(100);
+    platform::PhysicsWorld& world = arena.World();
+    std::vector<platform::RayHit> hits;
+    hits.reserve(256);
+    int found = 0;
+    const std::uint64_t before = kro::bench::AllocationCount();
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            const Vec3 origin(-kHalfArena + 2 * kHalfArena * Spread(i, 8), 1.0F,
+                              -kHalfArena + 2 * kHalfArena * Spread(i, 9));
+            const float angle = 6.2831853F * Spread(i, 10);
+            found += world.SphereCastAll(origin, 0.5F, Vec3(std::cos(angle), 0, std::sin(angle)), hits, 10.0F,
+                                         platform::LayerBit(kCharacterLayer));
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    ReportAllocations(state, before);
+}
+BENCHMARK(PhysicsSphereSweeps)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    btAlignedAllocSetCustom(CountedAlloc, CountedFree);
+    dtAllocSetCustom(CountedDetourAlloc, CountedFree);
+    rcAllocSetCustom(CountedRecastAlloc, CountedFree);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "platform/physics/detail/UniformGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::physics_detail {
+namespace {
+
+constexpr int kMaxCellsPerAxis = 64;
+constexpr int kLargeSpan = 4;  // boxes wider than this many cells go to the list every query sees
+
+}  // namespace
+
+void UniformGrid::Clear() {
+    boxes.clear();
+    large.clear();
+}
+
+void UniformGrid::Add(const btVector3& min, const btVector3& max) { boxes.push_back(Box{min, max}); }
+
+void UniformGrid::CellRange(const btVector3& min, const btVector3& max, int& x0, int& z0, int& x1, int& z1) const {
+    // Clamped before the conversion, so that far-away boxes land in the border cells.
+    auto cellOf = [this](float value, float origin, int count) {
+        const float cell = std::clamp((value - origin) * inverseCell, 0.0F, static_cast<float>(count - 1));
+        return static_cast<int>(cell);
+    };
+    x0 = cellOf(min.x(), originX, columns);
+    x1 = cellOf(max.x(), originX, columns);
+    z0 = cellOf(min.z(), originZ, rows);
+    z1 = cellOf(max.z(), originZ, rows);
+}
+
+void UniformGrid::Build() {
+    stamps.assign(boxes.size(), stamp);
+    if (boxes.empty()) return;
+    btVector3 low = boxes.front().min;
+    btVector3 high = boxes.front().max;
+    for (const Box& box : boxes) {
+        low.setMin(box.min);
+        high.setMax(box.max);
+    }
+    // About one box per cell along each axis for evenly spread boxes.
+    const float width = std::max(high.x() - low.x(), high.z() - low.z());
+    const int side = std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<float>(boxes.size())))), 1,
+                                kMaxCellsPerAxis);
+    const float cell = std::max(width / static_cast<float>(side), 1e-3F);
+    inverseCell = 1.0F / cell;
+    originX = low.x();
+    originZ = low.z();
+    columns = std::clamp(static_cast<int>(std::ceil((high.x() - low.x()) * inverseCell)), 1, kMaxCellsPerAxis);
+    rows = std::clamp(static_cast<int>(std::ceil((high.z() - low.z()) * inverseCell)), 1, kMaxCellsPerAxis);
+
+    cellStart.assign(static_cast<size_t>(columns * rows) + 1, 0);
+    auto forEachCell = [this](const Box& box, auto&& use) {
+        int x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+        CellRange(box.min, box.max, x0, z0, x1, z1);
+        for (int z = z0; z <= z1; ++z) {
+            for (int x = x0; x <= x1; ++x) use(z * columns + x);
+        }
+    };
+    auto isLarge = [this](const Box& box) {
+        int x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+        CellRange(box.min, box.max, x0, z0, x1, z1);
+        return x1 - x0 >= kLargeSpan || z1 - z0 >= kLargeSpan;
+    };
+    for (const Box& box : boxes) {
+        if (!isLarge(box)) forEachCell(box, [this](int c) { ++cellStart[static_cast<size_t>(c) + 1]; });
+    }
+    for (size_t c = 1; c < cellStart.size(); ++c) cellStart[c] += cellStart[c - 1];
+    cellItems.resize(static_cast<size_t>(cellStart.back()));
+    cursor.assign(cellStart.begin(), cellStart.end() - 1);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (isLarge(boxes[i])) {
+            large.push_back(static_cast<int>(i));
+            continue;
+        }
+        forEachCell(boxes[i], [&](int c) { cellItems[static_cast<size_t>(cursor[static_cast<size_t>(c)]++)] = static_cast<int>(i); });
+    }
+}
+
+}  // namespace platform::physics_detail
