@@ -5,6 +5,7 @@
 #include "content/backpack/BackPackResources.h"
 #include "content/backpack/BackPackScene.h"
 #include "content/battle/BattleContent.h"
+#include "content/bot/BattlePilot.h"
 #include "content/bot/TitlePilot.h"
 #include "content/title/TitleScene.h"
 #include "battle/enemies/BattleRecordAdapter.h"
@@ -44,7 +45,10 @@ void InstallGame(const GameOptions& options) {
     PlugInBackPack();
     title::RegisterTitleScene();
     InstallResources();
-    if (options.withPilots) bot::RegisterTitlePilot();
+    if (options.withPilots) {
+        bot::RegisterTitlePilot();
+        bot::RegisterBattlePilot();
+    }
 }
 
 }  // namespace kro::content
