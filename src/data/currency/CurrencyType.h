@@ -6,7 +6,7 @@
 #include <string>
 
 namespace platform {
-class Sprite;
+struct Sprite;
 }  // namespace platform
 
 namespace kro::Common {
