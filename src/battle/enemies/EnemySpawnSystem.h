@@ -26,6 +26,7 @@
 
 #include "battle/enemies/SpawnEffectUI.h"
 #include "battle/enemies/SpawnQueueItem.h"
+#include "battle/ui/CanvasFields.h"
 #include "framework/SystemPhases.h"
 #include "framework/battle/AGameSystem.h"
 #include "framework/battle/ISystemUseUI.h"

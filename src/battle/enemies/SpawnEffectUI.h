@@ -10,9 +10,7 @@
 
 #include <vector>
 
-#include "battle/ui/Canvases.h"
-#include "framework/battle/ISystemUseUI.h"
-#include "platform/core/Behaviour.h"
+#include "battle/ui/ABattleCanvas.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -29,7 +27,7 @@ struct ActiveWarningImage {
     platform::Vec3 spawnPos{0, 0, 0};     // world position of the spawn point
 };
 
-class SpawnEffectUI : public platform::ClonedComponent<SpawnEffectUI, platform::Behaviour> {
+class SpawnEffectUI : public platform::ClonedComponent<SpawnEffectUI, ABattleCanvas> {
 public:
     static constexpr platform::Vec2 WARNIMAGE_PADDING{10, 10};
 
@@ -45,11 +43,6 @@ public:
                         const platform::Vec2& markerSize);
 
     void RemapReferences(const platform::CloneMap& map) override;
-};
-
-template <>
-struct CanvasField<SpawnEffectUI> {
-    static SpawnEffectUI* Get(Canvases& canvases) { return canvases.spawnEffectUI; }
 };
 
 }  // namespace kro::Battle
