@@ -30,9 +30,9 @@ void RunToEnd(platform::Sequence sequence) {
 void BackpackFixture::SetUp() {
     platform::SetDataDirectory(dataDir.Path());
     Common::Singleton::ResetForTesting();
-    content::InstallGame();
     platform::Random::Seed(1234);
     engine = std::make_unique<platform::Engine>();
+    content::InstallGame();
     RunToEnd(Common::Singleton::Init());
     platform::TouchInput::SetSource(&touches);
 }
@@ -90,15 +90,28 @@ void BackpackFixture::TapButton(const platform::ObjectComponent& widget) {
     TapScreen(platform::Vec2(widget.GetTransform().Position()));
 }
 
+void BackpackFixture::MoveFinger(const platform::Vec2& from, const platform::Vec2& to, int steps) {
+    for (int i = 1; i <= steps; ++i) {
+        touches.MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        Step();
+    }
+}
+
+void BackpackFixture::DragFingerTo(const platform::Vec2& pressPoint, const platform::Vec2& releasePoint,
+                                   int settleFrames) {
+    touches.Down(pressPoint);
+    Step();
+    MoveFinger(pressPoint, releasePoint);
+    touches.Hold(settleFrames);
+    Step(settleFrames);
+    touches.Up();
+    Step(30);
+}
+
 void BackpackFixture::DragTo(const platform::Vec2& pressPoint, const platform::Vec3& world, int settleFrames) {
     touches.Down(pressPoint);
     Step();
-    const platform::Vec2 target = content::FingerForHover(Stat(), world);
-    constexpr int kSteps = 12;
-    for (int i = 1; i <= kSteps; ++i) {
-        touches.MoveTo(pressPoint + (target - pressPoint) * (static_cast<float>(i) / kSteps));
-        Step();
-    }
+    MoveFinger(pressPoint, content::FingerForHover(Stat(), world));
     touches.Hold(settleFrames);
     Step(settleFrames);
     touches.Up();
