@@ -1,0 +1,399 @@
+#include "platform/navigation/detail/NavWorldImpl.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavWorld.h"
+
+namespace platform::navigation_detail {
+namespace {
+
+constexpr int kQueryNodes = 2048;
+constexpr float kFollowTolerance = 1e-3F;  // horizontal moves by others smaller than this are rounding
+constexpr float kJumpDistance = 2.0F;      // moves by others farther than this place the agent anew
+constexpr float kFirstReach = 2.0F;        // nearest-point searches start this wide and widen fourfold
+constexpr float kTurningSpeed = 0.1F;      // below this an agent keeps its facing
+const Vec4 kWalkableColor{0.1F, 0.7F, 0.3F, 0.45F};
+const Vec4 kEdgeColor{0.05F, 0.35F, 0.15F, 1.0F};
+const Vec4 kBorderColor{0.9F, 0.2F, 0.1F, 1.0F};
+
+const float* Ptr(const Vec3& v) { return &v.x; }
+float* Ptr(Vec3& v) { return &v.x; }
+Vec3 FromArray(const float* p) { return {p[0], p[1], p[2]}; }
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Keeps, among the polygons a box query touches, the one whose closest point is nearest.
+class NearestPolygon : public dtPolyQuery {
+public:
+    NearestPolygon(const dtNavMeshQuery& navQuery, const Vec3& from) : query(&navQuery), point(from) {}
+
+    void process(const dtMeshTile* /*tile*/, dtPoly** /*polys*/, dtPolyRef* refs, int count) override {
+        for (int i = 0; i < count; ++i) {
+            Vec3 closest;
+            if (dtStatusFailed(query->closestPointOnPoly(refs[i], Ptr(point), Ptr(closest), nullptr))) continue;
+            const float distance2 = dtVdistSqr(Ptr(closest), Ptr(point));
+            if (distance2 < bestDistance2) {
+                bestDistance2 = distance2;
+                best = refs[i];
+                bestPoint = closest;
+            }
+        }
+    }
+
+    dtPolyRef best = 0;
+    Vec3 bestPoint{0, 0, 0};
+    float bestDistance2 = std::numeric_limits<float>::max();
+
+private:
+    const dtNavMeshQuery* query;
+    Vec3 point;
+};
+
+Vec3 PolygonNormal(const dtMeshTile& tile, const dtPoly& poly) {
+    Vec3 normal(0, 0, 0);
+    for (int i = 0; i < poly.vertCount; ++i) {
+        const Vec3 a = FromArray(&tile.verts[poly.verts[i] * 3]);
+        const Vec3 b = FromArray(&tile.verts[poly.verts[(i + 1) % poly.vertCount] * 3]);
+        normal += Vec3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
+    }
+    if (normal.y < 0) normal = -normal;
+    const float length = glm::length(normal);
+    return length > 0 ? normal / length : kUp;
+}
+
+Vec3 SearchExtents(const NavAgent& agent) {
+    const float across = std::max(2.0F, agent.Radius() * 4.0F);
+    return {across, std::max(4.0F, agent.Height() * 2.0F), across};
+}
+
+}  // namespace
+
+NavWorldImpl::NavWorldImpl() {
+    everywhere.setIncludeFlags(0xFFFF);
+    everywhere.setExcludeFlags(0);
+}
+
+NavWorldImpl::~NavWorldImpl() {
+    for (auto& state : agents) {
+        state->agent->world = nullptr;
+        state->agent->state = nullptr;
+    }
+}
+
+bool NavWorldImpl::Install(const NavSurface& surface, MeshData& data, float agentRadius) {
+    std::unique_ptr<dtNavMesh, MeshDeleter> newMesh(dtAllocNavMesh());
+    if (!newMesh || dtStatusFailed(newMesh->init(data.Data(), data.Size(), DT_TILE_FREE_DATA))) return false;
+    data.Release();  // the mesh owns it now
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> newQuery(dtAllocNavMeshQuery());
+    std::unique_ptr<dtCrowd, CrowdDeleter> newCrowd(dtAllocCrowd());
+    if (!newQuery || dtStatusFailed(newQuery->init(newMesh.get(), kQueryNodes)) || !newCrowd ||
+        !newCrowd->init(NavWorld::kMaxAgents, std::max(agentRadius, 0.1F), newMesh.get())) {
+        return false;
+    }
+    // A cheap avoidance setting: crowds of hundreds stay affordable.
+    dtObstacleAvoidanceParams avoidance;
+    std::memcpy(&avoidance, newCrowd->getObstacleAvoidanceParams(0), sizeof(avoidance));
+    avoidance.velBias = 0.5F;
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 1;
+    newCrowd->setObstacleAvoidanceParams(0, &avoidance);
+    newCrowd->getEditableFilter(0)->setIncludeFlags(0xFFFF);
+
+    for (auto& state : agents) Leave(*state);
+    crowd = std::move(newCrowd);
+    query = std::move(newQuery);
+    mesh = std::move(newMesh);
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh.get())->getTile(0);
+    meshMin = FromArray(tile->header->bmin);
+    meshMax = FromArray(tile->header->bmax);
+    owner = &surface;
+    for (auto& state : agents) Refresh(*state);
+    return true;
+}
+
+void NavWorldImpl::Remove(const NavSurface& surface) {
+    if (!Owns(surface)) return;
+    for (auto& state : agents) Leave(*state);
+    crowd.reset();
+    query.reset();
+    mesh.reset();
+    owner = nullptr;
+}
+
+NavHit NavWorldImpl::NearestPoint(const Vec3& source, float maxDistance, int areaMask) const {
+    if (!query || !Finite(source) || !(maxDistance >= 0.0F)) return {};
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xFFFF));
+    filter.setExcludeFlags(0);
+    // A polygon whose closest point lies within reach overlaps the box of that reach: the
+    // first box that yields a point within its own reach yields the nearest point.
+    float reach = std::min(maxDistance, kFirstReach);
+    for (;;) {
+        const Vec3 low = glm::max(source - Vec3(reach), meshMin);
+        const Vec3 high = glm::min(source + Vec3(reach), meshMax);
+        if (low.x <= high.x && low.y <= high.y && low.z <= high.z) {
+            NearestPolygon nearest(*query, source);
+            const Vec3 center = (low + high) * 0.5F;
+            const Vec3 half = (high - low) * 0.5F;
+            query->queryPolygons(Ptr(center), Ptr(half), &filter, &nearest);
+            const float distance = std::sqrt(nearest.bestDistance2);
+            if (nearest.best != 0 && distance <= reach) {
+                const dtMeshTile* tile = nullptr;
+                const dtPoly* poly = nullptr;
+                mesh->getTileAndPolyByRef(nearest.best, &tile, &poly);
+                return NavHit{true, nearest.bestPoint, PolygonNormal(*tile, *poly), distance, poly->getArea()};
+            }
+        }
+        if (reach >= maxDistance) return {};
+        reach = std::min(maxDistance, reach * 4.0F);
+    }
+}
+
+void NavWorldImpl::AddAgent(NavAgent& agent, NavWorld& world) {
+    auto state = std::make_unique<AgentState>();
+    state->agent = &agent;
+    agent.world = &world;
+    agent.state = state.get();
+    agents.push_back(std::move(state));
+    Refresh(*agents.back());
+}
+
+void NavWorldImpl::RemoveAgent(NavAgent& agent) {
+    AgentState* state = agent.state;
+    if (state == nullptr) return;
+    Leave(*state);
+    agent.world = nullptr;
+    agent.state = nullptr;
+    std::erase_if(agents, [state](const auto& s) { return s.get() == state; });
+}
+
+bool NavWorldImpl::Wants(const AgentState& state) const {
+    return state.agent->IsEnabled() && state.agent->Object().ActiveInHierarchy();
+}
+
+void NavWorldImpl::Refresh(AgentState& state) {
+    const bool wants = Wants(state);
+    if (wants && state.index < 0 && crowd) Join(state);
+    if (!wants && state.index >= 0) Leave(state);
+}
+
+dtCrowdAgentParams NavWorldImpl::ParamsOf(AgentState& state) const {
+    const NavAgent& agent = *state.agent;
+    dtCrowdAgentParams params{};
+    params.radius = agent.Radius();
+    params.height = agent.Height();
+    params.maxAcceleration = agent.Acceleration();
+    params.maxSpeed = agent.Speed();
+    params.collisionQueryRange = agent.Radius() * 12.0F;
+    params.pathOptimizationRange = agent.Radius() * 30.0F;
+    params.separationWeight = 2.0F;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.obstacleAvoidanceType = 0;
+    params.queryFilterType = 0;
+    params.userData = &state;
+    return params;
+}
+
+void NavWorldImpl::Join(AgentState& state) {
+    const Vec3 position = state.agent->GetTransform().Position();
+    if (!Finite(position)) return;
+    const dtCrowdAgentParams params = ParamsOf(state);
+    const int index = crowd->addAgent(Ptr(position), &params);
+    if (index < 0) {
+        if (!state.refusedLogged) {
+            Log::Error("NavAgent on '" + state.agent->Object().name + "': the crowd already holds " +
+                       std::to_string(NavWorld::kMaxAgents) + " agents; this one stays off the navigation mesh");
+        }
+        state.refusedLogged = true;
+        return;
+    }
+    state.index = index;
+    state.hasDestination = false;
+    state.stopped = false;
+    state.paramsStale = false;
+    state.written = position;
+    if (crowd->getAgent(index)->state == DT_CROWDAGENT_STATE_INVALID) Place(state, position);
+}
+
+void NavWorldImpl::Leave(AgentState& state) {
+    if (state.index < 0) return;
+    if (crowd) crowd->removeAgent(state.index);
+    state.index = -1;
+    state.hasDestination = false;
+    state.stopped = false;
+}
+
+bool NavWorldImpl::FindNearest(const Vec3& near, const Vec3& halfExtents, dtPolyRef& ref, Vec3& point) const {
+    ref = 0;
+    if (!query || !Finite(near)) return false;
+    return dtStatusSucceed(query->findNearestPoly(Ptr(near), Ptr(halfExtents), &everywhere, &ref, Ptr(point))) &&
+           ref != 0;
+}
+
+bool NavWorldImpl::Place(AgentState& state, const Vec3& near) {
+    dtPolyRef ref = 0;
+    Vec3 point;
+    if (!FindNearest(near, SearchExtents(*state.agent), ref, point)) return false;
+    // What adding an agent does, at a point of our choosing.
+    dtCrowdAgent* agent = crowd->getEditableAgent(state.index);
+    agent->corridor.reset(ref, Ptr(point));
+    agent->boundary.reset();
+    dtVcopy(agent->npos, Ptr(point));
+    dtVset(agent->dvel, 0, 0, 0);
+    dtVset(agent->nvel, 0, 0, 0);
+    dtVset(agent->vel, 0, 0, 0);
+    agent->desiredSpeed = 0;
+    agent->nneis = 0;
+    agent->ncorners = 0;
+    agent->topologyOptTime = 0;
+    agent->targetReplanTime = 0;
+    agent->state = DT_CROWDAGENT_STATE_WALKING;
+    crowd->resetMoveTarget(state.index);
+    return true;
+}
+
+bool NavWorldImpl::SetDestination(AgentState& state, const Vec3& target) {
+    if (!OnMesh(state)) return false;
+    dtPolyRef ref = 0;
+    Vec3 point;
+    if (!FindNearest(target, SearchExtents(*state.agent), ref, point)) return false;
+    if (!crowd->requestMoveTarget(state.index, ref, Ptr(point))) return false;
+    state.destinationRef = ref;
+    state.agent->destination = point;
+    state.hasDestination = true;
+    state.stopped = false;
+    return true;
+}
+
+Vec3 NavWorldImpl::Velocity(const AgentState& state) const {
+    return state.index >= 0 ? FromArray(crowd->getAgent(state.index)->vel) : Vec3(0, 0, 0);
+}
+
+bool NavWorldImpl::OnMesh(const AgentState& state) const {
+    return state.index >= 0 && crowd->getAgent(state.index)->state == DT_CROWDAGENT_STATE_WALKING;
+}
+
+bool NavWorldImpl::Warp(AgentState& state, const Vec3& position) {
+    if (state.index < 0 || !Place(state, position)) return false;
+    state.hasDestination = false;
+    state.stopped = false;
+    const Vec3 placed = FromArray(crowd->getAgent(state.index)->npos);
+    state.agent->GetTransform().SetPosition(placed);
+    state.written = placed;
+    return true;
+}
+
+void NavWorldImpl::FollowOutsideMove(AgentState& state) {
+    const Vec3 now = state.agent->GetTransform().Position();
+    if (!Finite(now)) return;
+    const float dx = now.x - state.written.x;
+    const float dz = now.z - state.written.z;
+    if (std::abs(dx) <= kFollowTolerance && std::abs(dz) <= kFollowTolerance) return;
+    if (dx * dx + dz * dz > kJumpDistance * kJumpDistance) {
+        if (Place(state, now) && state.hasDestination && !state.stopped) {
+            crowd->requestMoveTarget(state.index, state.destinationRef, Ptr(state.agent->destination));
+        }
+    } else {
+        // Pushed by physics or moved a little by game code: slide the agent along the mesh.
+        dtCrowdAgent* agent = crowd->getEditableAgent(state.index);
+        agent->corridor.movePosition(Ptr(now), query.get(), &everywhere);
+        dtVcopy(agent->npos, agent->corridor.getPos());
+    }
+    state.written = now;
+}
+
+void NavWorldImpl::WriteBack(AgentState& state, float dt) {
+    const dtCrowdAgent* agent = crowd->getAgent(state.index);
+    if (agent->state != DT_CROWDAGENT_STATE_WALKING) return;
+    Transform& transform = state.agent->GetTransform();
+    const Vec3 position = FromArray(agent->npos);
+    transform.SetPosition(position);
+    state.written = position;
+    const Vec3 velocity = FromArray(agent->vel);
+    if (!state.agent->updateRotation || velocity.x * velocity.x + velocity.z * velocity.z < kTurningSpeed * kTurningSpeed) {
+        return;
+    }
+    const Vec3 forward = transform.Forward();
+    const float current = glm::degrees(std::atan2(forward.x, forward.z));
+    const float wanted = glm::degrees(std::atan2(velocity.x, velocity.z));
+    const float difference = std::remainder(wanted - current, 360.0F);
+    const float limit = state.agent->AngularSpeed() * dt;
+    const float turn = std::clamp(difference, -limit, limit);
+    transform.SetRotation(glm::normalize(glm::angleAxis(glm::radians(turn), kUp) * transform.Rotation()));
+}
+
+void NavWorldImpl::Update(float dt) {
+    if (!crowd) return;
+    for (auto& entry : agents) {
+        AgentState& state = *entry;
+        if (state.index < 0) continue;
+        if (state.paramsStale) {
+            const dtCrowdAgentParams params = ParamsOf(state);
+            crowd->updateAgentParameters(state.index, &params);
+            state.paramsStale = false;
+        }
+        if (crowd->getAgent(state.index)->state == DT_CROWDAGENT_STATE_INVALID) {
+            // Joined off the mesh: try again where the object stands now.
+            const Vec3 now = state.agent->GetTransform().Position();
+            if (Place(state, now) && state.hasDestination) {
+                crowd->requestMoveTarget(state.index, state.destinationRef, Ptr(state.agent->destination));
+            }
+            state.written = now;
+        } else {
+            FollowOutsideMove(state);
+        }
+        const float stopping = state.agent->StoppingDistance();
+        if (state.hasDestination && !state.stopped && stopping > 0.0F) {
+            const float* at = crowd->getAgent(state.index)->npos;
+            const float dx = at[0] - state.agent->destination.x;
+            const float dz = at[2] - state.agent->destination.z;
+            if (dx * dx + dz * dz <= stopping * stopping) {
+                crowd->resetMoveTarget(state.index);
+                state.stopped = true;
+            }
+        }
+    }
+    crowd->update(dt, nullptr);
+    for (auto& entry : agents) {
+        if (entry->index >= 0) WriteBack(*entry, dt);
+    }
+}
+
+void NavWorldImpl::CollectDebugShapes(std::vector<DebugTriangle>& triangles, std::vector<DebugLine>& outlines) const {
+    if (!mesh) return;
+    const dtNavMesh& navMesh = *mesh;
+    for (int t = 0; t < navMesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = navMesh.getTile(t);
+        if (tile == nullptr || tile->header == nullptr) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
+            const dtPolyDetail& detail = tile->detailMeshes[p];
+            auto vertex = [&](unsigned char index) {
+                if (index < poly.vertCount) return FromArray(&tile->verts[poly.verts[index] * 3]);
+                return FromArray(&tile->detailVerts[(detail.vertBase + index - poly.vertCount) * 3]);
+            };
+            for (int i = 0; i < detail.triCount; ++i) {
+                const unsigned char* tri = &tile->detailTris[(detail.triBase + i) * 4];
+                triangles.push_back(DebugTriangle{vertex(tri[0]), vertex(tri[1]), vertex(tri[2]), kWalkableColor});
+            }
+            for (int i = 0; i < poly.vertCount; ++i) {
+                const Vec3 a = FromArray(&tile->verts[poly.verts[i] * 3]);
+                const Vec3 b = FromArray(&tile->verts[poly.verts[(i + 1) % poly.vertCount] * 3]);
+                outlines.push_back(DebugLine{a, b, poly.neis[i] == 0 ? kBorderColor : kEdgeColor});
+            }
+        }
+    }
+}
+
+}  // namespace platform::navigation_detail

@@ -1,0 +1,86 @@
+// NavWorldImpl - the inside of NavWorld: the Detour mesh, its query object,
+// the crowd, and the registered agents. Engine-internal.
+#pragma once
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/navigation/NavHit.h"
+#include "platform/navigation/fwd.h"
+#include "platform/navigation/detail/MeshBuilder.h"
+#include "platform/physics/DebugShapes.h"
+
+namespace platform::navigation_detail {
+
+struct AgentState {
+    NavAgent* agent = nullptr;
+    int index = -1;                 // crowd slot, -1 while not in the crowd
+    Vec3 written{0, 0, 0};          // position last written to the transform
+    dtPolyRef destinationRef = 0;
+    bool hasDestination = false;
+    bool stopped = false;           // arrived within its stopping distance
+    bool paramsStale = false;
+    bool refusedLogged = false;
+};
+
+struct MeshDeleter {
+    void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+};
+struct QueryDeleter {
+    void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
+};
+struct CrowdDeleter {
+    void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
+};
+
+class NavWorldImpl {
+public:
+    NavWorldImpl();
+    ~NavWorldImpl();
+    NavWorldImpl(const NavWorldImpl&) = delete;
+    NavWorldImpl& operator=(const NavWorldImpl&) = delete;
+
+    bool Install(const NavSurface& owner, MeshData& data, float agentRadius);
+    void Remove(const NavSurface& owner);
+    [[nodiscard]] bool HasMesh() const noexcept { return mesh != nullptr; }
+    [[nodiscard]] bool Owns(const NavSurface& surface) const noexcept { return mesh && owner == &surface; }
+    [[nodiscard]] NavHit NearestPoint(const Vec3& source, float maxDistance, int areaMask) const;
+
+    void AddAgent(NavAgent& agent, NavWorld& world);
+    void RemoveAgent(NavAgent& agent);
+    // Joins or leaves the crowd after the agent was enabled, disabled, activated or deactivated.
+    void Refresh(AgentState& state);
+    bool SetDestination(AgentState& state, const Vec3& target);
+    [[nodiscard]] Vec3 Velocity(const AgentState& state) const;
+    [[nodiscard]] bool OnMesh(const AgentState& state) const;
+    bool Warp(AgentState& state, const Vec3& position);
+
+    void Update(float dt);
+    void CollectDebugShapes(std::vector<DebugTriangle>& triangles, std::vector<DebugLine>& outlines) const;
+
+private:
+    [[nodiscard]] bool Wants(const AgentState& state) const;
+    void Join(AgentState& state);
+    void Leave(AgentState& state);
+    bool Place(AgentState& state, const Vec3& near);
+    void FollowOutsideMove(AgentState& state);
+    void WriteBack(AgentState& state, float dt);
+    [[nodiscard]] dtCrowdAgentParams ParamsOf(AgentState& state) const;
+    bool FindNearest(const Vec3& near, const Vec3& halfExtents, dtPolyRef& ref, Vec3& point) const;
+
+    std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+    dtQueryFilter everywhere;
+    Vec3 meshMin{0, 0, 0};
+    Vec3 meshMax{0, 0, 0};
+    const NavSurface* owner = nullptr;
+    std::vector<std::unique_ptr<AgentState>> agents;
+};
+
+}  // namespace platform::navigation_detail

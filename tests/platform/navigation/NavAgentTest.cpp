@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "NavFixture.h"
+#include "platform/core/Log.h"
+
+namespace navigation_test {
+namespace {
+
+using platform::NavAgent;
+
+float Planar(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+TEST_F(NavTest, AgentWalksAroundTheWallToItsDestinationInTime) {
+    ASSERT_TRUE(surface.Build());
+    NavAgent& agent = Agent(Vec3(-4, 0, 0));
+    ASSERT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination(Vec3(4, 0, 0)));
+    EXPECT_NEAR(agent.Destination().x, 4.0F, 1e-3F);
+    // Around the wall's end: about 2 * sqrt(4^2 + 5.5^2) = 13.6 units at 3.5 per second.
+    float seconds = 0;
+    bool crossedWall = false;
+    const Vec3 goal(4, 0, 0);
+    while (seconds < 8.0F && Planar(agent.GetTransform().Position(), goal) > 0.2F) {
+        Seconds(0.1F);
+        seconds += 0.1F;
+        const Vec3 at = agent.GetTransform().Position();
+        crossedWall = crossedWall || (std::abs(at.x) < 0.5F && std::abs(at.z) < 5.0F);
+    }
+    EXPECT_LT(seconds, 6.0F);
+    EXPECT_LE(Planar(agent.GetTransform().Position(), goal), 0.2F);
+    EXPECT_FALSE(crossedWall);
+}
+
+TEST_F(NavTest, DisabledAgentStopsAndForgetsItsPath) {
+    ASSERT_TRUE(surface.Build());
+    NavAgent& agent = Agent(Vec3(-4, 0, -8));
+    ASSERT_TRUE(agent.SetDestination(Vec3(8, 0, -8)));
+    Seconds(1.0F);
+    const Vec3 there = agent.GetTransform().Position();
+    EXPECT_GT(there.x, -3.0F);
+
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_EQ(agent.Velocity(), Vec3(0, 0, 0));
+    EXPECT_FALSE(agent.SetDestination(Vec3(8, 0, -8)));
+    Seconds(1.0F);
+    EXPECT_EQ(agent.GetTransform().Position(), there);
+
+    agent.SetEnabled(true);
+    Seconds(0.5F);
+    EXPECT_LT(Planar(agent.GetTransform().Position(), there), 0.05F);
+}
+
+TEST_F(NavTest, AgentStopsWithinItsStoppingDistance) {
+    ASSERT_TRUE(surface.Build());
+    NavAgent& agent = Agent(Vec3(-8, 0, 8));
+    agent.SetStoppingDistance(3.0F);
+    ASSERT_TRUE(agent.SetDestination(Vec3(6, 0, 8)));
+    Seconds(6.0F);
+    const float left = Planar(agent.GetTransform().Position(), Vec3(6, 0, 8));
+    EXPECT_LE(left, 3.0F);
+    EXPECT_GT(left, 1.5F);
+}
+
+TEST_F(NavTest, AgentWithoutSpeedStaysAndSpeedChangesApply) {
+    ASSERT_TRUE(surface.Build());
+    NavAgent& agent = Agent(Vec3(-8, 0, -8));
+    agent.SetSpeed(0.0F);
+    ASSERT_TRUE(agent.SetDestination(Vec3(-2, 0, -8)));
+    Seconds(1.0F);
+    EXPECT_LT(Planar(agent.GetTransform().Position(), Vec3(-8, 0, -8)), 0.05F);
+    agent.SetSpeed(6.0F);
+    Seconds(1.0F);
+    EXPECT_GT(agent.GetTransform().Position().x, -5.0F);
+    EXPECT_GT(glm::length(agent.Velocity()), 1.0F);
+}
+
+TEST_F(NavTest, AgentJoinsAMeshBuiltAfterItAndWarpsOntoIt) {
+    NavAgent& agent = Agent(Vec3(-6, 0, 6));
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination(Vec3(6, 0, 6)));
+    ASSERT_TRUE(surface.Build());
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(agent.Warp(Vec3(6, 3, -6)));
+    EXPECT_NEAR(agent.GetTransform().Position().x, 6.0F, 1e-3F);
+    EXPECT_NEAR(agent.GetTransform().Position().y, 0.0F, 0.2F);
+    EXPECT_FALSE(agent.Warp(Vec3(60, 0, 60)));
+}
+
+TEST_F(NavTest, AgentFollowsItsObjectWhenOthersMoveIt) {
+    ASSERT_TRUE(surface.Build());
+    NavAgent& agent = Agent(Vec3(-6, 0, -6));
+    Seconds(0.1F);
+    agent.GetTransform().localPosition = Vec3(-5, 0, -6);
+    Seconds(0.1F);
+    EXPECT_NEAR(agent.GetTransform().Position().x, -5.0F, 0.05F);
+    ASSERT_TRUE(agent.SetDestination(Vec3(-5, 0, -2)));
+    Seconds(2.0F);
+    EXPECT_LT(Planar(agent.GetTransform().Position(), Vec3(-5, 0, -2)), 0.3F);
+}
+
+TEST_F(NavTest, AgentRefusesBadSettingsWithALogLine) {
+    NavAgent& agent = Agent(Vec3(0, 0, 8));
+    platform::LogCapture log;
+    agent.SetSpeed(-1.0F);
+    agent.SetRadius(0.0F);
+    EXPECT_EQ(agent.Speed(), 3.5F);
+    EXPECT_EQ(agent.Radius(), 0.5F);
+    EXPECT_EQ(log.ErrorCount(), 2);
+}
+
+}  // namespace
+}  // namespace navigation_test
