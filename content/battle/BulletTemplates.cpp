@@ -1,7 +1,8 @@
 // Bullets are pooled entities: BulletComponent, MoveComponent and
-// AttackerComponent. A plain bullet detects and damages through one small
-// trigger (hit collider and attack collider are the same), so its damage
-// lands in the frame it touches. Grenades and rockets carry their gun's
+// AttackerComponent. A plain bullet has two triggers of the same size: the
+// attack trigger on its root (the contact-damage pass hears it) and the hit
+// trigger on a child (its kind hears it), each with its own listener, so its
+// damage lands in the frame it touches. Grenades and rockets carry their gun's
 // attack status to their explosion and deal none by touch (no attack
 // collider). A rocket that misses ends after ROCKET_LIFETIME seconds.
 #include "content/battle/BulletTemplates.h"
@@ -54,22 +55,23 @@ BulletParts MakeBullet(std::string_view name, float radius, platform::Rgba color
     return {root, holder, bullet, move, attacker, body};
 }
 
-// One trigger that both detects the character (the kind's Hit) and deals the damage.
-void AddTouchTrigger(BulletParts& parts, float radius, bool deals) {
-    auto& trigger = parts.root.AddComponent<platform::SphereCollider>(radius);
-    trigger.SetTrigger(true);
-    auto& listener = parts.root.AddComponent<Battle::ColliderTriggerListener>();
-    parts.bullet.hitCollider = &trigger;
-    parts.bullet.hitListener = &listener;
-    if (deals) {
-        parts.attacker.attackCollider = &trigger;
-        parts.attacker.listener = &listener;
-    }
+// The hit trigger on a child and, for bullets that damage by touch, the attack trigger on the root.
+void AddTouchTriggers(BulletParts& parts, float radius, bool deals) {
+    platform::SceneObject& hit = parts.root.CreateChild("Hit");
+    auto& hitTrigger = hit.AddComponent<platform::SphereCollider>(radius);
+    hitTrigger.SetTrigger(true);
+    parts.bullet.hitCollider = &hitTrigger;
+    parts.bullet.hitListener = &hit.AddComponent<Battle::ColliderTriggerListener>();
+    if (!deals) return;
+    auto& attackTrigger = parts.root.AddComponent<platform::SphereCollider>(radius);
+    attackTrigger.SetTrigger(true);
+    parts.attacker.attackCollider = &attackTrigger;
+    parts.attacker.listener = &parts.root.AddComponent<Battle::ColliderTriggerListener>();
 }
 
 void MakePlainBullet(std::string_view name, float speed, platform::Rgba color) {
     BulletParts parts = MakeBullet(name, 0.12F, color, false);
-    AddTouchTrigger(parts, 0.2F, true);
+    AddTouchTriggers(parts, 0.2F, true);
     parts.bullet.bulletType.Emplace<Battle::Bullet_Normal>().moveSpeed = speed;
 }
 
@@ -88,7 +90,7 @@ void InstallBulletTemplates() {
     fuse.explodeEffectPrefab = &TemplateLibrary::Instance().Get(names::Explosion);
 
     BulletParts rocket = MakeBullet(names::Rocket, 0.22F, {0.8F, 0.2F, 0.15F, 1.0F}, false);
-    AddTouchTrigger(rocket, 0.3F, false);
+    AddTouchTriggers(rocket, 0.3F, false);
     rocket.move.fixLocation = false;  // a rocket faces where it flies
     rocket.holder.Emplace<Battle::LifeTimeComponent>().lifetime = ROCKET_LIFETIME;
     auto& warhead = rocket.bullet.bulletType.Emplace<Battle::Bullet_RocketLauncher>();
