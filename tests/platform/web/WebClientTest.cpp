@@ -76,7 +76,8 @@ private:
 class WebClientTest : public ::testing::Test {
 protected:
     LocalServer server;
-    WebClient client{WebFetchOptions{300ms, kCap}};
+    // Generous, so a loaded machine never turns a slow answer into a time-out; the hang test has its own.
+    WebClient client{WebFetchOptions{10s, kCap}};
 };
 
 TEST_F(WebClientTest, FetchesTheDocumentOfA200Answer) {
@@ -100,8 +101,9 @@ TEST_F(WebClientTest, ReportsAServerErrorWithItsStatus) {
 }
 
 TEST_F(WebClientTest, GivesUpOnAServerThatHangsPastTheTimeout) {
+    const WebClient impatient{WebFetchOptions{300ms, kCap}};
     const auto started = std::chrono::steady_clock::now();
-    const auto result = client.Fetch(server.Url("/hang"));
+    const auto result = impatient.Fetch(server.Url("/hang"));
     EXPECT_FALSE(result.Ok());
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.error.find("300 ms"), std::string::npos) << result.error;
