@@ -19,6 +19,7 @@
 #include "content/battle/BattleTemplateNames.h"
 #include "framework/battle/EntityComponent.h"
 #include "platform/core/SceneObject.h"
+#include "platform/navigation/NavSurface.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -64,6 +65,11 @@ void AddBarrel(platform::SceneObject& parent, int index, const platform::Vec3& p
 void MakeEnvironment(const Layout& layout) {
     platform::SceneObject& top = TemplateLibrary::Instance().Create(std::string(layout.name));
     auto& environment = top.AddComponent<Battle::StageEnvironment>();
+    auto& surface = top.AddComponent<platform::NavSurface>();
+    surface.walkableLayers = Battle::LayerDefinition::Mask(Battle::LayerDefinition::LAYERNUMBER_DEFAULT);
+    surface.agentRadius = 0.4F;
+    surface.cellSize = 0.25F;
+    environment.navMeshSurface = &surface;
     platform::SceneObject& root = top.CreateChild("Root");
     environment.environmentRoot = &root.GetTransform();
 

@@ -130,10 +130,20 @@ platform::Sequence GameMain::StageSetup() {
         stageEnvironment->environmentRoot->localRotation =
             platform::EulerDegrees(0.0F, floor.environmentRotateAmount, 0.0F);
     }
+    AdoptEnvironmentEntities(environment);
     stageEnvironment->ClearNavigation();
     co_yield platform::Wait::NextFrame();
     stageEnvironment->BuildNavigation();
     co_yield platform::Wait::NextFrame();
+}
+
+void GameMain::AdoptEnvironmentEntities(platform::SceneObject& environment) {
+    // The floor's own entities (its barrels) join the entities placed in the scene, so that
+    // start-up announces them with the rest; they keep their place on the turned floor.
+    if (existEntitiesParent == nullptr) return;
+    for (EntityComponent* holder : environment.GetComponentsInChildren<EntityComponent>(true)) {
+        holder->Object().SetParent(existEntitiesParent, true);
+    }
 }
 
 void GameMain::BuildSystems() {

@@ -82,6 +82,7 @@ protected:
 private:
     platform::Sequence StartUp();
     platform::Sequence StageSetup();
+    void AdoptEnvironmentEntities(platform::SceneObject& environment);
     void BuildSystems();
     void AnnouncePlacedEntities();
     // The amount of a run currency this floor, or the run data's when the floor keeps none of that kind.

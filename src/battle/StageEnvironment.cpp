@@ -1,8 +1,17 @@
 #include "battle/StageEnvironment.h"
 
 #include "platform/core/CloneMap.h"
+#include "platform/navigation/NavSurface.h"
 
 namespace kro::Battle {
+
+void StageEnvironment::ClearNavigation() {
+    if (navMeshSurface != nullptr) navMeshSurface->Clear();
+}
+
+void StageEnvironment::BuildNavigation() {
+    if (navMeshSurface != nullptr) navMeshSurface->Build();
+}
 
 void StageEnvironment::RemapReferences(const platform::CloneMap& map) {
     map.RemapInPlace(navMeshSurface);
