@@ -10,6 +10,7 @@
 // playback passes its time (see ClipEventReceiver). Clips are shared assets.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ struct ClipEvent {
 };
 
 class AnimationClip {
-public:
+  public:
     std::string name;
     float length = 1.0F;
     bool loop = true;
@@ -72,10 +73,9 @@ void AnimationClip::ForEachEventPassed(float fromSeconds, float toSeconds, OnEve
             continue;
         }
         // The passes of this event are at event.time + k * length, k >= 0.
-        float at = event.time;
-        if (at < fromSeconds) at += std::ceil((fromSeconds - at) / length) * length;
-        for (; at < toSeconds; at += length) {
-            if (at >= fromSeconds) onEvent(event.functionName);
+        const auto first = static_cast<long>(std::max(0.0F, std::ceil((fromSeconds - event.time) / length)));
+        for (long k = first; event.time + static_cast<float>(k) * length < toSeconds; ++k) {
+            if (event.time + static_cast<float>(k) * length >= fromSeconds) onEvent(event.functionName);
         }
     }
 }

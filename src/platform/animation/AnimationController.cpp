@@ -16,7 +16,9 @@ constexpr float kShortestLength = 1e-4F;
 // Frame times of 1/60 s add up to slightly less than a whole second in floats; exit times allow for that.
 constexpr float kExitTimeSlack = 1e-5F;
 
-float SafeLength(const CompiledController::State& state) { return std::max(state.length, kShortestLength); }
+float SafeLength(const CompiledController::State& state) {
+    return std::max(state.length, kShortestLength);
+}
 }  // namespace
 
 AnimationController::AnimationController(std::shared_ptr<const AnimationControllerData> data) {
@@ -79,7 +81,8 @@ bool AnimationController::Locate(int stateHash, int& layer, int& state) {
         }
     }
     ReportOnce(stateHash, "no state with hash " + std::to_string(stateHash) +
-                              (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()) + "; ignored");
+                              (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()) +
+                              "; ignored");
     return false;
 }
 
@@ -100,7 +103,8 @@ void AnimationController::Play(int stateHash, int layer, float normalizedTime) {
     target.next = -1;
 }
 
-void AnimationController::CrossFade(std::string_view name, float normalizedDuration, int layer, float offset) {
+void AnimationController::CrossFade(std::string_view name, float normalizedDuration, int layer,
+                                    float offset) {
     if (compiled && !HasState(layer, NameHash(name))) {
         ReportOnce(NameHash(name), "no state \"" + std::string(name) + "\"; ignored");
         return;
@@ -139,10 +143,12 @@ int AnimationController::Parameter(int nameHash, AnimationParameterType type) co
 }
 
 void AnimationController::SetTrigger(int nameHash) {
-    if (const int i = Parameter(nameHash, AnimationParameterType::Trigger); i >= 0) values[static_cast<std::size_t>(i)] = 1;
+    if (const int i = Parameter(nameHash, AnimationParameterType::Trigger); i >= 0)
+        values[static_cast<std::size_t>(i)] = 1;
 }
 void AnimationController::ResetTrigger(int nameHash) {
-    if (const int i = Parameter(nameHash, AnimationParameterType::Trigger); i >= 0) values[static_cast<std::size_t>(i)] = 0;
+    if (const int i = Parameter(nameHash, AnimationParameterType::Trigger); i >= 0)
+        values[static_cast<std::size_t>(i)] = 0;
 }
 void AnimationController::SetBool(int nameHash, bool value) {
     if (const int i = Parameter(nameHash, AnimationParameterType::Bool); i >= 0) {
@@ -154,7 +160,8 @@ bool AnimationController::GetBool(int nameHash) const {
     return i >= 0 && values[static_cast<std::size_t>(i)] != 0;
 }
 void AnimationController::SetFloat(int nameHash, float value) {
-    if (const int i = Parameter(nameHash, AnimationParameterType::Float); i >= 0) values[static_cast<std::size_t>(i)] = value;
+    if (const int i = Parameter(nameHash, AnimationParameterType::Float); i >= 0)
+        values[static_cast<std::size_t>(i)] = value;
 }
 float AnimationController::GetFloat(int nameHash) const {
     const int i = Parameter(nameHash, AnimationParameterType::Float);
@@ -196,7 +203,9 @@ void AnimationController::Advance(float deltaTime) {
     if (enabled) Step(deltaTime);
 }
 
-void AnimationController::Evaluate(float deltaTime) { Step(deltaTime); }
+void AnimationController::Evaluate(float deltaTime) {
+    Step(deltaTime);
+}
 
 void AnimationController::Step(float deltaTime) {
     if (!compiled) return;
@@ -233,10 +242,14 @@ void AnimationController::StepLayer(std::size_t index, float dt) {
 bool AnimationController::ConditionHolds(const CompiledController::Condition& condition) const {
     const float value = values[static_cast<std::size_t>(condition.parameter)];
     switch (condition.mode) {
-        case ConditionMode::If: return value != 0;
-        case ConditionMode::IfNot: return value == 0;
-        case ConditionMode::Greater: return value > condition.threshold;
-        case ConditionMode::Less: return value < condition.threshold;
+        case ConditionMode::If:
+            return value != 0;
+        case ConditionMode::IfNot:
+            return value == 0;
+        case ConditionMode::Greater:
+            return value > condition.threshold;
+        case ConditionMode::Less:
+            return value < condition.threshold;
     }
     return false;
 }
@@ -248,14 +261,17 @@ bool AnimationController::TryTransition(std::size_t index) {
     for (const auto& t : data.transitions) {
         if (t.from >= 0 ? t.from != layer.state : t.to == layer.state) continue;
         if (t.hasExitTime) {
-            const float progress = current.loop && t.exitTime < 1 ? layer.time - std::floor(layer.time) : layer.time;
+            const float progress =
+                current.loop && t.exitTime < 1 ? layer.time - std::floor(layer.time) : layer.time;
             if (progress + kExitTimeSlack < t.exitTime) continue;
         }
-        if (!std::all_of(t.conditions.begin(), t.conditions.end(), [this](const auto& c) { return ConditionHolds(c); })) {
+        if (!std::all_of(t.conditions.begin(), t.conditions.end(),
+                         [this](const auto& c) { return ConditionHolds(c); })) {
             continue;
         }
         for (const auto& c : t.conditions) {
-            if (compiled->parameters[static_cast<std::size_t>(c.parameter)].type == AnimationParameterType::Trigger) {
+            if (compiled->parameters[static_cast<std::size_t>(c.parameter)].type ==
+                AnimationParameterType::Trigger) {
                 values[static_cast<std::size_t>(c.parameter)] = 0;
             }
         }
@@ -287,8 +303,10 @@ void AnimationController::Pose() {
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const Layer& layer = layers[i];
         const auto& states = compiled->layers[i].states;
-        const AnimationClip* from = layer.state >= 0 ? states[static_cast<std::size_t>(layer.state)].clip : nullptr;
-        const AnimationClip* to = layer.next >= 0 ? states[static_cast<std::size_t>(layer.next)].clip : nullptr;
+        const AnimationClip* from =
+            layer.state >= 0 ? states[static_cast<std::size_t>(layer.state)].clip : nullptr;
+        const AnimationClip* to =
+            layer.next >= 0 ? states[static_cast<std::size_t>(layer.next)].clip : nullptr;
         // A blend starts from the source pose where the source animates a bone, else from the rest pose.
         if (to != nullptr) bindings.RestoreRest(*to, root);
         if (from != nullptr) {
@@ -297,14 +315,17 @@ void AnimationController::Pose() {
         }
         if (to != nullptr) {
             const auto& s = states[static_cast<std::size_t>(layer.next)];
-            const float weight =
-                layer.fadeDuration > 0 ? std::clamp(layer.fadeElapsed / layer.fadeDuration, 0.0F, 1.0F) : 1.0F;
+            const float weight = layer.fadeDuration > 0
+                                     ? std::clamp(layer.fadeElapsed / layer.fadeDuration, 0.0F, 1.0F)
+                                     : 1.0F;
             to->Apply(bindings.For(*to, root), to->WrapTime(layer.nextTime * SafeLength(s)), weight);
         }
     }
 }
 
-void AnimationController::OnAttach(Scene& owner) { scene = &owner; }
+void AnimationController::OnAttach(Scene& owner) {
+    scene = &owner;
+}
 
 void AnimationController::OnDetach(Scene& owner) {
     if (listed) owner.Service<AnimationService>().Remove(*this);

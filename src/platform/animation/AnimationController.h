@@ -43,7 +43,7 @@ struct AnimationStateInfo {
 };
 
 class AnimationController : public ClonedComponent<AnimationController> {
-public:
+  public:
     AnimationController() = default;
     explicit AnimationController(std::shared_ptr<const AnimationControllerData> data);
     AnimationController(const AnimationController& other);
@@ -63,10 +63,10 @@ public:
     void SetEnabled(bool value) noexcept { enabled = value; }
 
     // Layer -1: the first layer that has the state.
-    void Play(std::string_view state, int layer = -1, float normalizedTime = 0);
+    void Play(std::string_view name, int layer = -1, float normalizedTime = 0);
     void Play(int stateHash, int layer = -1, float normalizedTime = 0);
-    void CrossFade(std::string_view state, float normalizedDuration, int layer = -1, float normalizedTimeOffset = 0);
-    void CrossFade(int stateHash, float normalizedDuration, int layer = -1, float normalizedTimeOffset = 0);
+    void CrossFade(std::string_view name, float normalizedDuration, int layer = -1, float offset = 0);
+    void CrossFade(int stateHash, float normalizedDuration, int layer = -1, float offset = 0);
 
     void SetTrigger(std::string_view name) { SetTrigger(NameHash(name)); }
     void SetTrigger(int nameHash);
@@ -92,12 +92,12 @@ public:
     // Forced evaluation: steps by deltaTime (0: just checks transitions and poses) even while disabled.
     void Evaluate(float deltaTime = 0);
 
-protected:
-    void OnAttach(Scene& scene) override;
-    void OnDetach(Scene& scene) override;
+  protected:
+    void OnAttach(Scene& owner) override;
+    void OnDetach(Scene& owner) override;
     void OnActiveChanged(bool activeInHierarchy) override;
 
-private:
+  private:
     struct Layer {
         int state = -1;
         float time = 0;  // normalised
@@ -109,7 +109,7 @@ private:
 
     void Restart();
     void Step(float deltaTime);
-    void StepLayer(std::size_t index, float scaledDeltaTime);
+    void StepLayer(std::size_t index, float dt);
     bool TryTransition(std::size_t index);
     void BeginFade(Layer& layer, int to, float normalizedDuration, float normalizedOffset);
     void FireEvents(const CompiledController::State& state, float fromTime, float toTime);

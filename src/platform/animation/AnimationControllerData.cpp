@@ -1,6 +1,7 @@
 #include "platform/animation/AnimationControllerData.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Log.h"
@@ -11,6 +12,37 @@ namespace {
 
 void Warn(const AnimationControllerData& data, const std::string& what) {
     Log::Error("Animation controller '" + data.name + "': " + what + "; that entry is left out");
+}
+
+// The transition with names resolved against the layer's states and the parameters; nothing (logged) when it
+// names something that does not exist or could never fire.
+std::optional<CompiledController::Transition> Resolve(const CompiledController& compiled, int layer,
+                                                      const AnimationTransition& t,
+                                                      const AnimationControllerData& data) {
+    CompiledController::Transition resolved;
+    resolved.from = t.from.empty() ? -1 : compiled.FindState(layer, NameHash(t.from));
+    resolved.to = compiled.FindState(layer, NameHash(t.to));
+    resolved.hasExitTime = t.hasExitTime;
+    resolved.exitTime = t.exitTime;
+    resolved.duration = std::max(t.duration, 0.0F);
+    const std::string label = "the transition \"" + t.from + "\" -> \"" + t.to + "\"";
+    if ((!t.from.empty() && resolved.from < 0) || resolved.to < 0) {
+        Warn(data, label + " names a state that does not exist");
+        return std::nullopt;
+    }
+    if (t.conditions.empty() && !t.hasExitTime) {
+        Warn(data, label + " has neither conditions nor an exit time");
+        return std::nullopt;
+    }
+    for (const TransitionCondition& c : t.conditions) {
+        const int parameter = compiled.FindParameter(NameHash(c.parameter));
+        if (parameter < 0) {
+            Warn(data, label + " tests the unknown parameter \"" + c.parameter + "\"");
+            return std::nullopt;
+        }
+        resolved.conditions.push_back({parameter, c.mode, c.threshold});
+    }
+    return resolved;
 }
 
 }  // namespace
@@ -26,45 +58,21 @@ std::shared_ptr<const CompiledController> CompiledController::Compile(
         Layer& layer = compiled->layers.emplace_back();
         for (const AnimationStateData& s : layerData.states) {
             const float length = s.clip ? s.clip->length : s.length;
-            layer.states.push_back({NameHash(s.name), length, s.speed, s.clip ? s.clip->loop : s.loop, s.clip.get()});
+            layer.states.push_back(
+                {NameHash(s.name), length, s.speed, s.clip ? s.clip->loop : s.loop, s.clip.get()});
         }
-        const int layerIndex = static_cast<int>(compiled->layers.size()) - 1;
+        const int index = static_cast<int>(compiled->layers.size()) - 1;
         if (!layer.states.empty()) {
-            layer.defaultState = layerData.defaultState.empty()
-                                     ? 0
-                                     : compiled->FindState(layerIndex, NameHash(layerData.defaultState));
+            const bool named = !layerData.defaultState.empty();
+            layer.defaultState = named ? compiled->FindState(index, NameHash(layerData.defaultState)) : 0;
             if (layer.defaultState < 0) {
                 Warn(*data, "the default state \"" + layerData.defaultState + "\" does not exist");
                 layer.defaultState = 0;
             }
         }
         for (const AnimationTransition& t : layerData.transitions) {
-            Transition resolved;
-            resolved.from = t.from.empty() ? -1 : compiled->FindState(layerIndex, NameHash(t.from));
-            resolved.to = compiled->FindState(layerIndex, NameHash(t.to));
-            resolved.hasExitTime = t.hasExitTime;
-            resolved.exitTime = t.exitTime;
-            resolved.duration = std::max(t.duration, 0.0F);
-            const std::string label = "the transition \"" + t.from + "\" -> \"" + t.to + "\"";
-            if ((!t.from.empty() && resolved.from < 0) || resolved.to < 0) {
-                Warn(*data, label + " names a state that does not exist");
-                continue;
-            }
-            if (t.conditions.empty() && !t.hasExitTime) {
-                Warn(*data, label + " has neither conditions nor an exit time");
-                continue;
-            }
-            bool known = true;
-            for (const TransitionCondition& c : t.conditions) {
-                const int parameter = compiled->FindParameter(NameHash(c.parameter));
-                if (parameter < 0) {
-                    Warn(*data, label + " tests the unknown parameter \"" + c.parameter + "\"");
-                    known = false;
-                    break;
-                }
-                resolved.conditions.push_back({parameter, c.mode, c.threshold});
-            }
-            if (known) layer.transitions.push_back(std::move(resolved));
+            if (auto resolved = Resolve(*compiled, index, t, *data))
+                layer.transitions.push_back(std::move(*resolved));
         }
     }
     compiled->source = std::move(data);

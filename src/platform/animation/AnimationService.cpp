@@ -20,19 +20,25 @@ void Forget(std::vector<T*>& list, T* item, bool stepping) {
 
 }  // namespace
 
-void AnimationService::Remove(AnimationController& controller) { Forget(controllers, &controller, stepping); }
-void AnimationService::Remove(ClipPlayer& player) { Forget(players, &player, stepping); }
+void AnimationService::Remove(AnimationController& controller) {
+    Forget(controllers, &controller, stepping);
+}
+void AnimationService::Remove(ClipPlayer& player) {
+    Forget(players, &player, stepping);
+}
 
 int AnimationService::ControllerCount() const {
-    return static_cast<int>(std::count_if(controllers.begin(), controllers.end(), [](auto* c) { return c != nullptr; }));
+    return static_cast<int>(
+        std::count_if(controllers.begin(), controllers.end(), [](auto* c) { return c != nullptr; }));
 }
 
 void AnimationService::OnFrame(float deltaTime) {
     stepping = true;
-    for (std::size_t i = 0; i < controllers.size(); ++i) {
+    // Index walks: a clip event may activate an object and so add to the lists during the step.
+    for (std::size_t i = 0; i < controllers.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (controllers[i] != nullptr) controllers[i]->Advance(deltaTime);
     }
-    for (std::size_t i = 0; i < players.size(); ++i) {
+    for (std::size_t i = 0; i < players.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (players[i] != nullptr) players[i]->Advance(deltaTime);
     }
     stepping = false;

@@ -15,8 +15,9 @@ ClipBindings::Entry& ClipBindings::Bind(const AnimationClip& clip, Transform& ro
     for (const BoneTrack& track : clip.tracks) {
         Transform* target = track.path.empty() ? &root : root.Find(track.path);
         entry.targets.push_back(target);
-        entry.rests.push_back(target != nullptr ? Rest{target->localPosition, target->localRotation, target->localScale}
-                                                : Rest{Vec3(0), Quat(1, 0, 0, 0), Vec3(1)});
+        entry.rests.push_back(target != nullptr
+                                  ? Rest{target->localPosition, target->localRotation, target->localScale}
+                                  : Rest{Vec3(0), Quat(1, 0, 0, 0), Vec3(1)});
     }
     entries.push_back(std::move(entry));
     return entries.back();

@@ -12,7 +12,7 @@ void DispatchClipEvent(SceneObject& object, std::string_view functionName) {
     bool taken = false;
     // A receiver may add components while handling the event: walk by index.
     const auto& components = object.Components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
+    for (std::size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert): may grow
         auto* receiver = dynamic_cast<ClipEventReceiver*>(components[i].get());
         if (receiver == nullptr) continue;
         if (const auto* behaviour = dynamic_cast<const Behaviour*>(components[i].get());

@@ -15,7 +15,9 @@ const std::string& ClipState::Name() const {
     return clip ? clip->name : none;
 }
 
-float ClipState::Length() const { return clip ? clip->length : 0.0F; }
+float ClipState::Length() const {
+    return clip ? clip->length : 0.0F;
+}
 
 ClipPlayer::ClipPlayer(const ClipPlayer& other)
     : ClonedComponent(other), playAutomatically(other.playAutomatically) {
@@ -63,7 +65,8 @@ void ClipPlayer::Sample() {
     if (ObjectOrNull() == nullptr) return;
     for (const ClipState& state : states) {
         if (!state.enabled || !state.clip) continue;
-        state.clip->Apply(bindings.For(*state.clip, GetTransform()), state.clip->WrapTime(state.time), state.weight);
+        state.clip->Apply(bindings.For(*state.clip, GetTransform()), state.clip->WrapTime(state.time),
+                          state.weight);
     }
 }
 
@@ -72,16 +75,19 @@ void ClipPlayer::Advance(float deltaTime) {
         if (!state.enabled || !state.clip) continue;
         const float before = state.time;
         state.time += deltaTime * state.speed;
-        state.clip->ForEachEventPassed(before, state.time,
-                                       [this](const std::string& name) { DispatchClipEvent(Object(), name); });
+        state.clip->ForEachEventPassed(
+            before, state.time, [this](const std::string& name) { DispatchClipEvent(Object(), name); });
     }
     Sample();
     for (ClipState& state : states) {
-        if (state.enabled && state.clip && !state.clip->loop && state.time >= state.clip->length) state.enabled = false;
+        if (state.enabled && state.clip && !state.clip->loop && state.time >= state.clip->length)
+            state.enabled = false;
     }
 }
 
-void ClipPlayer::OnAttach(Scene& owner) { scene = &owner; }
+void ClipPlayer::OnAttach(Scene& owner) {
+    scene = &owner;
+}
 
 void ClipPlayer::OnDetach(Scene& owner) {
     if (listed) owner.Service<AnimationService>().Remove(*this);

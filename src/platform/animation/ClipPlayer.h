@@ -33,7 +33,7 @@ struct ClipState {
 };
 
 class ClipPlayer : public ClonedComponent<ClipPlayer> {
-public:
+  public:
     ClipPlayer() = default;
     ClipPlayer(const ClipPlayer& other);
     ClipPlayer& operator=(const ClipPlayer&) = delete;
@@ -54,12 +54,12 @@ public:
     void Sample();
     void Advance(float deltaTime);
 
-protected:
-    void OnAttach(Scene& scene) override;
-    void OnDetach(Scene& scene) override;
+  protected:
+    void OnAttach(Scene& owner) override;
+    void OnDetach(Scene& owner) override;
     void OnActiveChanged(bool activeInHierarchy) override;
 
-private:
+  private:
     std::vector<ClipState> states;
     ClipBindings bindings;
     Scene* scene = nullptr;

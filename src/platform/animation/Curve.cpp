@@ -6,7 +6,8 @@
 namespace platform {
 
 Curve::Curve(std::vector<Keyframe> keyframes) : keys(std::move(keyframes)) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 Curve Curve::Linear(float t0, float v0, float t1, float v1) {
@@ -14,7 +15,9 @@ Curve Curve::Linear(float t0, float v0, float t1, float v1) {
     return Curve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
 }
 
-Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) { return Curve({{t0, v0, 0, 0}, {t1, v1, 0, 0}}); }
+Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
+    return Curve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
+}
 
 Curve Curve::EaseIn(float t0, float v0, float t1, float v1) {
     const float end = t1 != t0 ? 2.0F * (v1 - v0) / (t1 - t0) : 0.0F;

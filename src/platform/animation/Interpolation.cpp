@@ -5,17 +5,33 @@
 
 namespace platform {
 
-float Clamp01(float value) noexcept { return std::clamp(value, 0.0F, 1.0F); }
+float Clamp01(float value) noexcept {
+    return std::clamp(value, 0.0F, 1.0F);
+}
 
-float LerpUnclamped(float a, float b, float t) noexcept { return a + (b - a) * t; }
-float Lerp(float a, float b, float t) noexcept { return LerpUnclamped(a, b, Clamp01(t)); }
+float LerpUnclamped(float a, float b, float t) noexcept {
+    return a + (b - a) * t;
+}
+float Lerp(float a, float b, float t) noexcept {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
-float InverseLerp(float a, float b, float value) noexcept { return a == b ? 0.0F : Clamp01((value - a) / (b - a)); }
+float InverseLerp(float a, float b, float value) noexcept {
+    return a == b ? 0.0F : Clamp01((value - a) / (b - a));
+}
 
-Vec2 Lerp(const Vec2& a, const Vec2& b, float t) noexcept { return a + (b - a) * Clamp01(t); }
-Vec3 LerpUnclamped(const Vec3& a, const Vec3& b, float t) noexcept { return a + (b - a) * t; }
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) noexcept { return LerpUnclamped(a, b, Clamp01(t)); }
-Rgba Lerp(const Rgba& a, const Rgba& b, float t) noexcept { return a + (b - a) * Clamp01(t); }
+Vec2 Lerp(const Vec2& a, const Vec2& b, float t) noexcept {
+    return a + (b - a) * Clamp01(t);
+}
+Vec3 LerpUnclamped(const Vec3& a, const Vec3& b, float t) noexcept {
+    return a + (b - a) * t;
+}
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) noexcept {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
+Rgba Lerp(const Rgba& a, const Rgba& b, float t) noexcept {
+    return a + (b - a) * Clamp01(t);
+}
 
 Vec3 Slerp(const Vec3& a, const Vec3& b, float t) {
     t = Clamp01(t);
@@ -54,8 +70,8 @@ Quat Slerp(const Quat& a, const Quat& b, float t) {
 Quat Nlerp(const Quat& a, const Quat& b, float t) {
     t = Clamp01(t);
     const Quat to = glm::dot(a, b) < 0 ? -b : b;
-    return glm::normalize(Quat(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t,
-                               a.z + (to.z - a.z) * t));
+    return glm::normalize(
+        Quat(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t, a.z + (to.z - a.z) * t));
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -15,14 +16,17 @@ namespace {
 constexpr float kMinDepth = 1e-6F;
 }  // namespace
 
-Vec3 CameraProjection::ToView(const Vec3& world) const { return glm::inverse(rotation) * (world - position); }
+Vec3 CameraProjection::ToView(const Vec3& world) const {
+    return glm::inverse(rotation) * (world - position);
+}
 
 Vec3 CameraProjection::ViewToScreen(const Vec3& view) const {
     float z = view.z;
     if (std::abs(z) < kMinDepth) z = z < 0 ? -kMinDepth : kMinDepth;
     const float ndcX = view.x / (z * tanHalfFov * aspect);
     const float ndcY = view.y / (z * tanHalfFov);
-    return {pixels.x + (ndcX * 0.5F + 0.5F) * pixels.width, pixels.y + (ndcY * 0.5F + 0.5F) * pixels.height, view.z};
+    return {pixels.x + (ndcX * 0.5F + 0.5F) * pixels.width, pixels.y + (ndcY * 0.5F + 0.5F) * pixels.height,
+            view.z};
 }
 
 Vec3 CameraProjection::ScreenToView(const Vec3& screen) const {
@@ -35,7 +39,7 @@ bool CameraProjection::InFrustum(const Bounds& worldBounds) const {
     const Vec3 lo = worldBounds.Min();
     const Vec3 hi = worldBounds.Max();
     // Six planes; the box is out when all eight corners lie outside one of them.
-    int outside[6] = {0, 0, 0, 0, 0, 0};
+    std::array<int, 6> outside{};
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 world((corner & 1) != 0 ? hi.x : lo.x, (corner & 2) != 0 ? hi.y : lo.y,
                          (corner & 4) != 0 ? hi.z : lo.z);
@@ -49,7 +53,7 @@ bool CameraProjection::InFrustum(const Bounds& worldBounds) const {
         outside[4] += v.y < -halfHeight ? 1 : 0;
         outside[5] += v.y > halfHeight ? 1 : 0;
     }
-    return std::none_of(std::begin(outside), std::end(outside), [](int count) { return count == 8; });
+    return std::none_of(outside.begin(), outside.end(), [](int count) { return count == 8; });
 }
 
 Camera::Camera(const Camera& other)
@@ -65,8 +69,12 @@ Camera::Camera(const Camera& other)
       cullingMask(other.cullingMask),
       targetTexture(other.targetTexture) {}
 
-int Camera::PixelWidth() const { return targetTexture != nullptr ? targetTexture->Width() : Screen::Width(); }
-int Camera::PixelHeight() const { return targetTexture != nullptr ? targetTexture->Height() : Screen::Height(); }
+int Camera::PixelWidth() const {
+    return targetTexture != nullptr ? targetTexture->Width() : Screen::Width();
+}
+int Camera::PixelHeight() const {
+    return targetTexture != nullptr ? targetTexture->Height() : Screen::Height();
+}
 
 Rect Camera::PixelRect() const {
     const auto w = static_cast<float>(PixelWidth());
@@ -115,16 +123,21 @@ bool Camera::CanSee(const Bounds& worldBounds) const {
     return ProjectionFor(pixels).InFrustum(worldBounds);
 }
 
-void Camera::Render() { RenderTo(targetTexture != nullptr ? *targetTexture : RenderTarget::Screen()); }
+void Camera::Render() const {
+    RenderTo(targetTexture != nullptr ? *targetTexture : RenderTarget::Screen());
+}
 
-void Camera::RenderTo(RenderTarget& target) { WorldPass::Draw(*this, target); }
+void Camera::RenderTo(RenderTarget& target) const {
+    WorldPass::Draw(*this, target);
+}
 
 std::string Camera::SetupProblem(const Rect& pixels) const {
     if (pixels.width < 1 || pixels.height < 1) return "its viewport covers no pixels";
     if (!(fieldOfView > 0 && fieldOfView < 180)) {
         return "its field of view " + std::to_string(fieldOfView) + " is outside 0 ... 180 degrees";
     }
-    if (!(nearClipPlane > 0)) return "its near clip distance " + std::to_string(nearClipPlane) + " is not positive";
+    if (!(nearClipPlane > 0))
+        return "its near clip distance " + std::to_string(nearClipPlane) + " is not positive";
     if (!(farClipPlane > nearClipPlane)) {
         return "its far clip distance " + std::to_string(farClipPlane) + " is not beyond the near one";
     }
@@ -148,7 +161,9 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-void Camera::OnAttach(Scene& owner) { scene = &owner; }
+void Camera::OnAttach(Scene& owner) {
+    scene = &owner;
+}
 
 void Camera::OnDetach(Scene& owner) {
     if (listed) owner.Service<RenderWorld>().Remove(*this);

@@ -38,14 +38,14 @@ struct CameraProjection {
     float farClip = 1000;
     Rect pixels{0, 0, 1, 1};
 
-    [[nodiscard]] Vec3 ToView(const Vec3& world) const;        // camera space: x right, y up, z forward
-    [[nodiscard]] Vec3 ViewToScreen(const Vec3& view) const;   // pixels, z = depth
+    [[nodiscard]] Vec3 ToView(const Vec3& world) const;       // camera space: x right, y up, z forward
+    [[nodiscard]] Vec3 ViewToScreen(const Vec3& view) const;  // pixels, z = depth
     [[nodiscard]] Vec3 ScreenToView(const Vec3& screen) const;
     [[nodiscard]] bool InFrustum(const Bounds& worldBounds) const;
 };
 
 class Camera : public ClonedComponent<Camera> {
-public:
+  public:
     Camera() = default;
     Camera(const Camera& other);
     Camera& operator=(const Camera&) = delete;
@@ -79,8 +79,8 @@ public:
     [[nodiscard]] bool CanSee(const Bounds& worldBounds) const;
 
     // Draws this camera's view now: into targetTexture, or the screen's frame when it has none.
-    void Render();
-    void RenderTo(RenderTarget& target);
+    void Render() const;
+    void RenderTo(RenderTarget& target) const;
 
     // The projection onto a viewport of the given pixel size (the target's by default).
     [[nodiscard]] CameraProjection ProjectionFor(const Rect& pixels) const;
@@ -89,15 +89,14 @@ public:
     // Logs a setup problem once per kind of problem.
     void ReportProblem(const std::string& problem) const;
 
-    [[nodiscard]] bool IsListed() const noexcept { return listed; }
     [[nodiscard]] static Camera* Main();
 
-protected:
-    void OnAttach(Scene& scene) override;
-    void OnDetach(Scene& scene) override;
+  protected:
+    void OnAttach(Scene& owner) override;
+    void OnDetach(Scene& owner) override;
     void OnActiveChanged(bool activeInHierarchy) override;
 
-private:
+  private:
     Scene* scene = nullptr;
     bool listed = false;
     mutable std::string reportedProblem;

@@ -16,22 +16,23 @@ constexpr const char* kFontFile = "DejaVuSans.ttf";
 constexpr const char* kFontRoot = "/usr/share/fonts";
 
 std::string FindDefaultFont() {
-    if (const char* fromEnvironment = std::getenv("KRO_FONT"); fromEnvironment != nullptr && *fromEnvironment) {
+    if (const char* fromEnvironment = std::getenv("KRO_FONT");
+        fromEnvironment != nullptr && *fromEnvironment != '\0') {
         return fromEnvironment;
     }
     std::error_code error;
     const std::filesystem::path usual = std::filesystem::path(kFontRoot) / "truetype/dejavu" / kFontFile;
     if (std::filesystem::exists(usual, error)) return usual.string();
     auto options = std::filesystem::directory_options::skip_permission_denied;
-    for (std::filesystem::recursive_directory_iterator it(kFontRoot, options, error), end; !error && it != end;
-         it.increment(error)) {
+    for (std::filesystem::recursive_directory_iterator it(kFontRoot, options, error), end;
+         !error && it != end; it.increment(error)) {
         if (it->path().filename() == kFontFile) return it->path().string();
     }
     return {};
 }
 
 class Library {
-public:
+  public:
     ~Library() { CloseAll(); }
 
     void SetPath(std::string newPath) {
@@ -67,7 +68,7 @@ public:
         return font;
     }
 
-private:
+  private:
     TTF_Font* Fail(const std::string& why) {
         Log::Error("FontLibrary: " + why + "; texts are not drawn");
         failed = true;
@@ -95,10 +96,16 @@ Library& Instance() {
 
 }  // namespace
 
-void FontLibrary::SetFontPath(std::string path) { Instance().SetPath(std::move(path)); }
+void FontLibrary::SetFontPath(std::string path) {
+    Instance().SetPath(std::move(path));
+}
 
-const std::string& FontLibrary::FontPath() { return Instance().Path(); }
+const std::string& FontLibrary::FontPath() {
+    return Instance().Path();
+}
 
-TTF_Font* FontLibrary::Get(int pixelSize) { return Instance().Get(pixelSize); }
+TTF_Font* FontLibrary::Get(int pixelSize) {
+    return Instance().Get(pixelSize);
+}
 
 }  // namespace platform

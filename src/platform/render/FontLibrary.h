@@ -9,15 +9,17 @@
 
 #include <string>
 
-using TTF_Font = struct _TTF_Font;
+// The font library's own name for its font type.
+using TTF_Font = struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace platform {
 
 class FontLibrary {
-public:
+  public:
     // Replaces the font file (closing every opened size); the next text opens it. Empty: the default again.
     static void SetFontPath(std::string path);
-    // The file in use: the one set, else KRO_FONT, else DejaVuSans.ttf under /usr/share/fonts (empty if none).
+    // The file in use: the one set, else KRO_FONT, else DejaVuSans.ttf under /usr/share/fonts (empty if
+    // none).
     [[nodiscard]] static const std::string& FontPath();
     // The face at this pixel size (sizes are clamped to 1 ... 512), or nullptr without a font.
     [[nodiscard]] static TTF_Font* Get(int pixelSize);

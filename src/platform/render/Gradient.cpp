@@ -21,7 +21,8 @@ Value Sample(const std::vector<Key>& keys, float t, GradientMode mode, Value fal
 
 }  // namespace
 
-Gradient::Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas, GradientMode blendMode)
+Gradient::Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas,
+                   GradientMode blendMode)
     : mode(blendMode) {
     SetKeys(std::move(colors), std::move(alphas));
 }
@@ -29,14 +30,18 @@ Gradient::Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlp
 void Gradient::SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) {
     colorKeys = std::move(colors);
     alphaKeys = std::move(alphas);
-    std::stable_sort(colorKeys.begin(), colorKeys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-    std::stable_sort(alphaKeys.begin(), alphaKeys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(colorKeys.begin(), colorKeys.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(alphaKeys.begin(), alphaKeys.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
 }
 
 Rgba Gradient::Evaluate(float time) const {
-    const Rgba rgb = Sample(colorKeys, time, mode, Rgba::White(),
-                            [](const GradientColorKey& k) { return Rgba{k.color.r, k.color.g, k.color.b, 0}; });
-    const float alpha = Sample(alphaKeys, time, mode, 1.0F, [](const GradientAlphaKey& k) { return k.alpha; });
+    const Rgba rgb = Sample(colorKeys, time, mode, Rgba::White(), [](const GradientColorKey& k) {
+        return Rgba{k.color.r, k.color.g, k.color.b, 0};
+    });
+    const float alpha =
+        Sample(alphaKeys, time, mode, 1.0F, [](const GradientAlphaKey& k) { return k.alpha; });
     return {rgb.r, rgb.g, rgb.b, alpha};
 }
 

@@ -27,7 +27,7 @@ struct GradientAlphaKey {
 enum class GradientMode { Blend = 0, Fixed = 1 };
 
 class Gradient {
-public:
+  public:
     Gradient() = default;
     Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas,
              GradientMode blendMode = GradientMode::Blend);
@@ -41,7 +41,7 @@ public:
 
     [[nodiscard]] Rgba Evaluate(float time) const;
 
-private:
+  private:
     std::vector<GradientColorKey> colorKeys;
     std::vector<GradientAlphaKey> alphaKeys;
 };

@@ -24,7 +24,7 @@ struct BoneWeight {
 };
 
 class Mesh {
-public:
+  public:
     std::string name = "Mesh";
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
@@ -44,10 +44,11 @@ public:
     // Tangents along the direction in which u grows (needs normals and uv).
     void RecalculateTangents();
     void Clear();
-    // False, with the reason, when an index points past the vertices or a per-vertex list has the wrong length.
+    // False, with the reason, when an index points past the vertices or a per-vertex list has the wrong
+    // length.
     [[nodiscard]] bool Validate(std::string& problem) const;
 
-private:
+  private:
     Bounds bounds;
 };
 

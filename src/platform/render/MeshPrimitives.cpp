@@ -1,6 +1,7 @@
 #include "platform/render/MeshPrimitives.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -9,7 +10,7 @@ namespace {
 
 // Builds a mesh vertex by vertex; triangles are turned so that their front faces the given outward direction.
 class Builder {
-public:
+  public:
     explicit Builder(const char* name) : mesh(std::make_shared<Mesh>()) { mesh->name = name; }
 
     int Vertex(Vec3 position, Vec3 normal, Vec2 uv) {
@@ -37,7 +38,7 @@ public:
         return mesh;
     }
 
-private:
+  private:
     std::shared_ptr<Mesh> mesh;
 };
 
@@ -48,12 +49,12 @@ constexpr float kTau = 2.0F * std::numbers::pi_v<float>;
 std::shared_ptr<Mesh> MeshPrimitives::Box(Vec3 size) {
     Builder b("Box");
     const Vec3 h = size * 0.5F;
-    const Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const std::array<Vec3, 3> axes = {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)};
     for (int axis = 0; axis < 3; ++axis) {
         for (const float sign : {1.0F, -1.0F}) {
-            const Vec3 n = axes[axis] * sign;
-            const Vec3 u = axes[(axis + 1) % 3];
-            const Vec3 w = axes[(axis + 2) % 3];
+            const Vec3 n = axes[static_cast<std::size_t>(axis)] * sign;
+            const Vec3 u = axes[static_cast<std::size_t>((axis + 1) % 3)];
+            const Vec3 w = axes[static_cast<std::size_t>((axis + 2) % 3)];
             const Vec3 centre = n * h;
             const Vec3 du = u * h;
             const Vec3 dw = w * h;
@@ -77,7 +78,8 @@ std::shared_ptr<Mesh> MeshPrimitives::Sphere(float radius, int segments, int rin
         for (int s = 0; s <= segments; ++s) {
             const float u = static_cast<float>(s) / static_cast<float>(segments);
             const float azimuth = u * kTau;
-            const Vec3 n(std::sin(polar) * std::cos(azimuth), -std::cos(polar), std::sin(polar) * std::sin(azimuth));
+            const Vec3 n(std::sin(polar) * std::cos(azimuth), -std::cos(polar),
+                         std::sin(polar) * std::sin(azimuth));
             b.Vertex(n * radius, n, {u, v});
         }
     }
@@ -85,9 +87,11 @@ std::shared_ptr<Mesh> MeshPrimitives::Sphere(float radius, int segments, int rin
     for (int r = 0; r < rings; ++r) {
         for (int s = 0; s < segments; ++s) {
             const int a = r * row + s;
-            const float polar = (static_cast<float>(r) + 0.5F) / static_cast<float>(rings) * std::numbers::pi_v<float>;
+            const float polar =
+                (static_cast<float>(r) + 0.5F) / static_cast<float>(rings) * std::numbers::pi_v<float>;
             const float azimuth = (static_cast<float>(s) + 0.5F) / static_cast<float>(segments) * kTau;
-            const Vec3 out(std::sin(polar) * std::cos(azimuth), -std::cos(polar), std::sin(polar) * std::sin(azimuth));
+            const Vec3 out(std::sin(polar) * std::cos(azimuth), -std::cos(polar),
+                           std::sin(polar) * std::sin(azimuth));
             // The rows at the poles collapse to a point: one triangle of each quad is empty there.
             if (r != 0) b.Triangle(a, a + 1, a + row + 1, out);
             if (r != rings - 1) b.Triangle(a, a + row + 1, a + row, out);

@@ -14,11 +14,12 @@
 namespace platform {
 
 class MeshPrimitives {
-public:
+  public:
     [[nodiscard]] static std::shared_ptr<Mesh> Box(Vec3 size = {1, 1, 1});
     [[nodiscard]] static std::shared_ptr<Mesh> Sphere(float radius = 0.5F, int segments = 24, int rings = 16);
     // Upright along y, height measured between the two caps.
-    [[nodiscard]] static std::shared_ptr<Mesh> Cylinder(float radius = 0.5F, float height = 2.0F, int segments = 24);
+    [[nodiscard]] static std::shared_ptr<Mesh> Cylinder(float radius = 0.5F, float height = 2.0F,
+                                                        int segments = 24);
     [[nodiscard]] static std::shared_ptr<Mesh> Quad(Vec2 size = {1, 1});
     [[nodiscard]] static std::shared_ptr<Mesh> Circle(float radius = 0.5F, int segments = 32);
 };

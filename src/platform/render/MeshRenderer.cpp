@@ -10,7 +10,9 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> meshAsset, std::shared_ptr<Mate
     if (material) sharedMaterials.push_back(std::move(material));
 }
 
-Bounds MeshRenderer::LocalBounds() const { return mesh ? mesh->GetBounds() : Bounds{}; }
+Bounds MeshRenderer::LocalBounds() const {
+    return mesh ? mesh->GetBounds() : Bounds{};
+}
 
 void MeshRenderer::AppendGeometry(WorldGeometry& out, const Camera& /*camera*/) const {
     if (!mesh) return;
@@ -20,8 +22,8 @@ void MeshRenderer::AppendGeometry(WorldGeometry& out, const Camera& /*camera*/) 
     }
 }
 
-void AppendMeshTriangles(const Mesh& mesh, const Mat4& localToWorld, Rgba color, const Texture* texture, bool lit,
-                         WorldGeometry& out) {
+void AppendMeshTriangles(const Mesh& mesh, const Mat4& localToWorld, Rgba color, const Texture* texture,
+                         bool lit, WorldGeometry& out) {
     const auto count = static_cast<std::size_t>(mesh.VertexCount());
     const bool hasUv = mesh.uv.size() == count;
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {

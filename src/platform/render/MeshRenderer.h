@@ -12,7 +12,7 @@
 namespace platform {
 
 class MeshRenderer : public ClonedComponent<MeshRenderer, Renderer> {
-public:
+  public:
     MeshRenderer() = default;
     explicit MeshRenderer(std::shared_ptr<Mesh> meshAsset, std::shared_ptr<Material> material = nullptr);
 
@@ -23,7 +23,7 @@ public:
 };
 
 // Appends the triangles of a mesh placed by a matrix, all in one colour (shared by the mesh renderers).
-void AppendMeshTriangles(const Mesh& mesh, const Mat4& localToWorld, Rgba color, const Texture* texture, bool lit,
-                         WorldGeometry& out);
+void AppendMeshTriangles(const Mesh& mesh, const Mat4& localToWorld, Rgba color, const Texture* texture,
+                         bool lit, WorldGeometry& out);
 
 }  // namespace platform

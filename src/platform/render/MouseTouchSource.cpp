@@ -32,7 +32,9 @@ MouseTouchSource::Finger& MouseTouchSource::FingerFor(std::int64_t deviceFinger)
     int id = 0;
     if (deviceFinger != kMouse) {
         // The smallest id from 1 that no finger holds.
-        for (id = 1; std::any_of(fingers.begin(), fingers.end(), [id](const Finger& f) { return f.id == id; }); ++id) {
+        for (id = 1;
+             std::any_of(fingers.begin(), fingers.end(), [id](const Finger& f) { return f.id == id; });
+             ++id) {
         }
     }
     fingers.push_back(Finger{deviceFinger, id, false, {0, 0}, {}});
@@ -40,8 +42,9 @@ MouseTouchSource::Finger& MouseTouchSource::FingerFor(std::int64_t deviceFinger)
 }
 
 void MouseTouchSource::Queue(std::int64_t deviceFinger, Step step, Vec2 screen) {
-    const bool known = std::any_of(fingers.begin(), fingers.end(),
-                                   [deviceFinger](const Finger& f) { return f.deviceFinger == deviceFinger; });
+    const bool known = std::any_of(fingers.begin(), fingers.end(), [deviceFinger](const Finger& f) {
+        return f.deviceFinger == deviceFinger;
+    });
     if (!known && step != Step::Down) return;  // movement of a mouse that is not pressed
     FingerFor(deviceFinger).pending.push_back({step, screen});
 }
@@ -56,7 +59,8 @@ void MouseTouchSource::HandleEvent(const SDL_Event& event) {
             return;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            Queue(kMouse, Step::Move, FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            Queue(kMouse, Step::Move,
+                  FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -69,45 +73,44 @@ void MouseTouchSource::HandleEvent(const SDL_Event& event) {
             return;
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetWindowSize(event.window.data1, event.window.data2);
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                SetWindowSize(event.window.data1, event.window.data2);
             return;
         default:
             return;
     }
 }
 
+bool MouseTouchSource::Report(Finger& finger, std::vector<Touch>& out) {
+    auto& pending = finger.pending;
+    std::size_t used = 0;
+    bool reported = false;
+    while (used < pending.size() && !reported) {
+        const Pending next = pending[used];
+        if (next.step == Step::Move) {
+            // Every movement up to the next press or release collapses into one Moved.
+            while (used < pending.size() && pending[used].step == Step::Move)
+                finger.position = pending[used++].position;
+            reported = finger.down;
+            if (reported) out.push_back({finger.id, TouchPhase::Moved, finger.position});
+            continue;
+        }
+        ++used;
+        const bool press = next.step == Step::Down;
+        if (finger.down == press) continue;  // a second press without a release, or a release without a press
+        finger.down = press;
+        finger.position = next.position;
+        out.push_back({finger.id, press ? TouchPhase::Began : TouchPhase::Ended, finger.position});
+        reported = true;
+    }
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
+    return reported;
+}
+
 void MouseTouchSource::Sample(std::vector<Touch>& out) {
     for (Finger& finger : fingers) {
-        std::size_t used = 0;
-        bool reported = false;
-        auto& pending = finger.pending;
-        while (used < pending.size() && !reported) {
-            const Pending& next = pending[used];
-            if (next.step == Step::Down) {
-                ++used;
-                if (finger.down) continue;  // a second press without a release
-                finger.down = true;
-                finger.position = next.position;
-                out.push_back({finger.id, TouchPhase::Began, finger.position});
-                reported = true;
-            } else if (next.step == Step::Move) {
-                // Every movement up to the next press or release collapses into one Moved.
-                while (used < pending.size() && pending[used].step == Step::Move) finger.position = pending[used++].position;
-                if (finger.down) {
-                    out.push_back({finger.id, TouchPhase::Moved, finger.position});
-                    reported = true;
-                }
-            } else {
-                ++used;
-                if (!finger.down) continue;
-                finger.down = false;
-                finger.position = next.position;
-                out.push_back({finger.id, TouchPhase::Ended, finger.position});
-                reported = true;
-            }
-        }
-        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
-        if (!reported && finger.down) out.push_back({finger.id, TouchPhase::Stationary, finger.position});
+        if (!Report(finger, out) && finger.down)
+            out.push_back({finger.id, TouchPhase::Stationary, finger.position});
     }
     std::erase_if(fingers, [](const Finger& f) { return !f.down && f.pending.empty(); });
 }

@@ -20,13 +20,13 @@ union SDL_Event;
 namespace platform {
 
 class MouseTouchSource : public TouchSource {
-public:
+  public:
     // Window size in the coordinates of mouse events (kept up to date by resize events).
     void SetWindowSize(int width, int height);
     void HandleEvent(const SDL_Event& event);
     void Sample(std::vector<Touch>& out) override;
 
-private:
+  private:
     enum class Step { Down = 0, Move = 1, Up = 2 };
     struct Pending {
         Step step;
@@ -41,6 +41,8 @@ private:
     };
 
     Finger& FingerFor(std::int64_t deviceFinger);
+    // Reports this frame's phase of a finger from its pending steps; false when none was due.
+    static bool Report(Finger& finger, std::vector<Touch>& out);
     void Queue(std::int64_t deviceFinger, Step step, Vec2 screen);
     [[nodiscard]] Vec2 FromWindow(float x, float y) const;
     [[nodiscard]] static Vec2 FromNormalised(float x, float y);

@@ -34,7 +34,7 @@ struct CachedText {
 };
 
 std::uint64_t TextKey(std::string_view text, int pixelSize) {
-    return std::hash<std::string_view>{}(text) * 31U + static_cast<std::uint64_t>(pixelSize);
+    return std::hash<std::string_view>{}(text)*31U + static_cast<std::uint64_t>(pixelSize);
 }
 
 }  // namespace
@@ -98,8 +98,8 @@ struct Painter::Backend {
         const std::string owned(text);
         SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{255, 255, 255, 255});
         if (rendered == nullptr) return nullptr;
-        CachedText entry{owned, pixelSize, SDL_CreateTextureFromSurface(renderer, rendered), rendered->w,
-                         rendered->h, frame};
+        CachedText entry{owned,       pixelSize,   SDL_CreateTextureFromSurface(renderer, rendered),
+                         rendered->w, rendered->h, frame};
         SDL_FreeSurface(rendered);
         if (entry.texture == nullptr) return nullptr;
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -122,18 +122,21 @@ struct Painter::Backend {
 
 Painter::Painter(Texture& target) : backend(std::make_unique<Backend>()), image(target) {
     backend->height = image.Height();
-    backend->surface = SDL_CreateRGBSurfaceWithFormatFrom(image.MutableData(), image.Width(), image.Height(), 32,
-                                                          image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    backend->surface = SDL_CreateRGBSurfaceWithFormatFrom(image.MutableData(), image.Width(), image.Height(),
+                                                          32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (backend->surface != nullptr) backend->renderer = SDL_CreateSoftwareRenderer(backend->surface);
     if (backend->renderer == nullptr) {
-        Log::Error(std::string("Painter: no software renderer for a ") + std::to_string(image.Width()) + " x " +
-                   std::to_string(image.Height()) + " image (" + SDL_GetError() + "); nothing is drawn into it");
+        Log::Error(std::string("Painter: no software renderer for a ") + std::to_string(image.Width()) +
+                   " x " + std::to_string(image.Height()) + " image (" + SDL_GetError() +
+                   "); nothing is drawn into it");
     }
 }
 
 Painter::~Painter() = default;
 
-bool Painter::Ready() const noexcept { return backend->renderer != nullptr; }
+bool Painter::Ready() const noexcept {
+    return backend->renderer != nullptr;
+}
 
 void Painter::Begin() {
     ++backend->frame;
@@ -168,15 +171,18 @@ void Painter::Fill(const Rect& area, Rgba color) {
 void Painter::DrawTriangles(std::span<const PaintVertex> vertices, const Texture* texture) {
     if (!Ready() || vertices.size() < 3) return;
     SDL_Texture* uploaded = nullptr;
-    if (texture != nullptr && texture->Width() > 0 && texture->Height() > 0) uploaded = backend->Upload(*texture);
+    if (texture != nullptr && texture->Width() > 0 && texture->Height() > 0)
+        uploaded = backend->Upload(*texture);
     auto& out = backend->vertices;
     out.clear();
     for (const PaintVertex& v : vertices) {
-        out.push_back(SDL_Vertex{backend->ToSdl(v.position), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+        out.push_back(SDL_Vertex{backend->ToSdl(v.position),
+                                 SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
                                  SDL_FPoint{v.uv.x, 1.0F - v.uv.y}});
     }
     SDL_SetRenderDrawBlendMode(backend->renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(backend->renderer, uploaded, out.data(), static_cast<int>(out.size() / 3 * 3), nullptr, 0);
+    SDL_RenderGeometry(backend->renderer, uploaded, out.data(), static_cast<int>(out.size() / 3 * 3), nullptr,
+                       0);
 }
 
 Vec2 Painter::MeasureText(std::string_view text, int pixelSize) {
@@ -204,4 +210,3 @@ void Painter::DrawText(std::string_view text, int pixelSize, Vec2 bottomLeft, Rg
 }
 
 }  // namespace platform
-

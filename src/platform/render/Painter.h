@@ -30,8 +30,8 @@ struct PaintVertex {
 };
 
 class Painter {
-public:
-    explicit Painter(Texture& image);
+  public:
+    explicit Painter(Texture& target);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -54,7 +54,7 @@ public:
     // Draws one line with its box's bottom-left corner at the given point.
     void DrawText(std::string_view text, int pixelSize, Vec2 bottomLeft, Rgba color);
 
-private:
+  private:
     struct Backend;
     std::unique_ptr<Backend> backend;
     Texture& image;

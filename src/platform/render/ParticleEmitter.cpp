@@ -44,7 +44,9 @@ ParticleEmitter::ParticleEmitter(const ParticleEmitter& other)
       colorOverLifetime(other.colorOverLifetime),
       shape(other.shape) {}
 
-void ParticleEmitter::RemapReferences(const CloneMap& map) { map.RemapInPlace(shape.meshRenderer); }
+void ParticleEmitter::RemapReferences(const CloneMap& map) {
+    map.RemapInPlace(shape.meshRenderer);
+}
 
 void ParticleEmitter::Play() {
     playing = true;
@@ -76,7 +78,8 @@ void ParticleEmitter::EmitOne() {
                                      mesh.vertices.size() - 1);
         const Transform& placement = shape.meshRenderer->GetTransform();
         position = placement.TransformPoint(mesh.vertices[vertex] + shape.position);
-        if (mesh.normals.size() == mesh.vertices.size()) direction = placement.TransformDirection(mesh.normals[vertex]);
+        if (mesh.normals.size() == mesh.vertices.size())
+            direction = placement.TransformDirection(mesh.normals[vertex]);
     }
     particles.push_back(Particle{position, direction * startSpeed, startColor, 0});
 }
@@ -114,7 +117,9 @@ Bounds ParticleEmitter::WorldBounds() const {
     return bounds;
 }
 
-Bounds ParticleEmitter::LocalBounds() const { return WorldBounds().Transformed(GetTransform().WorldToLocalMatrix()); }
+Bounds ParticleEmitter::LocalBounds() const {
+    return WorldBounds().Transformed(GetTransform().WorldToLocalMatrix());
+}
 
 void ParticleEmitter::AppendGeometry(WorldGeometry& out, const Camera& camera) const {
     const Quat facing = camera.GetTransform().Rotation();

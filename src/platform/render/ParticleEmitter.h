@@ -28,13 +28,13 @@ enum class ParticleShapeKind { Point = 0, Sphere = 1, MeshRenderer = 2 };
 
 struct ParticleShape {
     ParticleShapeKind kind = ParticleShapeKind::Point;
-    float radius = 0.5F;                        // sphere
-    MeshRenderer* meshRenderer = nullptr;       // mesh renderer shape; remapped when copied
-    Vec3 position{0, 0, 0};                     // offset of the emission points
+    float radius = 0.5F;                   // sphere
+    MeshRenderer* meshRenderer = nullptr;  // mesh renderer shape; remapped when copied
+    Vec3 position{0, 0, 0};                // offset of the emission points
 };
 
 class ParticleEmitter : public ClonedComponent<ParticleEmitter, Renderer> {
-public:
+  public:
     ParticleEmitter() = default;
     ParticleEmitter(const ParticleEmitter& other);
     ParticleEmitter& operator=(const ParticleEmitter&) = delete;
@@ -53,7 +53,8 @@ public:
     Gradient colorOverLifetime;
     ParticleShape shape;
 
-    // Starts a new cycle (particles alive stay); Stop ends emission, and with clear removes the particles too.
+    // Starts a new cycle (particles alive stay); Stop ends emission, and with clear removes the particles
+    // too.
     void Play();
     void Stop(bool clear = false);
     void Clear() noexcept { particles.clear(); }
@@ -69,10 +70,10 @@ public:
     void AppendGeometry(WorldGeometry& out, const Camera& camera) const override;
     void RemapReferences(const CloneMap& map) override;
 
-protected:
+  protected:
     void OnActiveChanged(bool activeInHierarchy) override;
 
-private:
+  private:
     struct Particle {
         Vec3 position;
         Vec3 velocity;

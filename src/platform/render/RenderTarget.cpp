@@ -32,9 +32,13 @@ Painter& RenderTarget::GetPainter() {
     return *painter;
 }
 
-RenderTarget* RenderTarget::Active() noexcept { return ActiveSlot(); }
+RenderTarget* RenderTarget::Active() noexcept {
+    return ActiveSlot();
+}
 
-void RenderTarget::SetActive(RenderTarget* target) noexcept { ActiveSlot() = target; }
+void RenderTarget::SetActive(RenderTarget* target) noexcept {
+    ActiveSlot() = target;
+}
 
 RenderTarget& RenderTarget::Screen() {
     static RenderTarget screen(platform::Screen::Width(), platform::Screen::Height());

@@ -18,7 +18,7 @@ namespace platform {
 class Painter;
 
 class RenderTarget {
-public:
+  public:
     RenderTarget(int width, int height);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
@@ -38,7 +38,7 @@ public:
     // The screen's frame, resized to the current Screen size when that changed.
     [[nodiscard]] static RenderTarget& Screen();
 
-private:
+  private:
     Texture color;
     std::unique_ptr<Painter> painter;
 };

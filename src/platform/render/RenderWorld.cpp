@@ -18,9 +18,13 @@ void RenderWorld::Remove(Renderer& renderer) {
     if (auto* emitter = dynamic_cast<ParticleEmitter*>(&renderer)) std::erase(emitters, emitter);
 }
 
-void RenderWorld::Add(Camera& camera) { cameras.push_back(&camera); }
+void RenderWorld::Add(Camera& camera) {
+    cameras.push_back(&camera);
+}
 
-void RenderWorld::Remove(Camera& camera) { std::erase(cameras, &camera); }
+void RenderWorld::Remove(Camera& camera) {
+    std::erase(cameras, &camera);
+}
 
 void RenderWorld::OnFrame(float deltaTime) {
     for (ParticleEmitter* emitter : emitters) emitter->Simulate(deltaTime);
@@ -28,8 +32,10 @@ void RenderWorld::OnFrame(float deltaTime) {
 
 std::array<RenderWorld*, 2> RenderWorld::Loaded(const Scene* fallback) {
     if (Engine* engine = Engine::Instance();
-        engine != nullptr && (fallback == nullptr || fallback == &engine->Current() || fallback == &engine->Persistent())) {
-        return {engine->Current().FindService<RenderWorld>(), engine->Persistent().FindService<RenderWorld>()};
+        engine != nullptr &&
+        (fallback == nullptr || fallback == &engine->Current() || fallback == &engine->Persistent())) {
+        return {engine->Current().FindService<RenderWorld>(),
+                engine->Persistent().FindService<RenderWorld>()};
     }
     return {fallback != nullptr ? fallback->FindService<RenderWorld>() : nullptr, nullptr};
 }

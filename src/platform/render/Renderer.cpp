@@ -9,7 +9,10 @@
 namespace platform {
 
 Renderer::Renderer(const Renderer& other)
-    : ObjectComponent(other), enabled(other.enabled), sharedMaterials(other.sharedMaterials), block(other.block) {}
+    : ObjectComponent(other),
+      enabled(other.enabled),
+      sharedMaterials(other.sharedMaterials),
+      block(other.block) {}
 
 std::shared_ptr<Material> Renderer::SharedMaterial() const {
     return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
@@ -41,8 +44,8 @@ bool Renderer::IsVisible() const {
 
 Rgba Renderer::SlotColor(std::size_t slot) const {
     const Material* material = slot < sharedMaterials.size() ? sharedMaterials[slot].get() : nullptr;
-    const Rgba base = material != nullptr ? material->FindColor(kBaseColorProperty).value_or(Rgba::White())
-                                          : Rgba::White();
+    const Rgba base =
+        material != nullptr ? material->FindColor(kBaseColorProperty).value_or(Rgba::White()) : Rgba::White();
     std::optional<Rgba> tint = slot == 0 ? block.FindColor(kColorProperty) : std::nullopt;
     if (!tint && material != nullptr) tint = material->FindColor(kColorProperty);
     return base * tint.value_or(Rgba::White());
@@ -62,7 +65,9 @@ bool Renderer::SlotLit(std::size_t slot) const {
     return slot >= sharedMaterials.size() || !sharedMaterials[slot] || sharedMaterials[slot]->IsLit();
 }
 
-void Renderer::OnAttach(Scene& owner) { scene = &owner; }
+void Renderer::OnAttach(Scene& owner) {
+    scene = &owner;
+}
 
 void Renderer::OnDetach(Scene& owner) {
     if (listed) owner.Service<RenderWorld>().Remove(*this);

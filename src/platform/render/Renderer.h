@@ -23,7 +23,7 @@ class Camera;
 class WorldGeometry;
 
 class Renderer : public ObjectComponent {
-public:
+  public:
     Renderer() = default;
     Renderer(const Renderer& other);
     Renderer& operator=(const Renderer&) = delete;
@@ -51,19 +51,21 @@ public:
     // Appends this renderer's triangles in world space (camera passes only).
     virtual void AppendGeometry(WorldGeometry& out, const Camera& camera) const = 0;
 
-protected:
+  protected:
     // Colour and texture of material slot i: the property block's override, else the material's value.
     [[nodiscard]] Rgba SlotColor(std::size_t slot) const;
     [[nodiscard]] const Texture* SlotTexture(std::size_t slot) const;
     [[nodiscard]] bool SlotLit(std::size_t slot) const;
     // How many times the geometry is drawn: once per material, at least once.
-    [[nodiscard]] std::size_t SlotCount() const noexcept { return sharedMaterials.empty() ? 1 : sharedMaterials.size(); }
+    [[nodiscard]] std::size_t SlotCount() const noexcept {
+        return sharedMaterials.empty() ? 1 : sharedMaterials.size();
+    }
 
-    void OnAttach(Scene& scene) override;
-    void OnDetach(Scene& scene) override;
+    void OnAttach(Scene& owner) override;
+    void OnDetach(Scene& owner) override;
     void OnActiveChanged(bool activeInHierarchy) override;
 
-private:
+  private:
     PropertyBlock block;
     Scene* scene = nullptr;
     bool listed = false;

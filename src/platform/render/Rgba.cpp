@@ -10,11 +10,14 @@ std::uint8_t ToByte(float value) {
 }
 }  // namespace
 
-Color32 Rgba::ToColor32() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+Color32 Rgba::ToColor32() const {
+    return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+}
 
 Rgba Rgba::FromColor32(const Color32& c) {
     constexpr float k = 1.0F / 255.0F;
-    return {c.r * k, c.g * k, c.b * k, c.a * k};
+    return {static_cast<float>(c.r) * k, static_cast<float>(c.g) * k, static_cast<float>(c.b) * k,
+            static_cast<float>(c.a) * k};
 }
 
 }  // namespace platform

@@ -36,10 +36,16 @@ struct Rgba {
     [[nodiscard]] static Rgba FromColor32(const Color32& c);
 
     friend bool operator==(const Rgba&, const Rgba&) = default;
-    friend Rgba operator*(const Rgba& x, const Rgba& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    friend Rgba operator*(const Rgba& x, const Rgba& y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
     friend Rgba operator*(const Rgba& x, float k) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
-    friend Rgba operator+(const Rgba& x, const Rgba& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-    friend Rgba operator-(const Rgba& x, const Rgba& y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+    friend Rgba operator+(const Rgba& x, const Rgba& y) {
+        return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+    }
+    friend Rgba operator-(const Rgba& x, const Rgba& y) {
+        return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+    }
 };
 
 }  // namespace platform

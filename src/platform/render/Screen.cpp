@@ -16,8 +16,12 @@ ScreenSize& Size() {
 }
 }  // namespace
 
-int Screen::Width() noexcept { return Size().width; }
-int Screen::Height() noexcept { return Size().height; }
+int Screen::Width() noexcept {
+    return Size().width;
+}
+int Screen::Height() noexcept {
+    return Size().height;
+}
 
 void Screen::SetSize(int width, int height) {
     if (width < 1 || height < 1) {
@@ -29,6 +33,8 @@ void Screen::SetSize(int width, int height) {
     Size() = {width, height};
 }
 
-void Screen::Reset() noexcept { Size() = {}; }
+void Screen::Reset() noexcept {
+    Size() = {};
+}
 
 }  // namespace platform

@@ -20,14 +20,22 @@ const ShaderProperties::Entry* ShaderProperties::Find(int id) const {
     return nullptr;
 }
 
-void ShaderProperties::SetColor(int id, Rgba value) { Slot(id, Kind::Color).value = {value.r, value.g, value.b, value.a}; }
-void ShaderProperties::SetFloat(int id, float value) { Slot(id, Kind::Float).value = {value, 0, 0, 0}; }
-void ShaderProperties::SetVector(int id, Vec4 value) { Slot(id, Kind::Vector).value = value; }
+void ShaderProperties::SetColor(int id, Rgba value) {
+    Slot(id, Kind::Color).value = {value.r, value.g, value.b, value.a};
+}
+void ShaderProperties::SetFloat(int id, float value) {
+    Slot(id, Kind::Float).value = {value, 0, 0, 0};
+}
+void ShaderProperties::SetVector(int id, Vec4 value) {
+    Slot(id, Kind::Vector).value = value;
+}
 void ShaderProperties::SetTexture(int id, std::shared_ptr<Texture> value) {
     Slot(id, Kind::Texture).texture = std::move(value);
 }
 
-Rgba ShaderProperties::GetColor(int id) const { return FindColor(id).value_or(Rgba::Clear()); }
+Rgba ShaderProperties::GetColor(int id) const {
+    return FindColor(id).value_or(Rgba::Clear());
+}
 
 std::optional<Rgba> ShaderProperties::FindColor(int id) const {
     const Entry* entry = Find(id);
@@ -42,7 +50,8 @@ float ShaderProperties::GetFloat(int id) const {
 
 Vec4 ShaderProperties::GetVector(int id) const {
     const Entry* entry = Find(id);
-    return entry != nullptr && (entry->kind == Kind::Vector || entry->kind == Kind::Color) ? entry->value : Vec4(0);
+    return entry != nullptr && (entry->kind == Kind::Vector || entry->kind == Kind::Color) ? entry->value
+                                                                                           : Vec4(0);
 }
 
 std::shared_ptr<Texture> ShaderProperties::GetTexture(int id) const {
@@ -50,6 +59,8 @@ std::shared_ptr<Texture> ShaderProperties::GetTexture(int id) const {
     return entry != nullptr && entry->kind == Kind::Texture ? entry->texture : nullptr;
 }
 
-bool ShaderProperties::HasProperty(int id) const { return Find(id) != nullptr; }
+bool ShaderProperties::HasProperty(int id) const {
+    return Find(id) != nullptr;
+}
 
 }  // namespace platform

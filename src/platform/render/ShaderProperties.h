@@ -21,7 +21,7 @@ namespace platform {
 class Texture;
 
 class ShaderProperties {
-public:
+  public:
     [[nodiscard]] static int PropertyId(std::string_view name) noexcept { return NameHash(name); }
 
     void SetColor(int id, Rgba value);
@@ -31,7 +31,9 @@ public:
     void SetVector(int id, Vec4 value);
     void SetVector(std::string_view name, Vec4 value) { SetVector(PropertyId(name), value); }
     void SetTexture(int id, std::shared_ptr<Texture> value);
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> value) { SetTexture(PropertyId(name), std::move(value)); }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
+        SetTexture(PropertyId(name), std::move(value));
+    }
 
     [[nodiscard]] Rgba GetColor(int id) const;
     [[nodiscard]] Rgba GetColor(std::string_view name) const { return GetColor(PropertyId(name)); }
@@ -40,7 +42,9 @@ public:
     [[nodiscard]] Vec4 GetVector(int id) const;
     [[nodiscard]] Vec4 GetVector(std::string_view name) const { return GetVector(PropertyId(name)); }
     [[nodiscard]] std::shared_ptr<Texture> GetTexture(int id) const;
-    [[nodiscard]] std::shared_ptr<Texture> GetTexture(std::string_view name) const { return GetTexture(PropertyId(name)); }
+    [[nodiscard]] std::shared_ptr<Texture> GetTexture(std::string_view name) const {
+        return GetTexture(PropertyId(name));
+    }
 
     [[nodiscard]] bool HasProperty(int id) const;
     [[nodiscard]] bool HasProperty(std::string_view name) const { return HasProperty(PropertyId(name)); }
@@ -49,7 +53,7 @@ public:
     [[nodiscard]] bool IsEmpty() const noexcept { return entries.empty(); }
     void Clear() noexcept { entries.clear(); }
 
-private:
+  private:
     enum class Kind { Color = 0, Float = 1, Vector = 2, Texture = 3 };
     struct Entry {
         int id = 0;

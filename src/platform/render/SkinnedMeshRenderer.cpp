@@ -34,10 +34,32 @@ bool SkinnedMeshRenderer::PrepareSkin() const {
     }
     if (missing && !reportedBadBone) {
         reportedBadBone = true;
-        Log::Error("SkinnedMeshRenderer '" + Object().name + "': the mesh binds " + std::to_string(bindPoses.size()) +
+        Log::Error("SkinnedMeshRenderer '" + Object().name + "': the mesh binds " +
+                   std::to_string(bindPoses.size()) +
                    " bones but not all of them are set; those influences stay at rest");
     }
     return true;
+}
+
+Mat4 SkinnedMeshRenderer::SkinOf(const BoneWeight& w) const {
+    Mat4 skin(0.0F);
+    float total = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (w.weight[k] <= 0) continue;
+        const int bone = w.boneIndex[k];
+        const bool known = bone >= 0 && static_cast<std::size_t>(bone) < skinMatrices.size();
+        if (!known && !reportedBadBone) {
+            reportedBadBone = true;
+            Log::Error("SkinnedMeshRenderer '" + Object().name + "': a vertex names bone " +
+                       std::to_string(bone) + " of " + std::to_string(skinMatrices.size()) +
+                       "; that influence stays at rest");
+        }
+        skin += (known ? skinMatrices[static_cast<std::size_t>(bone)] : Mat4(1.0F)) * w.weight[k];
+        total += w.weight[k];
+    }
+    // Weights that do not add up to 1 leave the rest of the vertex where the renderer holds it.
+    if (total < 1.0F) skin += Mat4(1.0F) * (1.0F - total);
+    return skin;
 }
 
 void SkinnedMeshRenderer::BakePose(Mesh& out) const {
@@ -59,26 +81,7 @@ void SkinnedMeshRenderer::BakePose(Mesh& out) const {
     out.boneWeights.clear();
     out.bindPoses.clear();
     for (std::size_t v = 0; v < count; ++v) {
-        Mat4 skin(0.0F);
-        float total = 0;
-        if (hasWeights) {
-            const BoneWeight& w = mesh.boneWeights[v];
-            for (std::size_t k = 0; k < 4; ++k) {
-                if (w.weight[k] <= 0) continue;
-                const int bone = w.boneIndex[k];
-                const bool known = bone >= 0 && static_cast<std::size_t>(bone) < skinMatrices.size();
-                if (!known && !reportedBadBone) {
-                    reportedBadBone = true;
-                    Log::Error("SkinnedMeshRenderer '" + Object().name + "': a vertex names bone " +
-                               std::to_string(bone) + " of " + std::to_string(skinMatrices.size()) +
-                               "; that influence stays at rest");
-                }
-                skin += (known ? skinMatrices[static_cast<std::size_t>(bone)] : Mat4(1.0F)) * w.weight[k];
-                total += w.weight[k];
-            }
-        }
-        // Weights that do not add up to 1 leave the rest of the vertex where the renderer holds it.
-        if (total < 1.0F) skin += Mat4(1.0F) * (1.0F - total);
+        const Mat4 skin = hasWeights ? SkinOf(mesh.boneWeights[v]) : Mat4(1.0F);
         out.vertices[v] = Vec3(skin * Vec4(mesh.vertices[v], 1.0F));
         const glm::mat3 turn(skin);
         if (hasNormals) out.normals[v] = glm::normalize(turn * mesh.normals[v]);

@@ -20,8 +20,8 @@ namespace platform {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;                    // pixels of the texture; empty: the whole texture
-    Vec2 pivot{0.5F, 0.5F};       // 0 ... 1 inside the area
+    Rect rect;               // pixels of the texture; empty: the whole texture
+    Vec2 pivot{0.5F, 0.5F};  // 0 ... 1 inside the area
     float pixelsPerUnit = 100.0F;
 
     [[nodiscard]] static std::shared_ptr<Sprite> Create(std::string name, std::shared_ptr<Texture> texture);

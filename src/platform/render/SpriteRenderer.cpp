@@ -35,7 +35,8 @@ void SpriteRenderer::AppendGeometry(WorldGeometry& out, const Camera& /*camera*/
     for (std::size_t slot = 0; slot < SlotCount(); ++slot) {
         const Rgba tint = color * SlotColor(slot);
         const Texture* texture = slot == 0 ? sprite->texture.get() : nullptr;
-        for (const auto& [a, b, c] : {std::array<std::size_t, 3>{0, 3, 2}, std::array<std::size_t, 3>{0, 2, 1}}) {
+        for (const auto& [a, b, c] :
+             {std::array<std::size_t, 3>{0, 3, 2}, std::array<std::size_t, 3>{0, 2, 1}}) {
             WorldTriangle triangle;
             triangle.position = {corners[a], corners[b], corners[c]};
             triangle.uv = {uvs[a], uvs[b], uvs[c]};

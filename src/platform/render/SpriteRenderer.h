@@ -14,14 +14,14 @@
 namespace platform {
 
 class SpriteRenderer : public ClonedComponent<SpriteRenderer, Renderer> {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     Rgba color = Rgba::White();
 
     [[nodiscard]] Bounds LocalBounds() const override;
     void AppendGeometry(WorldGeometry& out, const Camera& camera) const override;
 
-private:
+  private:
     // Lower-left and upper-right corners of the quad in the object's space.
     void Corners(Vec2& lo, Vec2& hi) const;
 };

@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -25,7 +26,9 @@ void AppendBytes(void* context, void* data, int size) {
 
 Texture::Texture() : id(NextTextureId()) {}
 
-Texture::Texture(int w, int h, Color32 fill) : id(NextTextureId()) { Reinitialize(w, h, fill); }
+Texture::Texture(int w, int h, Color32 fill) : id(NextTextureId()) {
+    Reinitialize(w, h, fill);
+}
 
 // A copy is a different image as far as uploaded copies are concerned: it gets its own id.
 Texture::Texture(const Texture& other)
@@ -106,9 +109,10 @@ bool Texture::ReadPixels(const Rect& source, int destX, int destY) {
     }
     MarkChanged();
     if (copied == 0) {
-        Log::Error("Texture '" + name + "': ReadPixels found no pixels to copy (area " + std::to_string(w) + " x " +
-                   std::to_string(h) + " of a " + std::to_string(from.width) + " x " + std::to_string(from.height) +
-                   " source into a " + std::to_string(width) + " x " + std::to_string(height) + " texture)");
+        Log::Error("Texture '" + name + "': ReadPixels found no pixels to copy (area " + std::to_string(w) +
+                   " x " + std::to_string(h) + " of a " + std::to_string(from.width) + " x " +
+                   std::to_string(from.height) + " source into a " + std::to_string(width) + " x " +
+                   std::to_string(height) + " texture)");
         return false;
     }
     return true;
@@ -125,8 +129,8 @@ std::vector<std::uint8_t> Texture::EncodePng() const {
 }
 
 bool Texture::DecodePng(std::span<const std::uint8_t> png) {
-    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (png.size() < sizeof kSignature || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin())) {
+    static constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (png.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), png.begin())) {
         Log::Error("Texture '" + name + "': the data is not a PNG image; the texture is unchanged");
         return false;
     }

@@ -19,7 +19,7 @@
 namespace platform {
 
 class Texture {
-public:
+  public:
     Texture();
     Texture(int width, int height, Color32 fill = {0, 0, 0, 0});
     Texture(const Texture& other);
@@ -55,7 +55,7 @@ public:
     [[nodiscard]] std::uint64_t Version() const noexcept { return version; }
     void MarkChanged() noexcept { ++version; }
 
-private:
+  private:
     [[nodiscard]] std::size_t Offset(int x, int y) const noexcept;
 
     std::vector<std::uint8_t> pixels;

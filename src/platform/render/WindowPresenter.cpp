@@ -28,7 +28,9 @@ WindowPresenter::WindowPresenter() = default;
 
 WindowPresenter::~WindowPresenter() = default;
 
-bool WindowPresenter::IsOpen() const noexcept { return window != nullptr; }
+bool WindowPresenter::IsOpen() const noexcept {
+    return window != nullptr;
+}
 
 bool WindowPresenter::Open(const std::string& title, int width, int height, MouseTouchSource* touches) {
     Close();
@@ -44,8 +46,8 @@ bool WindowPresenter::Open(const std::string& title, int width, int height, Mous
                    "\" has no display; run headless instead (kro autoplay, kro snapshot)");
         return false;
     }
-    opened->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    opened->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (opened->window != nullptr) opened->renderer = SDL_CreateRenderer(opened->window, -1, 0);
     if (opened->renderer == nullptr) {
         Log::Error(std::string("WindowPresenter: cannot open a ") + std::to_string(width) + " x " +
@@ -76,10 +78,11 @@ bool WindowPresenter::PumpEvents() {
 void WindowPresenter::Present(const RenderTarget& frame) {
     if (!window) return;
     const Texture& pixels = frame.ColorTexture();
-    if (window->frame == nullptr || window->frameWidth != pixels.Width() || window->frameHeight != pixels.Height()) {
+    if (window->frame == nullptr || window->frameWidth != pixels.Width() ||
+        window->frameHeight != pixels.Height()) {
         if (window->frame != nullptr) SDL_DestroyTexture(window->frame);
-        window->frame = SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                          pixels.Width(), pixels.Height());
+        window->frame = SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STREAMING, pixels.Width(), pixels.Height());
         window->frameWidth = pixels.Width();
         window->frameHeight = pixels.Height();
     }

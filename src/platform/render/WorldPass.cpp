@@ -64,8 +64,8 @@ int ClipNear(const std::array<ViewVertex, 3>& in, float nearClip, std::array<Vie
     return count;
 }
 
-// Whether a triangle edge spans so much depth that it is cut in half. The choice depends on the edge alone, so
-// the two triangles sharing an edge cut it alike and no cracks open between them.
+// Whether a triangle edge spans so much depth that it is cut in half. The choice depends on the edge alone,
+// so the two triangles sharing an edge cut it alike and no cracks open between them.
 bool SplitsEdge(const ViewVertex& a, const ViewVertex& b, float nearClip) {
     const float span = std::abs(a.position.z - b.position.z);
     return span > kSplitDepthShare * std::max(std::min(a.position.z, b.position.z), nearClip) &&
@@ -89,7 +89,9 @@ void Emit(const std::array<ViewVertex, 3>& v, Color32 color, const Texture* text
                 Emit({a, b, c}, color, texture, projection, depth + 1, out);
             };
             if (cuts == 3) {
-                const ViewVertex ab = mid(0, 1), bc = mid(1, 2), ca = mid(2, 0);
+                const ViewVertex ab = mid(0, 1);
+                const ViewVertex bc = mid(1, 2);
+                const ViewVertex ca = mid(2, 0);
                 emit(v[0], ab, ca);
                 emit(ab, v[1], bc);
                 emit(ca, bc, v[2]);
@@ -131,22 +133,24 @@ void Emit(const std::array<ViewVertex, 3>& v, Color32 color, const Texture* text
     }
 }
 
-void AddTriangle(const WorldTriangle& source, const CameraProjection& projection, std::vector<ScreenTriangle>& out) {
+void AddTriangle(const WorldTriangle& source, const CameraProjection& projection,
+                 std::vector<ScreenTriangle>& out) {
     std::array<ViewVertex, 3> view{};
     for (std::size_t i = 0; i < 3; ++i) view[i] = {projection.ToView(source.position[i]), source.uv[i]};
     if (view[0].position.z > projection.farClip && view[1].position.z > projection.farClip &&
         view[2].position.z > projection.farClip) {
         return;
     }
-    const Vec3 viewNormal = glm::cross(view[1].position - view[0].position, view[2].position - view[0].position);
+    const Vec3 viewNormal =
+        glm::cross(view[1].position - view[0].position, view[2].position - view[0].position);
     if (glm::dot(viewNormal, viewNormal) < 1e-20F) return;
     const bool facing = glm::dot(viewNormal, view[0].position) < 0;
     if (!facing && !source.doubleSided) return;
 
     Rgba color = source.color;
     if (source.lit) {
-        Vec3 normal = glm::normalize(glm::cross(source.position[1] - source.position[0],
-                                                source.position[2] - source.position[0]));
+        Vec3 normal = glm::normalize(
+            glm::cross(source.position[1] - source.position[0], source.position[2] - source.position[0]));
         if (!facing) normal = -normal;
         const float light = kAmbient + (1.0F - kAmbient) * std::max(0.0F, glm::dot(normal, kToLight));
         color = {color.r * light, color.g * light, color.b * light, color.a};
@@ -186,12 +190,13 @@ void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
     const CameraProjection projection = camera.ProjectionFor(pixels);
     Scratch& scratch = Buffers();
     scratch.geometry.Clear();
-    for (RenderWorld* world : RenderWorld::Loaded(camera.ObjectOrNull() != nullptr ? camera.Object().GetScene()
-                                                                                   : nullptr)) {
+    for (RenderWorld* world :
+         RenderWorld::Loaded(camera.ObjectOrNull() != nullptr ? camera.Object().GetScene() : nullptr)) {
         if (world == nullptr) continue;
         for (const Renderer* renderer : world->Renderers()) {
             if (!renderer->IsDrawn()) continue;
-            if ((camera.cullingMask & (1U << static_cast<unsigned>(renderer->Object().Layer()))) == 0) continue;
+            if ((camera.cullingMask & (1U << static_cast<unsigned>(renderer->Object().Layer()))) == 0)
+                continue;
             if (!projection.InFrustum(renderer->WorldBounds())) continue;
             renderer->AppendGeometry(scratch.geometry, camera);
         }
@@ -200,7 +205,8 @@ void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
     for (const WorldTriangle& triangle : scratch.geometry.Triangles()) {
         AddTriangle(triangle, projection, scratch.triangles);
     }
-    // Far to near; triangles at the same depth keep the order their renderers gave them (overlay materials last).
+    // Far to near; triangles at the same depth keep the order their renderers gave them (overlay materials
+    // last).
     std::stable_sort(scratch.triangles.begin(), scratch.triangles.end(),
                      [](const ScreenTriangle& a, const ScreenTriangle& b) { return a.depth > b.depth; });
 

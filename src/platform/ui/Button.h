@@ -12,7 +12,7 @@
 namespace platform {
 
 class Button : public ClonedComponent<Button, Selectable> {
-public:
+  public:
     UiEvent<> onPress;
     UiEvent<> onClick;
 

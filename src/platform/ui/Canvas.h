@@ -13,15 +13,15 @@
 // touch dispatcher and the screen composer call it every frame.
 #pragma once
 
-#include "platform/core/ObjectComponent.h"
 #include "platform/core/Math.h"
+#include "platform/core/ObjectComponent.h"
 
 namespace platform {
 
 class UiRect;
 
 class Canvas : public ClonedComponent<Canvas> {
-public:
+  public:
     int sortingOrder = 0;
     bool scaleWithScreenSize = true;
     Vec2 referenceResolution{1080, 1920};
@@ -33,14 +33,12 @@ public:
     // Lays a root canvas over the whole screen (nested canvases are left alone).
     void Refresh();
 
-    [[nodiscard]] bool IsListed() const noexcept { return listed; }
-
-protected:
-    void OnAttach(Scene& scene) override;
-    void OnDetach(Scene& scene) override;
+  protected:
+    void OnAttach(Scene& owner) override;
+    void OnDetach(Scene& owner) override;
     void OnActiveChanged(bool activeInHierarchy) override;
 
-private:
+  private:
     Scene* scene = nullptr;
     bool listed = false;
 };

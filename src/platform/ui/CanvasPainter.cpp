@@ -44,7 +44,8 @@ void CanvasPainter::Paint(const std::vector<Canvas*>& canvases, Painter& painter
 
 void CanvasPainter::PaintText(const UiTextBlock& block, Painter& painter) {
     SplitTextRuns(block.text, runs);
-    const float lineHeight = std::max(painter.MeasureText({}, block.pixelSize).y, static_cast<float>(block.pixelSize));
+    const float lineHeight =
+        std::max(painter.MeasureText({}, block.pixelSize).y, static_cast<float>(block.pixelSize));
     auto runWidth = [&](const TextRun& run) {
         if (run.kind == TextRun::Kind::Text) return painter.MeasureText(run.text, block.pixelSize).x;
         if (run.kind == TextRun::Kind::Sprite) {

@@ -8,7 +8,8 @@
 namespace platform {
 namespace {
 
-void Walk(const SceneObject& object, UiDrawState state, bool blocks, bool interactable, std::vector<UiVisit>& out) {
+void Walk(const SceneObject& object, UiDrawState state, bool blocks, bool interactable,
+          std::vector<UiVisit>& out) {
     if (!object.ActiveSelf()) return;
     if (const auto* group = object.GetComponent<CanvasGroup>()) {
         state.alpha *= group->alpha;

@@ -48,7 +48,9 @@ void ScreenComposer::Compose(RenderTarget& target) {
     }
     if (!screenCamera && !reportedNoCamera) {
         reportedNoCamera = true;
-        Log::Info("ScreenComposer: no enabled camera draws to the screen; the picture behind the canvases is black");
+        Log::Info(
+            "ScreenComposer: no enabled camera draws to the screen; the picture behind the canvases is "
+            "black");
     }
 
     UiEventDispatcher::LoadedCanvases(canvases);
@@ -57,8 +59,12 @@ void ScreenComposer::Compose(RenderTarget& target) {
     painter.End();
 }
 
-void ScreenDrawService::Install(Engine& engine) { (void)engine.Persistent().Service<ScreenDrawService>(); }
+void ScreenDrawService::Install(Engine& engine) {
+    (void)engine.Persistent().Service<ScreenDrawService>();
+}
 
-void ScreenDrawService::OnDraw() { ScreenComposer::Shared().Compose(RenderTarget::Screen()); }
+void ScreenDrawService::OnDraw() {
+    ScreenComposer::Shared().Compose(RenderTarget::Screen());
+}
 
 }  // namespace platform

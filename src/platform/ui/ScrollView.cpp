@@ -45,7 +45,9 @@ float ScrollView::VerticalNormalizedPosition() const {
     return std::clamp((span.viewMin - span.contentMin) / hidden, 0.0F, 1.0F);
 }
 
-void ScrollView::SetVerticalNormalizedPosition(float position) { MoveContent(position, true); }
+void ScrollView::SetVerticalNormalizedPosition(float position) {
+    MoveContent(position, true);
+}
 
 void ScrollView::MoveContent(float position, bool updateScrollbar) {
     Span span;
@@ -53,8 +55,8 @@ void ScrollView::MoveContent(float position, bool updateScrollbar) {
     const float hidden = std::max(span.Hidden(), 0.0F);
     const float normalized = hidden > 0 ? std::clamp(position, 0.0F, 1.0F) : 1.0F;
     // Position p puts the content's bottom at viewMin - p * hidden (1: top edges meet).
-    const float wantedMin = hidden > 0 ? span.viewMin - normalized * hidden
-                                       : span.viewMax - (span.contentMax - span.contentMin);
+    const float wantedMin =
+        hidden > 0 ? span.viewMin - normalized * hidden : span.viewMax - (span.contentMax - span.contentMin);
     content->GetTransform().localPosition.y += wantedMin - span.contentMin;
     if (updateScrollbar && verticalScrollbar != nullptr) {
         following = true;

@@ -18,7 +18,7 @@ class Scrollbar;
 class UiRect;
 
 class ScrollView : public ClonedComponent<ScrollView, Selectable> {
-public:
+  public:
     ScrollView() = default;
     ScrollView(const ScrollView& other);
     ScrollView& operator=(const ScrollView&) = delete;
@@ -35,12 +35,12 @@ public:
     void OnPressMoved(Vec2 screenPoint, Vec2 delta) override;
     void RemapReferences(const CloneMap& map) override;
 
-protected:
+  protected:
     // The link to the scroll bar is made while the view is active (so set verticalScrollbar before that).
     void OnActiveChanged(bool activeInHierarchy) override;
     void OnDetach(Scene& scene) override;
 
-private:
+  private:
     struct Span {
         float viewMin = 0;
         float viewMax = 0;

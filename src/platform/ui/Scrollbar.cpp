@@ -7,7 +7,9 @@
 
 namespace platform {
 
-void Scrollbar::RemapReferences(const CloneMap& map) { map.RemapInPlace(handleRect); }
+void Scrollbar::RemapReferences(const CloneMap& map) {
+    map.RemapInPlace(handleRect);
+}
 
 void Scrollbar::SetValueWithoutNotify(float newValue) {
     value = std::clamp(newValue, 0.0F, 1.0F);
@@ -25,7 +27,7 @@ void Scrollbar::SetSize(float newSize) {
     UpdateVisuals();
 }
 
-void Scrollbar::UpdateVisuals() {
+void Scrollbar::UpdateVisuals() const {
     if (handleRect == nullptr) return;
     const float bottom = value * (1.0F - size);
     handleRect->SetAnchors({0, bottom}, {1, bottom + size});
@@ -37,12 +39,17 @@ void Scrollbar::SetFromScreen(Vec2 screenPoint) {
     const platform::Rect local = rect->LocalRect();
     const float track = local.height * (1.0F - size);
     if (track <= 0) return;
-    const float handleBottom = ScreenToCanvasPoint(*rect, screenPoint).y - local.y - local.height * size * 0.5F;
+    const float handleBottom =
+        ScreenToCanvasPoint(*rect, screenPoint).y - local.y - local.height * size * 0.5F;
     SetValue(handleBottom / track);
 }
 
-void Scrollbar::OnPressBegan(Vec2 screenPoint) { SetFromScreen(screenPoint); }
+void Scrollbar::OnPressBegan(Vec2 screenPoint) {
+    SetFromScreen(screenPoint);
+}
 
-void Scrollbar::OnPressMoved(Vec2 screenPoint, Vec2 /*delta*/) { SetFromScreen(screenPoint); }
+void Scrollbar::OnPressMoved(Vec2 screenPoint, Vec2 /*delta*/) {
+    SetFromScreen(screenPoint);
+}
 
 }  // namespace platform

@@ -15,7 +15,7 @@ namespace platform {
 class UiRect;
 
 class Scrollbar : public ClonedComponent<Scrollbar, Selectable> {
-public:
+  public:
     UiRect* handleRect = nullptr;
     UiEvent<float> onValueChanged;
 
@@ -30,9 +30,9 @@ public:
     void OnPressMoved(Vec2 screenPoint, Vec2 delta) override;
     void RemapReferences(const CloneMap& map) override;
 
-private:
+  private:
     void SetFromScreen(Vec2 screenPoint);
-    void UpdateVisuals();
+    void UpdateVisuals() const;
 
     float value = 0;
     float size = 0.2F;

@@ -16,10 +16,13 @@ bool Selectable::IsInteractable() const {
     return true;
 }
 
-void Selectable::OnDetach(Scene& scene) { UiEventDispatcher::ForgetPresses(*this, &scene); }
+void Selectable::OnDetach(Scene& scene) {
+    UiEventDispatcher::ForgetPresses(*this, &scene);
+}
 
 void Selectable::OnActiveChanged(bool activeInHierarchy) {
-    if (!activeInHierarchy && ObjectOrNull() != nullptr) UiEventDispatcher::ForgetPresses(*this, Object().GetScene());
+    if (!activeInHierarchy && ObjectOrNull() != nullptr)
+        UiEventDispatcher::ForgetPresses(*this, Object().GetScene());
 }
 
 }  // namespace platform

@@ -16,7 +16,7 @@
 namespace platform {
 
 class Selectable : public UiWidget {
-public:
+  public:
     bool interactable = true;
     Rgba disabledTint{0.6F, 0.6F, 0.6F, 1.0F};  // for the graphics on its object while not pressable
 
@@ -28,10 +28,9 @@ public:
     virtual void OnPressMoved(Vec2 /*screenPoint*/, Vec2 /*delta*/) {}
     virtual void OnPressEnded(Vec2 /*screenPoint*/, bool /*releasedOver*/) {}
 
-protected:
+  protected:
     Selectable() = default;
-    Selectable(const Selectable& other)
-        : UiWidget(other), interactable(other.interactable), disabledTint(other.disabledTint) {}
+    Selectable(const Selectable& other) = default;
 
     void OnDetach(Scene& scene) override;
     void OnActiveChanged(bool activeInHierarchy) override;

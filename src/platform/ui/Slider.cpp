@@ -35,7 +35,7 @@ void Slider::SetNormalizedValue(float normalized) {
     SetValue(minValue + (maxValue - minValue) * std::clamp(normalized, 0.0F, 1.0F));
 }
 
-void Slider::UpdateVisuals() {
+void Slider::UpdateVisuals() const {
     const float n = NormalizedValue();
     if (fillRect != nullptr) fillRect->SetAnchors({0, 0}, {n, 1});
     if (handleRect != nullptr) handleRect->SetAnchors({n, 0}, {n, 1});
@@ -49,8 +49,12 @@ void Slider::SetFromScreen(Vec2 screenPoint) {
     SetNormalizedValue((ScreenToCanvasPoint(*rect, screenPoint).x - local.x) / local.width);
 }
 
-void Slider::OnPressBegan(Vec2 screenPoint) { SetFromScreen(screenPoint); }
+void Slider::OnPressBegan(Vec2 screenPoint) {
+    SetFromScreen(screenPoint);
+}
 
-void Slider::OnPressMoved(Vec2 screenPoint, Vec2 /*delta*/) { SetFromScreen(screenPoint); }
+void Slider::OnPressMoved(Vec2 screenPoint, Vec2 /*delta*/) {
+    SetFromScreen(screenPoint);
+}
 
 }  // namespace platform

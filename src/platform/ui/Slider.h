@@ -15,7 +15,7 @@ namespace platform {
 class UiRect;
 
 class Slider : public ClonedComponent<Slider, Selectable> {
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -34,9 +34,9 @@ public:
     void OnPressMoved(Vec2 screenPoint, Vec2 delta) override;
     void RemapReferences(const CloneMap& map) override;
 
-private:
+  private:
     void SetFromScreen(Vec2 screenPoint);
-    void UpdateVisuals();
+    void UpdateVisuals() const;
 
     float value = 0;
 };

@@ -20,9 +20,11 @@ void TextLabel::AppendDraw(UiDrawList& out, const UiDrawState& state) const {
         hi = glm::max(hi, Vec2(c));
     }
     const float localHeight = rect->LocalRect().height;
-    const float scale = localHeight > 0 ? glm::length(corners[1] - corners[0]) / localHeight : state.canvasScale;
+    const float scale =
+        localHeight > 0 ? glm::length(corners[1] - corners[0]) / localHeight : state.canvasScale;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-    out.AddText({text, spriteAsset.get(), pixelSize, tint, platform::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, alignment});
+    out.AddText({text, spriteAsset.get(), pixelSize, tint,
+                 platform::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, alignment});
 }
 
 }  // namespace platform

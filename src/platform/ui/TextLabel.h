@@ -17,7 +17,7 @@
 namespace platform {
 
 class TextLabel : public ClonedComponent<TextLabel, UiGraphic> {
-public:
+  public:
     TextLabel() { raycastTarget = false; }
 
     std::string text;

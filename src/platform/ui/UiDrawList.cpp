@@ -19,7 +19,8 @@ void UiDrawList::AddTriangles(std::span<const PaintVertex> triangleVertices, con
     vertices.insert(vertices.end(), triangleVertices.begin(), triangleVertices.end());
 }
 
-void UiDrawList::AddQuad(const std::array<Vec2, 4>& corners, const Rect& uv, Rgba color, const Texture* texture) {
+void UiDrawList::AddQuad(const std::array<Vec2, 4>& corners, const Rect& uv, Rgba color,
+                         const Texture* texture) {
     const Color32 c = color.ToColor32();
     const PaintVertex bl{corners[0], uv.Min(), c};
     const PaintVertex tl{corners[1], {uv.x, uv.YMax()}, c};

@@ -21,9 +21,15 @@ struct SpriteSet;
 class Texture;
 
 enum class TextAlignment {
-    TopLeft = 0, Top = 1, TopRight = 2,
-    Left = 3, Center = 4, Right = 5,
-    BottomLeft = 6, Bottom = 7, BottomRight = 8
+    TopLeft = 0,
+    Top = 1,
+    TopRight = 2,
+    Left = 3,
+    Center = 4,
+    Right = 5,
+    BottomLeft = 6,
+    Bottom = 7,
+    BottomRight = 8
 };
 
 struct UiTextBlock {
@@ -36,7 +42,7 @@ struct UiTextBlock {
 };
 
 class UiDrawList {
-public:
+  public:
     enum class Kind { Triangles = 0, Text = 1 };
     struct Command {
         Kind kind = Kind::Triangles;
@@ -55,7 +61,7 @@ public:
     [[nodiscard]] std::span<const PaintVertex> Vertices(const Command& command) const;
     [[nodiscard]] const UiTextBlock& Text(const Command& command) const { return texts[command.first]; }
 
-private:
+  private:
     std::vector<Command> commands;
     std::vector<PaintVertex> vertices;
     std::vector<UiTextBlock> texts;

@@ -1,6 +1,7 @@
 #include "platform/ui/UiEventDispatcher.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -22,7 +23,8 @@ Selectable* PressableAbove(const SceneObject& object) {
 // The nearest draggable widget strictly above the given one.
 Selectable* DraggerAbove(const Selectable& pressed) {
     for (const SceneObject* node = pressed.Object().Parent(); node != nullptr; node = node->Parent()) {
-        if (auto* selectable = node->GetComponent<Selectable>(); selectable != nullptr && selectable->WantsDrag()) {
+        if (auto* selectable = node->GetComponent<Selectable>();
+            selectable != nullptr && selectable->WantsDrag()) {
             return selectable;
         }
     }
@@ -31,9 +33,13 @@ Selectable* DraggerAbove(const Selectable& pressed) {
 
 }  // namespace
 
-void UiEventDispatcher::Add(Canvas& canvas) { canvases.push_back(&canvas); }
+void UiEventDispatcher::Add(Canvas& canvas) {
+    canvases.push_back(&canvas);
+}
 
-void UiEventDispatcher::Remove(Canvas& canvas) { std::erase(canvases, &canvas); }
+void UiEventDispatcher::Remove(Canvas& canvas) {
+    std::erase(canvases, &canvas);
+}
 
 void UiEventDispatcher::LoadedCanvases(std::vector<Canvas*>& out, Scene* fallback) {
     out.clear();
@@ -46,13 +52,15 @@ void UiEventDispatcher::LoadedCanvases(std::vector<Canvas*>& out, Scene* fallbac
         }
     };
     Engine* engine = Engine::Instance();
-    if (engine != nullptr && (fallback == nullptr || fallback == &engine->Current() || fallback == &engine->Persistent())) {
+    if (engine != nullptr &&
+        (fallback == nullptr || fallback == &engine->Current() || fallback == &engine->Persistent())) {
         take(&engine->Current());
         take(&engine->Persistent());
     } else {
         take(fallback);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : out) canvas->Refresh();
 }
 
@@ -60,16 +68,17 @@ bool UiEventDispatcher::HandlesInput() const {
     Engine* engine = Engine::Instance();
     if (engine == nullptr) return true;
     if (&GetScene() == &engine->Current()) return true;
-    return &GetScene() == &engine->Persistent() && engine->Current().FindService<UiEventDispatcher>() == nullptr;
+    return &GetScene() == &engine->Persistent() &&
+           engine->Current().FindService<UiEventDispatcher>() == nullptr;
 }
 
 Selectable* UiEventDispatcher::FindTarget(Vec2 point) {
     LoadedCanvases(orderScratch, &GetScene());
     visitScratch.clear();
     for (const Canvas* canvas : orderScratch) WalkCanvas(*canvas, visitScratch);
-    for (auto it = visitScratch.rbegin(); it != visitScratch.rend(); ++it) {
-        if (!it->blocksTouches) continue;
-        UiWidget* widget = it->widget;
+    for (const UiVisit& visit : std::views::reverse(visitScratch)) {
+        if (!visit.blocksTouches) continue;
+        UiWidget* widget = visit.widget;
         auto* selectable = dynamic_cast<Selectable*>(widget);
         if (selectable == nullptr && !widget->CatchesTouches()) continue;
         if (!widget->ContainsScreenPoint(point)) continue;
@@ -107,7 +116,8 @@ void UiEventDispatcher::Move(Press& press, Vec2 point) {
     if (!press.dragged && glm::length(point - press.start) > kDragThreshold) {
         press.dragged = true;
         if (!press.target->WantsDrag()) {
-            if (Selectable* dragger = DraggerAbove(*press.target); dragger != nullptr && dragger->IsInteractable()) {
+            if (Selectable* dragger = DraggerAbove(*press.target);
+                dragger != nullptr && dragger->IsInteractable()) {
                 press.target->OnPressEnded(point, false);
                 press.target = dragger;
                 dragger->OnPressBegan(press.start);
@@ -140,7 +150,8 @@ void UiEventDispatcher::OnInput() {
                 break;
             case TouchPhase::Ended:
             case TouchPhase::Canceled:
-                if (Press* press = Find(touch.fingerId)) End(*press, touch.position, touch.phase == TouchPhase::Ended);
+                if (Press* press = Find(touch.fingerId))
+                    End(*press, touch.position, touch.phase == TouchPhase::Ended);
                 break;
         }
     }
@@ -153,14 +164,11 @@ void UiEventDispatcher::Forget(const Selectable& widget) {
 }
 
 void UiEventDispatcher::ForgetPresses(const Selectable& widget, Scene* scene) {
-    auto forgetIn = [&widget](Scene* s) {
-        if (s == nullptr) return;
-        if (auto* dispatcher = s->FindService<UiEventDispatcher>()) dispatcher->Forget(widget);
-    };
-    forgetIn(scene);
-    if (Engine* engine = Engine::Instance()) {
-        forgetIn(&engine->Current());
-        forgetIn(&engine->Persistent());
+    // A press is held by the widget's own scene or by the current scene's dispatcher (see HandlesInput). The
+    // current scene is asked for through the null-safe accessor: this also runs while the engine tears down.
+    for (Scene* holder : {scene, Engine::CurrentScene()}) {
+        if (holder == nullptr) continue;
+        if (auto* dispatcher = holder->FindService<UiEventDispatcher>()) dispatcher->Forget(widget);
     }
 }
 

@@ -28,7 +28,7 @@ class Canvas;
 class Selectable;
 
 class UiEventDispatcher : public SceneService {
-public:
+  public:
     static constexpr float kDragThreshold = 12.0F;
 
     explicit UiEventDispatcher(Scene& owner) : SceneService(owner) {}
@@ -48,7 +48,7 @@ public:
     // The root canvases of the loaded scenes in drawing order, laid out for the current screen.
     static void LoadedCanvases(std::vector<Canvas*>& out, Scene* fallback = nullptr);
 
-private:
+  private:
     struct Press {
         int fingerId = -1;
         Selectable* target = nullptr;
@@ -58,8 +58,8 @@ private:
     };
     [[nodiscard]] bool HandlesInput() const;
     void Begin(int fingerId, Vec2 point);
-    void Move(Press& press, Vec2 point);
-    void End(Press& press, Vec2 point, bool lifted);
+    static void Move(Press& press, Vec2 point);
+    static void End(Press& press, Vec2 point, bool lifted);
     Press* Find(int fingerId);
 
     std::vector<Canvas*> canvases;

@@ -21,7 +21,9 @@ struct Mapping {
         return Vec2(bottom + (top - bottom) * v);
     }
     [[nodiscard]] Vec2 Uv(float u, float v) const { return {uv.x + uv.width * u, uv.y + uv.height * v}; }
-    [[nodiscard]] PaintVertex Vertex(float u, float v, Color32 color) const { return {At(u, v), Uv(u, v), color}; }
+    [[nodiscard]] PaintVertex Vertex(float u, float v, Color32 color) const {
+        return {At(u, v), Uv(u, v), color};
+    }
 };
 
 void AppendRadial(const Mapping& map, float amount, Color32 color, const Texture* texture, UiDrawList& out) {
@@ -60,7 +62,7 @@ void UiImage::AppendDraw(UiDrawList& out, const UiDrawState& state) const {
     }
     const float u1 = fillMethod == ImageFill::Horizontal ? amount : 1.0F;
     const float v1 = fillMethod == ImageFill::Vertical ? amount : 1.0F;
-    const std::array<PaintVertex, 6> quad = {map.Vertex(0, 0, color),  map.Vertex(0, v1, color),
+    const std::array<PaintVertex, 6> quad = {map.Vertex(0, 0, color),   map.Vertex(0, v1, color),
                                              map.Vertex(u1, v1, color), map.Vertex(0, 0, color),
                                              map.Vertex(u1, v1, color), map.Vertex(u1, 0, color)};
     out.AddTriangles(quad, texture);

@@ -16,7 +16,7 @@ namespace platform {
 enum class ImageFill { None = 0, Horizontal = 1, Vertical = 2, Radial360 = 3 };
 
 class UiImage : public ClonedComponent<UiImage, UiGraphic> {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     ImageFill fillMethod = ImageFill::None;
     float fillAmount = 1.0F;

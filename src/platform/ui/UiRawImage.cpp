@@ -13,7 +13,8 @@ void UiRawImage::AppendDraw(UiDrawList& out, const UiDrawState& state) const {
     const Rgba tint = DrawColor(state);
     if (tint.a <= 0) return;
     const auto corners = rect->WorldCorners();
-    out.AddQuad({Vec2(corners[0]), Vec2(corners[1]), Vec2(corners[2]), Vec2(corners[3])}, uvRect, tint, shown);
+    out.AddQuad({Vec2(corners[0]), Vec2(corners[1]), Vec2(corners[2]), Vec2(corners[3])}, uvRect, tint,
+                shown);
 }
 
 }  // namespace platform

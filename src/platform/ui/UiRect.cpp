@@ -44,7 +44,9 @@ Vec2 UiRect::AnchorReference() const {
     return parentMin + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
-Vec2 UiRect::AnchoredPosition() const { return Vec2(GetTransform().localPosition) - AnchorReference(); }
+Vec2 UiRect::AnchoredPosition() const {
+    return Vec2(GetTransform().localPosition) - AnchorReference();
+}
 
 void UiRect::SetAnchoredPosition(Vec2 position) {
     const Vec2 local = AnchorReference() + position;
@@ -71,7 +73,8 @@ bool UiRect::ContainsScreenPoint(Vec2 screenPoint) const {
 }
 
 Vec2 ScreenToCanvasPoint(const UiRect& rect, Vec2 screenPoint) {
-    return Vec2(rect.GetTransform().InverseTransformPoint(Vec3(screenPoint, rect.GetTransform().Position().z)));
+    return Vec2(
+        rect.GetTransform().InverseTransformPoint(Vec3(screenPoint, rect.GetTransform().Position().z)));
 }
 
 }  // namespace platform

@@ -20,7 +20,7 @@
 namespace platform {
 
 class UiRect : public ClonedComponent<UiRect> {
-public:
+  public:
     Vec2 anchorMin{0.5F, 0.5F};
     Vec2 anchorMax{0.5F, 0.5F};
     Vec2 pivot{0.5F, 0.5F};
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] std::array<Vec3, 4> WorldCorners() const;
     [[nodiscard]] bool ContainsScreenPoint(Vec2 screenPoint) const;
 
-private:
+  private:
     [[nodiscard]] Vec2 AnchorReference() const;
 };
 

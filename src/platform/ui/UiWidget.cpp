@@ -5,7 +5,9 @@
 
 namespace platform {
 
-UiRect* UiWidget::Rect() const { return ObjectOrNull() != nullptr ? Object().GetComponent<UiRect>() : nullptr; }
+UiRect* UiWidget::Rect() const {
+    return ObjectOrNull() != nullptr ? Object().GetComponent<UiRect>() : nullptr;
+}
 
 bool UiWidget::ContainsScreenPoint(Vec2 screenPoint) const {
     const UiRect* rect = Rect();

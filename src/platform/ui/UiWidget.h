@@ -19,13 +19,13 @@ class UiDrawList;
 class UiRect;
 
 struct UiDrawState {
-    float alpha = 1;             // product of the canvas groups' alphas
-    Rgba tint = Rgba::White();   // a disabled pressable widget's tint for the graphics on its object
-    float canvasScale = 1;       // screen pixels per canvas unit
+    float alpha = 1;            // product of the canvas groups' alphas
+    Rgba tint = Rgba::White();  // a disabled pressable widget's tint for the graphics on its object
+    float canvasScale = 1;      // screen pixels per canvas unit
 };
 
 class UiWidget : public ObjectComponent {
-public:
+  public:
     [[nodiscard]] UiRect* Rect() const;
     [[nodiscard]] bool ContainsScreenPoint(Vec2 screenPoint) const;
     // True for graphics that catch touches (see UiGraphic).
@@ -34,13 +34,13 @@ public:
 };
 
 class UiGraphic : public UiWidget {
-public:
+  public:
     Rgba color = Rgba::White();
     bool raycastTarget = true;
 
     [[nodiscard]] bool CatchesTouches() const override { return raycastTarget; }
 
-protected:
+  protected:
     // The colour to draw with: own colour, tint and group alpha.
     [[nodiscard]] Rgba DrawColor(const UiDrawState& state) const;
 };
