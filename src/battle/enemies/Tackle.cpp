@@ -1,0 +1,100 @@
+#include "battle/enemies/Tackle.h"
+
+#include "framework/battle/GameEvent.h"
+#include "battle/Groups.h"
+#include "battle/LayerDefinition.h"
+#include "framework/battle/SystemBaseItems.h"
+#include "battle/enemies/AIInputComponent.h"
+#include "battle/enemies/EnemyContext.h"
+#include "platform/animation/AnimationController.h"
+#include "platform/core/Transform.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace kro::Battle {
+
+namespace {
+
+constexpr float GROUND_PROBE_LENGTH = 9999.0F;
+constexpr float BEFORETACKLE_FADE = 0.1F;
+constexpr float IDLEANDMOVE_FADE = 1.0F;
+// A dash whose end the agent cannot reach (another enemy in the lane, the
+// lane's end off the mesh) would hold the enemy in its attack for good; it
+// ends once it has taken this many times the time the lane needs at full
+// speed, plus a second.
+constexpr float DASH_TIME_MARGIN = 2.0F;
+
+void CrossFade(const Tessel::Entity& enemy, int stateHash, float duration) {
+    if (const HumanComponent* human = enemy.GetComponent<HumanComponent>()) human->animator->CrossFade(stateHash, duration);
+}
+
+}  // namespace
+
+Tackle::Tackle(const Tackle& other)
+    : AAIAttackFunction(other),
+      prepareTime(other.prepareTime),
+      tackleRange(other.tackleRange),
+      tackleSpeed(other.tackleSpeed) {}
+
+void Tackle::RemovePredictEffect(SystemBaseItems& items) {
+    Tessel::Entity* box = predictEffect;
+    predictEffect = nullptr;
+    items.gameEvent->onRemovedEntity.Raise(*box);
+}
+
+platform::Sequence Tackle::AttackIE(SystemBaseItems& items, AIInputGroup& group) {
+    Tessel::Entity& enemy = *group.entity;
+    platform::Transform& body = *enemy.transform;
+    platform::PhysicsWorld& physics = *platform::PhysicsWorld::Current();
+    const platform::Vec3 start = body.Position();
+    const platform::Vec3 forward = body.Forward();
+
+    float dist = tackleRange;
+    platform::RayHit wall;
+    if (physics.RayCast(start, forward, wall, tackleRange, LayerDefinition::Mask(LayerDefinition::LAYERNUMBER_WALL))) {
+        dist = wall.distance;
+    }
+    CrossFade(enemy, BEFORETACKLE_ANIMHASH, BEFORETACKLE_FADE);
+    Tessel::Entity& box = SpawnAttackPredictEffect(items, PREDICT_LIFETIME, {0, 0, 0}, platform::Vec3(1.0F, 1.0F, dist));
+    predictEffect = &box;
+    platform::RayHit ground;
+    const bool onGround = physics.RayCast(start + forward * dist * 0.5F, -platform::kUp, ground, GROUND_PROBE_LENGTH,
+                                          LayerDefinition::Mask(LayerDefinition::LAYERNUMBER_DEFAULT));
+    const platform::Vec3 end = start + Ground(forward) * dist;
+    const platform::Vec3 middle = (start + end) * 0.5F;
+    box.transform->SetPositionAndRotation({middle.x, onGround ? ground.point.y : 0.0F, middle.z}, body.Rotation());
+
+    for (float counter = 0.0F; counter < prepareTime;) {
+        counter += SequenceFrameTime();
+        co_yield nullptr;
+    }
+
+    platform::NavAgent& agent = *group.data1->navMeshAgent;
+    const float speed = agent.Speed();
+    const float acceleration = agent.Acceleration();
+    agent.SetDestination(end);
+    agent.SetSpeed(tackleSpeed);
+    agent.SetAcceleration(DASH_ACCELERATION);
+    const float dashLimit = DASH_TIME_MARGIN * dist / tackleSpeed + 1.0F;
+    for (float dashed = 0.0F; dashed < dashLimit;) {
+        const platform::Vec3 left = end - body.Position();
+        if (glm::dot(left, left) <= ARRIVE_SQR_DISTANCE) break;
+        dashed += SequenceFrameTime();
+        co_yield nullptr;
+    }
+
+    RemovePredictEffect(items);
+    agent.SetSpeed(speed);
+    agent.SetAcceleration(acceleration);
+    CrossFade(enemy, IDLEANDMOVE_ANIMHASH, IDLEANDMOVE_FADE);
+    for (float counter = 0.0F; counter < RECOVER_TIME;) {
+        counter += SequenceFrameTime();
+        co_yield nullptr;
+    }
+}
+
+void Tackle::InterruputAttack(SystemBaseItems& items, AIInputComponent& /*ai*/) {
+    if (predictEffect != nullptr) RemovePredictEffect(items);
+}
+
+}  // namespace kro::Battle
