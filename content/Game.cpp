@@ -5,6 +5,7 @@
 #include "content/backpack/BackPackResources.h"
 #include "content/backpack/BackPackScene.h"
 #include "content/battle/BattleContent.h"
+#include "content/bot/BackpackPilot.h"
 #include "content/bot/BattlePilot.h"
 #include "content/bot/TitlePilot.h"
 #include "content/title/TitleScene.h"
@@ -48,6 +49,7 @@ void InstallGame(const GameOptions& options) {
     if (options.withPilots) {
         bot::RegisterTitlePilot();
         bot::RegisterBattlePilot();
+        bot::RegisterBackpackPilot();
     }
 }
 

@@ -24,16 +24,16 @@ platform::SceneObject& CanvasRoot(platform::Scene& scene, std::string name, int 
 void PassTouchesThrough(platform::UiImage& image) { image.raycastTarget = false; }
 
 BackPack::ShopContentUI& BuildPricePanel(platform::SceneObject& overlay, int index) {
-    platform::UiRect& rect = AddUiRect(overlay, "PricePanel" + std::to_string(index), {0, 0}, {0, 0}, {220, 90});
+    platform::UiRect& rect = AddUiRect(overlay, "PricePanel" + std::to_string(index), {0, 0}, {0, 0}, {200, 90});
     rect.pivot = {0.5F, 0.5F};
     auto& panel = rect.Object().AddComponent<BackPack::ShopContentUI>();
     panel.rootTransform = &rect;
-    platform::UiImage& tag = AddImage(rect.Object(), "PriceTag", {0.5F, 0.5F}, {0, 0}, {220, 90}, kWhite);
+    platform::UiImage& tag = AddImage(rect.Object(), "PriceTag", {0.5F, 0.5F}, {0, 0}, {200, 90}, kWhite);
     tag.Object().AddComponent<platform::Button>().onPress.AddListener([&panel] { panel.OnButtonDown(); });
     panel.priceTagImage = &tag;
-    panel.priceText = &AddText(tag.Object(), "PriceText", {0.5F, 0.5F}, {0, 0}, {220, 90}, "", 52);
+    panel.priceText = &AddText(tag.Object(), "PriceText", {0.5F, 0.5F}, {0, 0}, {200, 90}, "", 52);
     panel.priceText->color = {0.1F, 0.1F, 0.1F, 1};
-    platform::UiImage& cover = AddImage(rect.Object(), "PriceTagCover", {0.5F, 0.5F}, {0, 0}, {220, 90},
+    platform::UiImage& cover = AddImage(rect.Object(), "PriceTagCover", {0.5F, 0.5F}, {0, 0}, {200, 90},
                                         {0, 0, 0, 0.55F});
     PassTouchesThrough(cover);
     cover.Object().SetActive(false);
@@ -65,12 +65,13 @@ BackPack::GamePlayUI& BuildGameOverlay(platform::Scene& scene, int shopSlots, Ba
     ui.nextButton = &AddButton(overlay, "NextButton", {1, 0}, {-40, 60}, {320, 150}, {0.95F, 0.55F, 0.15F, 1}, "NEXT");
     ui.nextButton->Object().SetActive(false);
 
-    ui.rerollButton = &AddButton(overlay, "RerollButton", {1, 0.5F}, {-30, 0}, {220, 150}, {0.3F, 0.6F, 0.9F, 1}, "");
+    ui.rerollButton = &AddButton(overlay, "RerollButton", {1, 0.5F}, {-20, 0}, {160, 130}, {0.3F, 0.6F, 0.9F, 1}, "");
     platform::SceneObject& reroll = ui.rerollButton->Object();
     ui.rerollButtonAnimator = &AddController(reroll, "BackPack/Shake", {{"Idle", 1}, {"Shake", 0.5F, false}});
-    ui.moneyRoot = &AddUiRect(reroll, "PriceBadge", {0.5F, 0.5F}, {0, 0}, {220, 150}).Object();
-    ui.rerollPriceText = &AddText(*ui.moneyRoot, "RerollPrice", {0.5F, 0.5F}, {0, 0}, {220, 150}, "", 52);
-    ui.freeRoot = &AddText(reroll, "FreeBadge", {0.5F, 0.5F}, {0, 0}, {220, 150}, "FREE", 52).Object();
+    AddText(reroll, "Caption", {0.5F, 1}, {0, -8}, {160, 50}, "REROLL", 34);
+    ui.moneyRoot = &AddUiRect(reroll, "PriceBadge", {0.5F, 0}, {0, 10}, {160, 70}).Object();
+    ui.rerollPriceText = &AddText(*ui.moneyRoot, "RerollPrice", {0.5F, 0.5F}, {0, 0}, {160, 70}, "", 46);
+    ui.freeRoot = &AddText(reroll, "FreeBadge", {0.5F, 0}, {0, 10}, {160, 70}, "FREE", 46).Object();
     reroll.SetActive(false);
 
     for (int i = 0; i < shopSlots; ++i) out.pricePanels.push_back(&BuildPricePanel(overlay, i));

@@ -34,7 +34,8 @@ using platform::Vec3;
 constexpr int kShopSlots = 3;
 constexpr float kShopRowZ = 5.3F;
 constexpr float kAreaRowZ = -5.3F;
-constexpr float kSlotSpacing = 3.0F;
+constexpr float kSlotSpacing = 2.6F;
+constexpr float kAreaSpacing = 3.0F;
 
 template <class T>
 T* Held(EntityComponent& holder) {
@@ -108,8 +109,17 @@ void BuildBackPackModel(platform::Scene& scene, GameStat& stat, BackPack::Level&
     platform::SceneObject& model = root.CreateChild("BackPackModel");
     model.SetLayer(backpack::kStageLayer);
     model.GetTransform().localScale = {stat.defaultXScale, 1, stat.defaultZScale};
-    // Sized so that the model holds the largest backpack at its widest scale.
-    backpack::AddBox(model, "Bag", {0, -0.1F, 0}, {0.04F, 0.2F, 0.06F}, {0.42F, 0.3F, 0.2F, 1});
+    // The bag's rim, sized so that it holds the largest backpack at its widest scale (8 x 6 world
+    // units at the smallest scale). Only a rim: a slab under the tiles would be sorted over them.
+    const platform::Rgba leather{0.42F, 0.3F, 0.2F, 1};
+    constexpr float kHalfX = 0.02F;
+    constexpr float kHalfZ = 0.03F;
+    constexpr float kRimX = 0.3F / 200.0F;  // 0.3 world units at the default scale
+    constexpr float kRimZ = 0.3F / 100.0F;
+    backpack::AddBox(model, "RimLeft", {-kHalfX, -0.1F, 0}, {kRimX, 0.2F, 2 * kHalfZ}, leather);
+    backpack::AddBox(model, "RimRight", {kHalfX, -0.1F, 0}, {kRimX, 0.2F, 2 * kHalfZ}, leather);
+    backpack::AddBox(model, "RimBack", {0, -0.1F, kHalfZ}, {2 * kHalfX, 0.2F, kRimZ}, leather);
+    backpack::AddBox(model, "RimFront", {0, -0.1F, -kHalfZ}, {2 * kHalfX, 0.2F, kRimZ}, leather);
     backPack.backPackGraphic = &model;
     level.levelEntities.push_back(&holder);
 }
@@ -129,7 +139,7 @@ platform::SceneObject& BuildShop(platform::Scene& scene, BackPack::Level& level,
         component.weaponShopCases.push_back({&slotRoot, overlay.pricePanels[static_cast<std::size_t>(i)], nullptr});
     }
     platform::SceneObject& rerollRoot = shop.CreateChild("RerollRoot");
-    rerollRoot.GetTransform().localPosition = {4.5F, 0, 0};
+    rerollRoot.GetTransform().localPosition = {4.2F, 0, 0};
     component.rerollRootTrasform = &rerollRoot;
     level.levelEntities.push_back(&holder);
     return shopRoot;
@@ -167,12 +177,12 @@ platform::SceneObject& BuildAreas(platform::Scene& scene, BackPack::Level& level
     lowerRoot.SetLayer(backpack::kStageLayer);
     lowerRoot.GetTransform().localPosition = {0, 0, kAreaRowZ};
     EntityComponent& sell =
-        BuildArea(lowerRoot, "SellArea", -kSlotSpacing, BackPack::InteractiveAreaType::Sell, {0.85F, 0.3F, 0.25F, 1});
+        BuildArea(lowerRoot, "SellArea", -kAreaSpacing, BackPack::InteractiveAreaType::Sell, {0.85F, 0.3F, 0.25F, 1});
     sell.Emplace<BackPack::WeaponSellComponent>();
     EntityComponent& parking = BuildArea(lowerRoot, "TemporaryArea", 0, BackPack::InteractiveAreaType::Temporary,
                                          {0.3F, 0.6F, 0.85F, 1});
     parking.Emplace<BackPack::TemporaryComponent>().weaponOffset = {0, 0.25F, 0};
-    EntityComponent& rotate = BuildArea(lowerRoot, "RotateArea", kSlotSpacing, BackPack::InteractiveAreaType::Rotate,
+    EntityComponent& rotate = BuildArea(lowerRoot, "RotateArea", kAreaSpacing, BackPack::InteractiveAreaType::Rotate,
                                         {0.4F, 0.8F, 0.4F, 1});
     rotate.Emplace<BackPack::RotateAreaComponent>();
     rotate.Emplace<BackPack::TouchableComponent>().touchableData = std::make_shared<BackPack::RotateAreaTouchableData>();

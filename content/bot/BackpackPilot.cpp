@@ -1,0 +1,263 @@
+#include "content/bot/BackpackPilot.h"
+
+#include <optional>
+
+#include "backpack/GameMain.h"
+#include "backpack/grid/GridLayout.h"
+#include "backpack/grid/GridTileComponent.h"
+#include "backpack/grid/GridWeaponComponent.h"
+#include "backpack/shop/ShopContentUI.h"
+#include "backpack/shop/WeaponShopComponent.h"
+#include "backpack/ui/GamePlayUI.h"
+#include "content/backpack/BackPackScene.h"
+#include "content/backpack/HoldAim.h"
+#include "content/bot/WidgetTaps.h"
+#include "data/master/ResourcesData.h"
+#include "data/save/Singleton.h"
+#include "framework/Entity.h"
+#include "framework/startup/FadeLayer.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+
+namespace kro::bot {
+namespace {
+
+using BackPack::GameStat;
+using BackPack::GridWeaponComponent;
+using kro::Common::TutorialState;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec3i;
+
+constexpr int kMoveFrames = 12;
+constexpr int kSettleFrames = 20;
+constexpr int kFlightFrames = 30;
+constexpr int kRotateWaitLimit = 300;  // frames the rotate area gets to turn a weapon
+constexpr int kMaxRerolls = 2;
+constexpr int kMaxFailedPurchases = 3;
+
+struct Placement {
+    Vec3i cell{0, 0, 0};
+    int rotation = 0;
+};
+
+BackPack::GameMain* FindGameMain(platform::Scene& scene) {
+    platform::SceneObject* object = scene.Find("GameMain");
+    return object == nullptr ? nullptr : object->GetComponent<BackPack::GameMain>();
+}
+
+std::string CellText(const Vec3i& cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.z) + ")"; }
+
+Vec3 CellWorld(const GameStat& stat, const Vec3i& cell) { return stat.grid->CellToWorld(cell); }
+
+// The first cell, row by row, where one of the weapon's rotations fits; rotation 0 is tried everywhere first.
+std::optional<Placement> FindPlacement(const GameStat& stat, const GridWeaponComponent& weapon) {
+    for (int rotation = 0; rotation < weapon.ShapeCount(); ++rotation) {
+        for (int z = -content::kBackPackGridReach; z <= content::kBackPackGridReach; ++z) {
+            for (int x = -content::kBackPackGridReach; x <= content::kBackPackGridReach; ++x) {
+                if (stat.CanPlaceObjectAt({x, 0, z}, weapon.Shape(rotation))) return Placement{{x, 0, z}, rotation};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+platform::Sequence TapPlan(platform::ScriptedTouchSource& touches, Vec2 point) {
+    touches.Tap(point);
+    for (int i = 0; i < 3; ++i) co_yield nullptr;
+}
+
+Vec2 Along(Vec2 from, Vec2 to, int step) { return from + (to - from) * (static_cast<float>(step) / kMoveFrames); }
+
+// Presses, optionally turns the weapon on the rotate area until it shows the
+// wanted rotation, drags it over the target and lets go once it has settled.
+platform::Sequence DragPlan(platform::ScriptedTouchSource& touches, const GameStat& stat, GridWeaponComponent& weapon,
+                            Vec2 press, Vec3 target, int rotation, Vec3 rotateArea) {
+    touches.Down(press);
+    co_yield nullptr;
+    Vec2 finger = press;
+    if (rotation != weapon.rotateIndex) {
+        const Vec2 overArea = content::FingerForHover(stat, rotateArea);
+        for (int i = 1; i <= kMoveFrames; ++i) {
+            touches.MoveTo(Along(finger, overArea, i));
+            co_yield nullptr;
+        }
+        finger = overArea;
+        for (int wait = 0; wait < kRotateWaitLimit && weapon.rotateIndex != rotation; ++wait) co_yield nullptr;
+    }
+    const Vec2 overTarget = content::FingerForHover(stat, target);
+    for (int i = 1; i <= kMoveFrames; ++i) {
+        touches.MoveTo(Along(finger, overTarget, i));
+        co_yield nullptr;
+    }
+    touches.Hold(kSettleFrames);
+    for (int i = 0; i < kSettleFrames; ++i) co_yield nullptr;
+    touches.Up();
+    for (int i = 0; i < kFlightFrames; ++i) co_yield nullptr;
+}
+
+Vec2 WeaponPoint(const GameStat& stat, const GridWeaponComponent& weapon) {
+    return content::ScreenPointOf(stat, weapon.owner()->transform->Position() + Vec3(0, 0.3F, 0));
+}
+
+bool AnyWeaponMoving(const GameStat& stat) {
+    for (const GridWeaponComponent* weapon : stat.stockWeapons) {
+        if (weapon->isEffect) return true;
+    }
+    for (const BackPack::WeaponShowCase& slot : stat.weaponShopComponent->weaponShopCases) {
+        if (slot.gridWeaponComponent != nullptr && slot.gridWeaponComponent->isEffect) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void BackpackPilot::OnSceneEntered(PilotContext& context) {
+    plan = platform::Sequence();
+    buying = nullptr;
+    failedPurchases = 0;
+    rerolls = 0;
+    reportedStuck = false;
+    left = false;
+    const auto* singleton = kro::Common::Singleton::instance;
+    const int field = singleton != nullptr ? singleton->saveData.mainGame.currentFloor + 1 : 0;
+    context.report("backpack: visiting the backpack before field " + std::to_string(field));
+}
+
+void BackpackPilot::OnFrame(PilotContext& context, float /*deltaTime*/) {
+    if (plan.Valid()) {
+        if (plan.MoveNext()) return;
+        plan = platform::Sequence();
+        CheckLastPurchase(context);
+    }
+    if (left || !context.touches.Idle() || context.touches.FingerDown()) return;
+    BackPack::GameMain* main = FindGameMain(context.scene);
+    if (main == nullptr || main->fadeLayer == nullptr || main->fadeLayer->Object().ActiveSelf()) return;
+    GameStat& stat = main->gameStat;
+    if (stat.weaponShopComponent == nullptr || !stat.playable || stat.isTouchingWeapon || AnyWeaponMoving(stat)) {
+        return;
+    }
+    Decide(context, stat);
+}
+
+void BackpackPilot::Decide(PilotContext& context, GameStat& stat) {
+    if (!stat.finishedUnlock) {
+        TryUnlock(context, stat);
+        return;
+    }
+    const TutorialState tutorial = kro::Common::Singleton::instance->saveData.tutorialState;
+    if (tutorial != TutorialState::Finish) {
+        TryTutorialStep(context, stat);
+        return;
+    }
+    if (TryBuy(context, stat) || TryReroll(context, stat)) return;
+    Leave(context, stat);
+}
+
+bool BackpackPilot::TryUnlock(PilotContext& context, GameStat& stat) {
+    const bool tutorial = kro::Common::Singleton::instance->saveData.tutorialState == TutorialState::Unlock;
+    std::optional<Vec3i> chosen;
+    if (tutorial && !stat.tutorialGridTiles.empty()) {
+        chosen = stat.CellOf(*stat.tutorialGridTiles.front());
+    } else {
+        for (int z = -content::kBackPackGridReach; z <= content::kBackPackGridReach && !chosen; ++z) {
+            for (int x = -content::kBackPackGridReach; x <= content::kBackPackGridReach && !chosen; ++x) {
+                const BackPack::GridTileComponent* tile = stat.TileAt({x, 0, z});
+                if (tile != nullptr && tile->isLock && tile->reticleObject->ActiveSelf()) chosen = Vec3i(x, 0, z);
+            }
+        }
+    }
+    if (!chosen) return false;
+    plan = TapPlan(context.touches, content::ScreenPointOf(stat, CellWorld(stat, *chosen)));
+    const int owed = kro::Common::Singleton::instance->saveData.mainGame.openableBlockCount;
+    context.report("backpack: unlocked tile " + CellText(*chosen) +
+                   (tutorial ? " as the tutorial asks" : ", " + std::to_string(owed - 1) + " unlocks left"));
+    return true;
+}
+
+bool BackpackPilot::TryTutorialStep(PilotContext& context, GameStat& stat) {
+    const TutorialState tutorial = kro::Common::Singleton::instance->saveData.tutorialState;
+    const Vec3 rotateArea = context.scene.Find("RotateArea")->GetTransform().Position();
+    if (tutorial == TutorialState::Hold && !stat.stockWeapons.empty()) {
+        GridWeaponComponent& weapon = *stat.stockWeapons.front();
+        plan = DragPlan(context.touches, stat, weapon, WeaponPoint(stat, weapon),
+                        CellWorld(stat, stat.tutorialHoldPosition), weapon.rotateIndex, rotateArea);
+        context.report("backpack: tutorial - moved the starting weapon to " + CellText(stat.tutorialHoldPosition));
+        return true;
+    }
+    if (tutorial != TutorialState::Shop) return false;
+    const auto& slots = stat.weaponShopComponent->weaponShopCases;
+    GridWeaponComponent* weapon = slots.empty() ? nullptr : slots.back().gridWeaponComponent;
+    if (weapon == nullptr || stat.currentMoney < weapon->itemStatus->price) {
+        if (!reportedStuck) context.report("backpack: tutorial - cannot afford the offered weapon");
+        reportedStuck = true;
+        return false;
+    }
+    buying = weapon;
+    plan = DragPlan(context.touches, stat, *weapon, Vec2(slots.back().shopContentUI->PriceTagScreenPosition()),
+                    CellWorld(stat, stat.tutorialShopPosition), 0, rotateArea);
+    context.report("backpack: tutorial - bought " + weapon->itemStatus->displayName + " for " +
+                   std::to_string(weapon->itemStatus->price) + ", put at " + CellText(stat.tutorialShopPosition));
+    return true;
+}
+
+bool BackpackPilot::TryBuy(PilotContext& context, GameStat& stat) {
+    if (failedPurchases >= kMaxFailedPurchases) return false;
+    const Vec3 rotateArea = context.scene.Find("RotateArea")->GetTransform().Position();
+    for (BackPack::WeaponShowCase& slot : stat.weaponShopComponent->weaponShopCases) {
+        GridWeaponComponent* weapon = slot.gridWeaponComponent;
+        if (weapon == nullptr || weapon->isEffect || stat.currentMoney < weapon->itemStatus->price) continue;
+        const std::optional<Placement> placement = FindPlacement(stat, *weapon);
+        if (!placement) continue;
+        buying = weapon;
+        plan = DragPlan(context.touches, stat, *weapon, Vec2(slot.shopContentUI->PriceTagScreenPosition()),
+                        CellWorld(stat, placement->cell), placement->rotation, rotateArea);
+        const auto& item = *weapon->itemStatus;
+        context.report("backpack: bought " + item.displayName + " tier " + std::to_string(item.tier) + " for " +
+                       std::to_string(item.price) + ", put at " + CellText(placement->cell) +
+                       (placement->rotation != 0
+                            ? " turned on the rotate area to rotation " + std::to_string(placement->rotation)
+                            : ""));
+        return true;
+    }
+    return false;
+}
+
+bool BackpackPilot::TryReroll(PilotContext& context, GameStat& stat) {
+    BackPack::GamePlayUI& ui = *stat.gamePlayUI;
+    if (rerolls >= kMaxRerolls || !ui.IsRerollButtonShown() || !ui.IsRerollInteractable()) return false;
+    const auto* rect = ui.rerollButton->Object().GetComponent<platform::UiRect>();
+    if (rect == nullptr) return false;
+    const bool free = stat.freeRerollNumbers > 0;
+    ++rerolls;
+    plan = TapPlan(context.touches, ScreenCentre(*rect));
+    context.report(std::string("backpack: rerolled the shop") + (free ? " for free" : ""));
+    return true;
+}
+
+void BackpackPilot::Leave(PilotContext& context, GameStat& stat) {
+    BackPack::GamePlayUI& ui = *stat.gamePlayUI;
+    if (!ui.IsNextButtonShown()) return;
+    const auto* rect = ui.nextButton->Object().GetComponent<platform::UiRect>();
+    if (rect == nullptr) return;
+    left = true;
+    plan = TapPlan(context.touches, ScreenCentre(*rect));
+    context.report("backpack: pressed NEXT with " + std::to_string(stat.stockWeapons.size()) + " weapons and " +
+                   std::to_string(stat.currentMoney) + " money, leaving for the battle");
+}
+
+void BackpackPilot::CheckLastPurchase(PilotContext& context) {
+    if (buying == nullptr) return;
+    if (buying->putState != BackPack::WeaponState::BackPack) {
+        ++failedPurchases;
+        context.report("backpack: the weapon flew back to the shop");
+    }
+    buying = nullptr;
+}
+
+void RegisterBackpackPilot() {
+    RegisterPilot("BackPackScene", [] { return std::make_unique<BackpackPilot>(); });
+}
+
+}  // namespace kro::bot
