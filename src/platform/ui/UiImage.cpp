@@ -18,7 +18,8 @@ struct Mapping {
     [[nodiscard]] Vec2 At(float u, float v) const {
         const Vec3 bottom = corners[0] + (corners[3] - corners[0]) * u;
         const Vec3 top = corners[1] + (corners[2] - corners[1]) * u;
-        return Vec2(bottom + (top - bottom) * v);
+        const Vec3 point = bottom + (top - bottom) * v;
+        return {point.x, point.y};
     }
     [[nodiscard]] Vec2 Uv(float u, float v) const { return {uv.x + uv.width * u, uv.y + uv.height * v}; }
     [[nodiscard]] PaintVertex Vertex(float u, float v, Color32 color) const {

@@ -73,8 +73,9 @@ bool UiRect::ContainsScreenPoint(Vec2 screenPoint) const {
 }
 
 Vec2 ScreenToCanvasPoint(const UiRect& rect, Vec2 screenPoint) {
-    return Vec2(
-        rect.GetTransform().InverseTransformPoint(Vec3(screenPoint, rect.GetTransform().Position().z)));
+    const Vec3 local =
+        rect.GetTransform().InverseTransformPoint(Vec3(screenPoint, rect.GetTransform().Position().z));
+    return {local.x, local.y};
 }
 
 }  // namespace platform
