@@ -1,11 +1,13 @@
 // Layout in the 1080 x 1920 reference: the floor number and the clock in a
 // bar at the top, the status panel following the player, the hit-point bars
-// and damage numbers over the arena. End canvases start hidden. The fade
+// and damage numbers over the arena, the spawn warnings at the screen's
+// edge. End canvases start hidden. The fade
 // overlay draws above everything.
 #include "content/battle/BattleCanvases.h"
 
 #include <string>
 
+#include "battle/enemies/SpawnEffectUI.h"
 #include "battle/ui/AResultCanvas.h"
 #include "battle/ui/Canvases.h"
 #include "battle/ui/CommonBar.h"
@@ -92,7 +94,12 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     damage.damageTextElementPrefab = &library.Get(names::DamageText);
     canvases.damageTextUI = &damage;
 
-    canvases.gameCanvasList = {&progressCanvas, &statusCanvas, &hpCanvas, &damageCanvas};
+    platform::SceneObject& spawnCanvas = NewCanvas(ui, "SpawnEffectCanvas", 4, true);
+    auto& spawnEffect = spawnCanvas.AddComponent<Battle::SpawnEffectUI>();
+    spawnEffect.root = &AddStretchedRect(spawnCanvas, "Markers");
+    canvases.spawnEffectUI = &spawnEffect;
+
+    canvases.gameCanvasList = {&progressCanvas, &statusCanvas, &hpCanvas, &damageCanvas, &spawnCanvas};
 
     platform::SceneObject& windowCanvas = NewCanvas(ui, "WindowEffectCanvas", 10, false);
     auto& window = windowCanvas.AddComponent<Battle::WindowEffectCanvas>();

@@ -4,11 +4,13 @@
 #include "battle/BattleResources.h"
 #include "battle/LayerDefinition.h"
 #include "battle/ui/CommonBar.h"
+#include "content/Resources.h"
 #include "content/TemplateLibrary.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/BattleLook.h"
 #include "content/battle/BattleTemplateNames.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiImage.h"
 
 namespace kro::content::battle {
 
@@ -26,6 +28,8 @@ std::shared_ptr<kro::Battle::BattleResources> MakeBattleResources() {
     resources->bulletExplosionEffectPrefab = &library.Get(names::HitEffect);
     resources->healEffectPrefab = &library.Get(names::HealEffect);
     resources->hpBarPrefab = library.Get(names::HPBar).GetComponent<kro::Battle::CommonBar>();
+    resources->warningImagePrefab = library.Get(names::SpawnWarning).GetComponent<platform::UiImage>();
+    resources->enemyDefinition = &GameEnemyDefinition();
     resources->cameraMoveSpeedPower = 6.0F;
     resources->spawnDistanceFromPlayer = 9.0F;
     resources->warningImageActiveTime = 3.0F;

@@ -19,6 +19,7 @@ inline constexpr std::string_view Grenede = "Battle.Gun.Grenede";
 inline constexpr std::string_view RocketLauncher = "Battle.Gun.RocketLauncher";
 inline constexpr std::string_view HPBar = "Battle.UI.HPBar";
 inline constexpr std::string_view DamageText = "Battle.UI.DamageText";
+inline constexpr std::string_view SpawnWarning = "Battle.UI.SpawnWarning";
 inline constexpr std::string_view Field1 = "Battle.Environment.Field1";
 inline constexpr std::string_view Field2 = "Battle.Environment.Field2";
 

@@ -27,6 +27,12 @@ void InstallUiTemplates() {
     auto& textRect = text.AddComponent<platform::UiRect>();
     textRect.sizeDelta = {160, 60};
     AddLabel(textRect, "0", 44, platform::Rgba::White());
+
+    platform::SceneObject& warning = TemplateLibrary::Instance().Create(std::string(names::SpawnWarning));
+    auto& warningRect = warning.AddComponent<platform::UiRect>();
+    warningRect.sizeDelta = {90, 90};
+    AddImage(warningRect, {1.0F, 0.25F, 0.2F, 0.9F});
+    AddLabel(AddStretchedRect(warning, "Mark"), "!", 70, platform::Rgba::White());
 }
 
 }  // namespace kro::content::battle

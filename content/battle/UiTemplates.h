@@ -1,5 +1,5 @@
-// The battle's widget templates: the floating hit-point bar and the damage
-// number.
+// The battle's widget templates: the floating hit-point bar, the damage
+// number and the spawn warning marker.
 #pragma once
 
 namespace kro::content::battle {
