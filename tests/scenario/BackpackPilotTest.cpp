@@ -1,0 +1,111 @@
+#include "BackpackFixture.h"
+
+#include <algorithm>
+
+#include "backpack/grid/GridWeaponComponent.h"
+#include "backpack/shop/WeaponShopComponent.h"
+#include "backpack/ui/GamePlayUI.h"
+#include "content/bot/BackpackPilot.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+
+namespace kro::scenario {
+namespace {
+
+using platform::Vec3i;
+
+class BackpackPilot : public BackpackFixture {
+protected:
+    void SetUp() override {
+        BackpackFixture::SetUp();
+        if (const auto* battle = platform::SceneLoader::Find("BattleScene")) realBattle = *battle;
+        platform::SceneLoader::Register("BattleScene", [](platform::Scene&) {});
+        bot::RegisterBackpackPilot();
+        pilot = bot::CreatePilot("BackPackScene");
+    }
+    void TearDown() override {
+        pilot.reset();
+        if (realBattle) platform::SceneLoader::Register("BattleScene", realBattle);
+        BackpackFixture::TearDown();
+    }
+
+    void EnterScene() {
+        LoadScene();
+        bot::PilotContext context{engine->Current(), touches, Report(), progress};
+        pilot->OnSceneEntered(context);
+    }
+    // Lets the pilot act every frame until the condition holds.
+    bool FlyUntil(const std::function<bool()>& condition, int frameLimit = 3000) {
+        for (int frame = 0; frame < frameLimit && !condition(); ++frame) {
+            bot::PilotContext context{engine->Current(), touches, Report(), progress};
+            pilot->OnFrame(context, platform::FrameClock::kHeadlessDeltaTime);
+            Step();
+        }
+        return condition();
+    }
+    [[nodiscard]] bool Reported(std::string_view text) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+    std::function<void(const std::string&)> Report() {
+        return [this](const std::string& line) { lines.push_back(line); };
+    }
+
+    std::unique_ptr<bot::Pilot> pilot;
+    bot::AutoplayProgress progress;
+    std::vector<std::string> lines;
+    platform::SceneLoader::Builder realBattle;
+};
+
+TEST_F(BackpackPilot, PlaysTheFirstVisitsTutorialThroughTouchesAndLeaves) {
+    Save().mainGame.money = 400;
+    Save().mainGame.backPackInitialized = true;
+    Save().mainGame.stockWeaponDatas = {{0, 0, {1, 0, 0}}};
+    EnterScene();
+    ASSERT_TRUE(FlyUntil([this] { return engine->Current().Name() == "BattleScene"; }));
+    EXPECT_TRUE(Reported("backpack: unlocked tile (2, 0) as the tutorial asks"));
+    EXPECT_TRUE(Reported("backpack: tutorial - moved the starting weapon"));
+    EXPECT_TRUE(Reported("backpack: tutorial - bought Running Shoes"));
+    EXPECT_TRUE(Reported("backpack: pressed NEXT"));
+    const Common::SaveData stored = StoredSave();
+    EXPECT_EQ(stored.tutorialState, Common::TutorialState::Finish);
+    EXPECT_GE(stored.mainGame.stockWeaponDatas.size(), 2U);
+    EXPECT_FALSE(stored.mainGame.backPackPNGBinary.empty());
+}
+
+TEST_F(BackpackPilot, TurnsAWeaponOnTheRotateAreaWhenOnlyAnotherRotationFits) {
+    Save().tutorialState = Common::TutorialState::Finish;
+    Save().mainGame.money = 5000;
+    Save().mainGame.backPackInitialized = true;
+    // Handguns everywhere in the 3 x 3 block but the upright pair (1, 0, 0) and (1, 0, 1).
+    for (const Vec3i cell : {Vec3i{-1, 0, -1}, {0, 0, -1}, {1, 0, -1}, {-1, 0, 0}, {0, 0, 0}, {-1, 0, 1}, {0, 0, 1}}) {
+        Save().mainGame.stockWeaponDatas.push_back({0, 0, cell});
+    }
+    EnterScene();
+    // Offer only a lying two-cell weapon: reroll until one is drawn, then empty the other slots.
+    auto lyingPair = [this]() -> int {
+        for (int slot = 0; slot < 3; ++slot) {
+            const BackPack::GridWeaponComponent* weapon = ShopWeapon(slot);
+            if (weapon != nullptr && weapon->ShapeCount() == 2 && weapon->Shape(0).size() == 2) return slot;
+        }
+        return -1;
+    };
+    for (int tries = 0; tries < 20 && lyingPair() < 0; ++tries) {
+        TapButton(*Stat().gamePlayUI->rerollButton);
+        ASSERT_TRUE(StepUntil([this] { return Stat().playable; }));
+    }
+    const int slot = lyingPair();
+    ASSERT_GE(slot, 0);
+    BackPack::GridWeaponComponent* pair = ShopWeapon(slot);
+    for (auto& showCase : Stat().weaponShopComponent->weaponShopCases) {
+        if (showCase.gridWeaponComponent != pair) showCase.gridWeaponComponent = nullptr;
+    }
+    ASSERT_TRUE(FlyUntil([pair] { return pair->putState == BackPack::WeaponState::BackPack; }));
+    EXPECT_TRUE(Reported("turned on the rotate area to rotation 1"));
+    EXPECT_EQ(pair->rotateIndex, 1);
+    EXPECT_EQ(pair->gridPosition, Vec3i(1, 0, 1));
+}
+
+}  // namespace
+}  // namespace kro::scenario
