@@ -34,7 +34,8 @@ SnapshotOptions options;
 CLI::App* snapshotCommand = nullptr;
 
 void Attach(CLI::App& app) {
-    snapshotCommand = app.add_subcommand("snapshot", "Run a scene headless and write what the screen shows as a PNG");
+    snapshotCommand =
+        app.add_subcommand("snapshot", "Run a scene headless and write what the screen shows as a PNG");
     AddCommonOptions(*snapshotCommand, options.common);
     snapshotCommand->add_option("--scene", options.scene, "Name of the scene to load")->required();
     snapshotCommand->add_option("--out", options.out, "PNG file to write")->required();
@@ -42,7 +43,8 @@ void Attach(CLI::App& app) {
 
 std::string RegisteredScenes() {
     std::string names;
-    for (const std::string& name : platform::SceneLoader::Names()) names += (names.empty() ? "" : ", ") + name;
+    for (const std::string& name : platform::SceneLoader::Names())
+        names += (names.empty() ? "" : ", ") + name;
     return names.empty() ? "none" : names;
 }
 
@@ -71,8 +73,8 @@ int Run() {
             std::cerr << "snapshot: cannot write \"" << options.out << "\"" << std::endl;
             return 1;
         }
-        std::cout << "snapshot: " << options.scene << " after " << frames << " frames -> " << options.out << " ("
-                  << screen.Width() << " x " << screen.Height() << ")" << std::endl;
+        std::cout << "snapshot: " << options.scene << " after " << frames << " frames -> " << options.out
+                  << " (" << screen.Width() << " x " << screen.Height() << ")" << std::endl;
     } catch (const std::exception& error) {
         std::cerr << "snapshot: engine error: " << error.what() << std::endl;
         return 1;
