@@ -12,6 +12,7 @@
 #include "battle/BattleGroups.h"
 #include "battle/BattleResources.h"
 #include "battle/GameStat.h"
+#include "battle/StageEnvironment.h"
 #include "battle/components/AttackerComponent.h"
 #include "battle/components/HitpointComponent.h"
 #include "battle/components/HumanComponent.h"
@@ -31,6 +32,9 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavSurface.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -119,6 +123,27 @@ protected:
         return parts;
     }
 
+    // A flat walkable floor of size x size units with its top at y = 0, around the
+    // origin, with its navigation mesh built; the floor's environment for GameStat.
+    void BuildArena(float size = 40.0F) {
+        platform::SceneObject& ground = engine.Current().CreateObject("Ground");
+        ground.GetTransform().localPosition = {0, -0.5F, 0};
+        ground.AddComponent<platform::BoxCollider>(platform::Vec3(size, 1.0F, size));
+        navSurface = &ground.AddComponent<platform::NavSurface>();
+        auto& environment = ground.AddComponent<StageEnvironment>();
+        environment.navMeshSurface = navSurface;
+        stat.stageEnvironment = &environment;
+        ASSERT_TRUE(navSurface->Build());
+    }
+    // Gives an enemy template a navigation agent (its AI's).
+    static platform::NavAgent& AddAgent(const EnemyParts& parts) {
+        auto& agent = parts.root->AddComponent<platform::NavAgent>();
+        parts.ai->navMeshAgent = &agent;
+        return agent;
+    }
+    // One engine frame (physics, navigation, behaviours) of kFrame seconds.
+    void Step() { engine.Step(kFrame); }
+
     // A copy of a template in the scene, made into its entity (not yet announced).
     Tessel::Entity& Copy(const platform::SceneObject& original) {
         return functions.onSpawnEntityFromPool(*original.GetComponent<EntityComponent>());
@@ -133,6 +158,7 @@ protected:
     std::unique_ptr<Tessel::EntityManager> manager;
     SystemBaseItems items;
     std::vector<std::unique_ptr<platform::SceneObject>> templates;
+    platform::NavSurface* navSurface = nullptr;
 };
 
 }  // namespace kro::Battle::testing
