@@ -16,6 +16,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavSurface.h"
+#include "platform/navigation/NavWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/ContactListener.h"
@@ -51,10 +54,15 @@ public:
     void OnTriggerEnter(platform::Collider& /*other*/) override { ++hits; }
 };
 
-// Deterministic spread in 0..1.
+// Deterministic spread in 0..1: a mixed hash, so that different salts give unrelated values.
 float Spread(int i, int salt) {
-    const auto h = static_cast<unsigned>(i * 2654435761U + static_cast<unsigned>(salt) * 40503U);
-    return static_cast<float>((h >> 8U) & 0xFFFFU) / 65535.0F;
+    std::uint32_t h = static_cast<std::uint32_t>(i) * 0x9E3779B1U ^ static_cast<std::uint32_t>(salt) * 0x85EBCA77U;
+    h ^= h >> 16U;
+    h *= 0x7FEB352DU;
+    h ^= h >> 15U;
+    h *= 0x846CA68BU;
+    h ^= h >> 16U;
+    return static_cast<float>(h & 0xFFFFFFU) / static_cast<float>(0xFFFFFFU);
 }
 
 Vec3 WallPosition(int i) {
@@ -194,6 +202,73 @@ void PhysicsSphereSweeps(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(PhysicsSphereSweeps)->Unit(benchmark::kMicrosecond);
+
+// The same arena for navigation: a surface over the ground and the walls, agents that
+// walk to spread-out points and pick a new one when they arrive.
+struct NavArena {
+    platform::Engine engine;
+    platform::NavSurface* surface = nullptr;
+    std::vector<platform::NavAgent*> agents;
+    int frame = 0;
+
+    explicit NavArena(int agentCount) {
+        platform::FrameClock::Reset();
+        platform::Scene& scene = engine.Current();
+        platform::SceneObject& environment = scene.CreateObject("environment");
+        platform::SceneObject& ground = environment.CreateChild("ground");
+        ground.GetTransform().localPosition = Vec3(0, -0.5F, 0);
+        ground.AddComponent<platform::BoxCollider>(Vec3(2 * kHalfArena, 1, 2 * kHalfArena));
+        for (int i = 0; i < kWalls; ++i) {
+            platform::SceneObject& wall = environment.CreateChild("wall");
+            wall.SetLayer(kWallLayer);
+            wall.GetTransform().localPosition = WallPosition(i);
+            wall.AddComponent<platform::BoxCollider>(Vec3(5, 2, 0.5F));
+        }
+        surface = &environment.AddComponent<platform::NavSurface>();
+        surface->Build();
+        for (int i = 0; i < agentCount; ++i) {
+            platform::SceneObject& object = scene.CreateObject("agent");
+            object.GetTransform().localPosition = Target(i, 0);
+            agents.push_back(&object.AddComponent<platform::NavAgent>());
+            agents.back()->SetDestination(Target(i, 1));
+        }
+    }
+
+    static Vec3 Target(int agent, int round) {
+        return {-kHalfArena + 2 * kHalfArena * Spread(agent, 11 + round), 0,
+                -kHalfArena + 2 * kHalfArena * Spread(agent, 50 + round)};
+    }
+
+    platform::NavWorld& Navigation() { return engine.Current().Service<platform::NavWorld>(); }
+
+    void Frame() {
+        ++frame;
+        for (size_t i = 0; i < agents.size(); ++i) {
+            platform::NavAgent& agent = *agents[i];
+            const Vec3 at = agent.GetTransform().Position();
+            const Vec3 to = agent.Destination();
+            if (std::hypot(at.x - to.x, at.z - to.z) < 1.0F) agent.SetDestination(Target(static_cast<int>(i), frame));
+        }
+        Navigation().OnFrame(platform::FrameClock::kHeadlessDeltaTime);
+    }
+};
+
+void CrowdUpdate(benchmark::State& state) {
+    NavArena arena(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 300; ++i) arena.Frame();
+    const std::uint64_t before = kro::bench::AllocationCount();
+    for (auto _ : state) arena.Frame();
+    ReportAllocations(state, before);
+}
+BENCHMARK(CrowdUpdate)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+void NavMeshBuild(benchmark::State& state) {
+    NavArena arena(0);
+    bool built = true;
+    for (auto _ : state) built = arena.surface->Build() && built;
+    if (!built) state.SkipWithError("the arena's navigation mesh did not build");
+}
+BENCHMARK(NavMeshBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,6 +21,10 @@ constexpr float kFollowTolerance = 1e-3F;  // horizontal moves by others smaller
 constexpr float kJumpDistance = 2.0F;      // moves by others farther than this place the agent anew
 constexpr float kFirstReach = 2.0F;        // nearest-point searches start this wide and widen fourfold
 constexpr float kTurningSpeed = 0.1F;      // below this an agent keeps its facing
+// The crowd sizes its neighbour grid from the largest agent radius: cells a few times an
+// agent's reach keep each neighbour search to a handful of cells.
+constexpr float kCrowdRadiusFactor = 1.5F;
+constexpr float kNeighbourReach = 3.0F;    // in agent radii
 const Vec4 kWalkableColor{0.1F, 0.7F, 0.3F, 0.45F};
 const Vec4 kEdgeColor{0.05F, 0.35F, 0.15F, 1.0F};
 const Vec4 kBorderColor{0.9F, 0.2F, 0.1F, 1.0F};
@@ -95,7 +99,7 @@ bool NavWorldImpl::Install(const NavSurface& surface, MeshData& data, float agen
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> newQuery(dtAllocNavMeshQuery());
     std::unique_ptr<dtCrowd, CrowdDeleter> newCrowd(dtAllocCrowd());
     if (!newQuery || dtStatusFailed(newQuery->init(newMesh.get(), kQueryNodes)) || !newCrowd ||
-        !newCrowd->init(NavWorld::kMaxAgents, std::max(agentRadius, 0.1F), newMesh.get())) {
+        !newCrowd->init(NavWorld::kMaxAgents, std::max(agentRadius * kCrowdRadiusFactor, 0.25F), newMesh.get())) {
         return false;
     }
     // A cheap avoidance setting: crowds of hundreds stay affordable.
@@ -193,7 +197,7 @@ dtCrowdAgentParams NavWorldImpl::ParamsOf(AgentState& state) const {
     params.height = agent.Height();
     params.maxAcceleration = agent.Acceleration();
     params.maxSpeed = agent.Speed();
-    params.collisionQueryRange = agent.Radius() * 12.0F;
+    params.collisionQueryRange = agent.Radius() * kNeighbourReach;
     params.pathOptimizationRange = agent.Radius() * 30.0F;
     params.separationWeight = 2.0F;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |

@@ -66,7 +66,8 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
-    // Pairs whose bounds separated are dropped within the step instead of lingering.
+    // Pairs whose bounds separated are dropped within the step instead of lingering, and new
+    // pairs are found in one pass over the trees per step rather than once per moved object.
     broadphase->m_cupdates = 100;
     broadphase->m_deferedcollide = true;
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -79,7 +80,8 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     // Static colliders sleep; the world updates their bounds itself when they move.
     world->setForceUpdateAllAabbs(false);
     world->getPairCache()->setOverlapFilterCallback(&filter);
-    // Sensors share the dispatcher; their own tree is only collided on demand (SensorPass).
+    // Sensors share the dispatcher. Their tree serves queries; it is collided with itself only
+    // while some sensors' layers meet (see CollectContacts), and never with the main world's.
     sensorBroadphase = std::make_unique<btDbvtBroadphase>();
     sensorBroadphase->m_deferedcollide = true;
     sensorBroadphase->m_cupdates = 100;
