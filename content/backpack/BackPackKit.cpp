@@ -56,7 +56,7 @@ std::shared_ptr<platform::Sprite> SolidSprite(std::string name, const platform::
     auto texture = std::make_shared<platform::Texture>(pixels, pixels, colour.ToColor32());
     texture->name = name;
     auto sprite = platform::Sprite::Create(std::move(name), std::move(texture));
-    sprite->pixelsPerUnit = static_cast<float>(pixels);
+    sprite->pixelsPerWorldUnit = static_cast<float>(pixels);
     return sprite;
 }
 
@@ -91,7 +91,7 @@ platform::UiRect& AddUiRect(platform::SceneObject& parent, std::string name, con
     auto& rect = object.AddComponent<platform::UiRect>();
     rect.SetAnchors(anchor, anchor);
     rect.pivot = anchor;
-    rect.sizeDelta = size;
+    rect.sizeOffset = size;
     rect.SetAnchoredPosition(offset);
     return rect;
 }

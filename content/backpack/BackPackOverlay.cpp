@@ -17,11 +17,11 @@ constexpr Rgba kWhite{1, 1, 1, 1};
 
 platform::SceneObject& CanvasRoot(platform::Scene& scene, std::string name, int sortingOrder) {
     platform::SceneObject& root = scene.CreateObject(std::move(name));
-    root.AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
+    root.AddComponent<platform::Canvas>().drawOrder = sortingOrder;
     return root;
 }
 
-void PassTouchesThrough(platform::UiImage& image) { image.raycastTarget = false; }
+void PassTouchesThrough(platform::UiImage& image) { image.catchesTouches = false; }
 
 BackPack::ShopContentUI& BuildPricePanel(platform::SceneObject& overlay, int index) {
     platform::UiRect& rect = AddUiRect(overlay, "PricePanel" + std::to_string(index), {0, 0}, {0, 0}, {200, 90});

@@ -62,7 +62,7 @@ void BuildCameras(platform::Scene& scene, GameStat& stat) {
     PlaceCameraPose(cameraObject, initial.GetTransform().localPosition);
     auto& camera = cameraObject.AddComponent<platform::Camera>();
     camera.fieldOfView = 16;
-    camera.farClipPlane = 200;
+    camera.farClip = 200;
     camera.backgroundColor = {0.16F, 0.2F, 0.3F, 1};
     stat.mainCamera = &camera;
     stat.mainCameraTransform = &cameraObject;
@@ -76,8 +76,8 @@ void BuildCameras(platform::Scene& scene, GameStat& stat) {
     auto& capture = captureObject.AddComponent<platform::Camera>();
     capture.enabled = false;  // drawn only for the backpack picture
     capture.fieldOfView = 28;
-    capture.targetTexture = &captureTarget;
-    capture.cullingMask = platform::LayerBit(backpack::kTileLayer) | platform::LayerBit(backpack::kWeaponLayer) |
+    capture.renderTarget = &captureTarget;
+    capture.layerMask = platform::LayerBit(backpack::kTileLayer) | platform::LayerBit(backpack::kWeaponLayer) |
                           platform::LayerBit(backpack::kStageLayer);
     capture.backgroundColor = {0.12F, 0.1F, 0.08F, 1};
     stat.gridCaptureCamera = &capture;
@@ -160,9 +160,9 @@ EntityComponent& BuildArea(platform::SceneObject& parent, const std::string& nam
     auto data = std::make_shared<BackPack::InteractiveAreaData>();
     data->type = type;
     data->activeSprite = backpack::SolidSprite(name + "Active", colour, 16);
-    data->activeSprite->pixelsPerUnit = 16.0F / 2.2F;
+    data->activeSprite->pixelsPerWorldUnit = 16.0F / 2.2F;
     data->inactiveSprite = backpack::SolidSprite(name + "Inactive", colour * 0.5F + platform::Rgba{0.2F, 0.2F, 0.2F, 0.5F}, 16);
-    data->inactiveSprite->pixelsPerUnit = 16.0F / 2.2F;
+    data->inactiveSprite->pixelsPerWorldUnit = 16.0F / 2.2F;
     renderer.sprite = data->inactiveSprite;
     auto& holder = area.AddComponent<EntityComponent>();
     auto& component = holder.Emplace<BackPack::InteractiveAreaComponent>();

@@ -149,7 +149,7 @@ platform::SceneObject& MoneyEffectTemplate() {
     if (platform::SceneObject* existing = library.Find("BackPack/MoneyEffect")) return *existing;
     platform::SceneObject& root = library.Create("BackPack/MoneyEffect");
     auto& rect = root.AddComponent<platform::UiRect>();
-    rect.sizeDelta = {400, 90};
+    rect.sizeOffset = {400, 90};
     auto& label = root.AddComponent<platform::TextLabel>();
     label.fontSize = 60;
     label.color = {1.0F, 0.9F, 0.3F, 1};

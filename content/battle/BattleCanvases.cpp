@@ -37,7 +37,7 @@ constexpr platform::Vec2 kCentre{0.5F, 0.5F};
 platform::SceneObject& NewCanvas(BattleUi& ui, std::string_view name, int sortingOrder, bool active) {
     auto root = platform::SceneObject::CreateDetached(std::string(name));
     root->AddComponent<platform::UiRect>();
-    root->AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
+    root->AddComponent<platform::Canvas>().drawOrder = sortingOrder;
     root->SetActive(active);
     platform::SceneObject& ref = *root;
     ui.roots.push_back(std::move(root));
@@ -52,7 +52,7 @@ ResultCanvas& MakeResultCanvas(BattleUi& ui, std::string_view name, std::string_
     AddLabel(AddRect(result.resultRoot->Object(), "Title", kTop, {900, 160}, {0, -120}), title, 96, color);
     result.buttonsRoot = &AddRect(result.resultRoot->Object(), "Buttons", {0.5F, 0.0F}, {600, 180}, {0, 160});
     platform::UiRect& button = AddStretchedRect(result.buttonsRoot->Object(), "RestartButton");
-    AddImage(button, {0.2F, 0.55F, 0.9F, 1.0F}).raycastTarget = true;
+    AddImage(button, {0.2F, 0.55F, 0.9F, 1.0F}).catchesTouches = true;
     result.reStartButton = &button.Object().AddComponent<platform::Button>();
     AddLabel(AddStretchedRect(button.Object(), "Label"), "RESTART", 60, platform::Rgba::White());
     return result;

@@ -16,7 +16,7 @@ platform::UiRect& AddRect(platform::SceneObject& parent, std::string_view name, 
     auto& rect = object.AddComponent<platform::UiRect>();
     rect.anchorMin = anchor;
     rect.anchorMax = anchor;
-    rect.sizeDelta = size;
+    rect.sizeOffset = size;
     rect.SetAnchoredPosition(position);
     return rect;
 }
@@ -31,7 +31,7 @@ platform::UiRect& AddStretchedRect(platform::SceneObject& parent, std::string_vi
 platform::UiImage& AddImage(platform::UiRect& rect, platform::Rgba color) {
     auto& image = rect.Object().AddComponent<platform::UiImage>();
     image.color = color;
-    image.raycastTarget = false;
+    image.catchesTouches = false;
     return image;
 }
 

@@ -13,7 +13,7 @@ namespace kro::content::battle {
 void InstallUiTemplates() {
     platform::SceneObject& bar = TemplateLibrary::Instance().Create(std::string(names::HPBar));
     auto& barRect = bar.AddComponent<platform::UiRect>();
-    barRect.sizeDelta = {150, 50};
+    barRect.sizeOffset = {150, 50};
     AddImage(barRect, {0.1F, 0.1F, 0.1F, 0.8F});
     auto& common = bar.AddComponent<Battle::CommonBar>();
     common.root = &barRect;
@@ -25,12 +25,12 @@ void InstallUiTemplates() {
 
     platform::SceneObject& text = TemplateLibrary::Instance().Create(std::string(names::DamageText));
     auto& textRect = text.AddComponent<platform::UiRect>();
-    textRect.sizeDelta = {160, 60};
+    textRect.sizeOffset = {160, 60};
     AddLabel(textRect, "0", 44, platform::Rgba::White());
 
     platform::SceneObject& warning = TemplateLibrary::Instance().Create(std::string(names::SpawnWarning));
     auto& warningRect = warning.AddComponent<platform::UiRect>();
-    warningRect.sizeDelta = {90, 90};
+    warningRect.sizeOffset = {90, 90};
     AddImage(warningRect, {1.0F, 0.25F, 0.2F, 0.9F});
     AddLabel(AddStretchedRect(warning, "Mark"), "!", 70, platform::Rgba::White());
 }

@@ -87,7 +87,7 @@ platform::Canvas& AddCanvas(platform::Scene& scene, std::string name, int sortin
     SceneObject& object = scene.CreateObject(std::move(name));
     object.AddComponent<platform::UiRect>();
     auto& canvas = object.AddComponent<platform::Canvas>();
-    canvas.sortingOrder = sortingOrder;
+    canvas.drawOrder = sortingOrder;
     return canvas;
 }
 

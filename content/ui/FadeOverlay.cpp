@@ -10,7 +10,7 @@ namespace kro::content::ui {
 Tessel::FadeLayer& BuildFadeOverlay(platform::Scene& scene) {
     platform::SceneObject& object = scene.CreateObject("FadeLayer");
     object.AddComponent<platform::UiRect>();
-    object.AddComponent<platform::Canvas>().sortingOrder = kFadeSortingOrder;
+    object.AddComponent<platform::Canvas>().drawOrder = kFadeSortingOrder;
     auto& group = object.AddComponent<platform::CanvasGroup>();
     platform::SceneObject& cover = object.CreateChild("Cover");
     cover.AddComponent<platform::UiRect>().Stretch();

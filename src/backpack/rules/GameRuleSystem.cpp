@@ -172,7 +172,7 @@ std::string GameRuleSystem::CaptureGridPng() const {
     platform::RenderTarget* previous = platform::RenderTarget::Active();
     platform::RenderTarget::SetActive(&target);
     platform::Texture image(target.Width(), target.Height());
-    image.ReadPixels({0, 0, static_cast<float>(target.Width()), static_cast<float>(target.Height())}, 0, 0);
+    image.ReadBack({0, 0, static_cast<float>(target.Width()), static_cast<float>(target.Height())}, 0, 0);
     platform::RenderTarget::SetActive(previous);
     return kro::Common::EncodeBase64(image.EncodePng());
 }

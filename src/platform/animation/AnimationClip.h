@@ -44,7 +44,7 @@ struct ClipEvent {
 };
 
 class AnimationClip {
-  public:
+public:
     std::string name;
     float length = 1.0F;
     bool loop = true;

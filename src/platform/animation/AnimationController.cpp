@@ -186,7 +186,7 @@ AnimationStateInfo AnimationController::NextState(int layer) const {
     return Info(static_cast<std::size_t>(layer), l.next, l.nextTime);
 }
 
-bool AnimationController::IsInTransition(int layer) const {
+bool AnimationController::IsBlending(int layer) const {
     return layer >= 0 && layer < LayerCount() && layers[static_cast<std::size_t>(layer)].next >= 0;
 }
 

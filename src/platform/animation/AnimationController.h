@@ -39,18 +39,16 @@ struct AnimationStateInfo {
     float speed = 1;
     bool loop = false;
 
-    [[nodiscard]] bool IsName(std::string_view name) const noexcept { return nameHash == NameHash(name); }
+    [[nodiscard]] bool Is(std::string_view name) const noexcept { return nameHash == NameHash(name); }
 };
 
 class AnimationController : public ClonedComponent<AnimationController> {
-  public:
+public:
     AnimationController() = default;
     explicit AnimationController(std::shared_ptr<const AnimationControllerData> data);
     AnimationController(const AnimationController& other);
     AnimationController& operator=(const AnimationController&) = delete;
     ~AnimationController() override = default;
-
-    [[nodiscard]] static int StringToHash(std::string_view name) noexcept { return NameHash(name); }
 
     // Replaces the state machine and starts it over.
     void SetData(std::shared_ptr<const AnimationControllerData> data);
@@ -84,7 +82,7 @@ class AnimationController : public ClonedComponent<AnimationController> {
     [[nodiscard]] int LayerCount() const noexcept { return static_cast<int>(layers.size()); }
     [[nodiscard]] AnimationStateInfo CurrentState(int layer = 0) const;
     [[nodiscard]] AnimationStateInfo NextState(int layer = 0) const;
-    [[nodiscard]] bool IsInTransition(int layer = 0) const;
+    [[nodiscard]] bool IsBlending(int layer = 0) const;
     [[nodiscard]] bool HasState(int layer, int stateHash) const;
 
     // The frame step (does nothing while disabled).
@@ -92,12 +90,12 @@ class AnimationController : public ClonedComponent<AnimationController> {
     // Forced evaluation: steps by deltaTime (0: just checks transitions and poses) even while disabled.
     void Evaluate(float deltaTime = 0);
 
-  protected:
+protected:
     void OnAttach(Scene& owner) override;
     void OnDetach(Scene& owner) override;
     void OnActiveChanged(bool activeInHierarchy) override;
 
-  private:
+private:
     struct Layer {
         int state = -1;
         float time = 0;  // normalised

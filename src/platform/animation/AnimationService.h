@@ -18,7 +18,7 @@ class AnimationController;
 class ClipPlayer;
 
 class AnimationService : public SceneService {
-  public:
+public:
     explicit AnimationService(Scene& owner) : SceneService(owner) {}
 
     void Add(AnimationController& controller) { controllers.push_back(&controller); }
@@ -30,7 +30,7 @@ class AnimationService : public SceneService {
 
     void OnFrame(float deltaTime) override;
 
-  private:
+private:
     std::vector<AnimationController*> controllers;
     std::vector<ClipPlayer*> players;
     bool stepping = false;

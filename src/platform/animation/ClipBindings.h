@@ -19,7 +19,7 @@ class AnimationClip;
 class Transform;
 
 class ClipBindings {
-  public:
+public:
     ClipBindings() = default;
     ClipBindings(const ClipBindings& /*other*/) {}
     ClipBindings& operator=(const ClipBindings&) = delete;
@@ -29,7 +29,7 @@ class ClipBindings {
     // Puts the clip's nodes back into their rest poses.
     void RestoreRest(const AnimationClip& clip, Transform& root);
 
-  private:
+private:
     struct Rest {
         Vec3 position;
         Quat rotation;

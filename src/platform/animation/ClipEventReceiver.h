@@ -15,7 +15,7 @@ namespace platform {
 class SceneObject;
 
 class ClipEventReceiver {
-  public:
+public:
     virtual ~ClipEventReceiver() = default;
     // True when this behaviour has the named method (and has run it).
     virtual bool OnClipEvent(std::string_view functionName) = 0;

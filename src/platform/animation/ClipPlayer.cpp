@@ -20,7 +20,7 @@ float ClipState::Length() const {
 }
 
 ClipPlayer::ClipPlayer(const ClipPlayer& other)
-    : ClonedComponent(other), playAutomatically(other.playAutomatically) {
+    : ClonedComponent(other), playsFirstClip(other.playsFirstClip) {
     for (const ClipState& state : other.states) states.push_back(ClipState{state.clip});
 }
 
@@ -100,7 +100,7 @@ void ClipPlayer::OnActiveChanged(bool activeInHierarchy) {
     listed = activeInHierarchy;
     if (listed) {
         scene->Service<AnimationService>().Add(*this);
-        if (playAutomatically && !states.empty()) Play(states.front().Name());
+        if (playsFirstClip && !states.empty()) Play(states.front().Name());
     } else {
         scene->Service<AnimationService>().Remove(*this);
     }

@@ -33,13 +33,13 @@ struct ClipState {
 };
 
 class ClipPlayer : public ClonedComponent<ClipPlayer> {
-  public:
+public:
     ClipPlayer() = default;
     ClipPlayer(const ClipPlayer& other);
     ClipPlayer& operator=(const ClipPlayer&) = delete;
     ~ClipPlayer() override = default;
 
-    bool playAutomatically = true;  // plays the first clip when the object becomes active
+    bool playsFirstClip = true;  // plays the first clip when the object becomes active
 
     void AddClip(std::shared_ptr<const AnimationClip> clip);
     [[nodiscard]] std::vector<ClipState>& States() noexcept { return states; }
@@ -54,12 +54,12 @@ class ClipPlayer : public ClonedComponent<ClipPlayer> {
     void Sample();
     void Advance(float deltaTime);
 
-  protected:
+protected:
     void OnAttach(Scene& owner) override;
     void OnDetach(Scene& owner) override;
     void OnActiveChanged(bool activeInHierarchy) override;
 
-  private:
+private:
     std::vector<ClipState> states;
     ClipBindings bindings;
     Scene* scene = nullptr;

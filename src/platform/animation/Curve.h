@@ -23,7 +23,7 @@ struct Keyframe {
 };
 
 class Curve {
-  public:
+public:
     Curve() = default;
     explicit Curve(std::vector<Keyframe> keyframes);
 
@@ -38,7 +38,7 @@ class Curve {
 
     [[nodiscard]] float Evaluate(float time) const;
 
-  private:
+private:
     std::vector<Keyframe> keys;
 };
 

@@ -60,26 +60,26 @@ Camera::Camera(const Camera& other)
     : ClonedComponent(other),
       enabled(other.enabled),
       fieldOfView(other.fieldOfView),
-      nearClipPlane(other.nearClipPlane),
-      farClipPlane(other.farClipPlane),
-      rect(other.rect),
-      depth(other.depth),
-      clearFlags(other.clearFlags),
+      nearClip(other.nearClip),
+      farClip(other.farClip),
+      viewport(other.viewport),
+      drawOrder(other.drawOrder),
+      clearMode(other.clearMode),
       backgroundColor(other.backgroundColor),
-      cullingMask(other.cullingMask),
-      targetTexture(other.targetTexture) {}
+      layerMask(other.layerMask),
+      renderTarget(other.renderTarget) {}
 
 int Camera::PixelWidth() const {
-    return targetTexture != nullptr ? targetTexture->Width() : Screen::Width();
+    return renderTarget != nullptr ? renderTarget->Width() : Screen::Width();
 }
 int Camera::PixelHeight() const {
-    return targetTexture != nullptr ? targetTexture->Height() : Screen::Height();
+    return renderTarget != nullptr ? renderTarget->Height() : Screen::Height();
 }
 
 Rect Camera::PixelRect() const {
     const auto w = static_cast<float>(PixelWidth());
     const auto h = static_cast<float>(PixelHeight());
-    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+    return {viewport.x * w, viewport.y * h, viewport.width * w, viewport.height * h};
 }
 
 float Camera::Aspect() const {
@@ -94,8 +94,8 @@ CameraProjection Camera::ProjectionFor(const Rect& pixels) const {
     const float fov = std::clamp(fieldOfView, 0.01F, 179.9F);
     p.tanHalfFov = std::tan(glm::radians(fov) * 0.5F);
     p.aspect = pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1.0F;
-    p.nearClip = nearClipPlane;
-    p.farClip = farClipPlane;
+    p.nearClip = nearClip;
+    p.farClip = farClip;
     p.pixels = pixels;
     return p;
 }
@@ -114,7 +114,7 @@ Ray Camera::ScreenRay(const Vec2& screen) const {
     const CameraProjection p = ProjectionFor(PixelRect());
     const Vec3 throughUnitDepth = p.ScreenToView(Vec3(screen, 1.0F));
     const Vec3 direction = p.rotation * glm::normalize(throughUnitDepth);
-    return {p.position + p.rotation * p.ScreenToView(Vec3(screen, nearClipPlane)), direction};
+    return {p.position + p.rotation * p.ScreenToView(Vec3(screen, nearClip)), direction};
 }
 
 bool Camera::CanSee(const Bounds& worldBounds) const {
@@ -124,7 +124,7 @@ bool Camera::CanSee(const Bounds& worldBounds) const {
 }
 
 void Camera::Render() const {
-    RenderTo(targetTexture != nullptr ? *targetTexture : RenderTarget::Screen());
+    RenderTo(renderTarget != nullptr ? *renderTarget : RenderTarget::Screen());
 }
 
 void Camera::RenderTo(RenderTarget& target) const {
@@ -136,10 +136,9 @@ std::string Camera::SetupProblem(const Rect& pixels) const {
     if (!(fieldOfView > 0 && fieldOfView < 180)) {
         return "its field of view " + std::to_string(fieldOfView) + " is outside 0 ... 180 degrees";
     }
-    if (!(nearClipPlane > 0))
-        return "its near clip distance " + std::to_string(nearClipPlane) + " is not positive";
-    if (!(farClipPlane > nearClipPlane)) {
-        return "its far clip distance " + std::to_string(farClipPlane) + " is not beyond the near one";
+    if (!(nearClip > 0)) return "its near clip distance " + std::to_string(nearClip) + " is not positive";
+    if (!(farClip > nearClip)) {
+        return "its far clip distance " + std::to_string(farClip) + " is not beyond the near one";
     }
     return {};
 }

@@ -3,7 +3,7 @@
 // The camera looks along its object's forward (+z) with its up (+y); scale is
 // ignored. Projection: vertical field of view in degrees, near and far clip
 // distances in world units, and a viewport rect normalised to the target
-// (the screen, or targetTexture when set). Screen points are pixels from the
+// (the screen, or renderTarget when set). Screen points are pixels from the
 // bottom-left corner of that target; their z is the depth along the view
 // direction in world units, in both directions of conversion, so
 // ScreenToWorld(WorldToScreen(p)) == p. A camera with a degenerate setup
@@ -45,7 +45,7 @@ struct CameraProjection {
 };
 
 class Camera : public ClonedComponent<Camera> {
-  public:
+public:
     Camera() = default;
     Camera(const Camera& other);
     Camera& operator=(const Camera&) = delete;
@@ -55,14 +55,14 @@ class Camera : public ClonedComponent<Camera> {
 
     bool enabled = true;
     float fieldOfView = 60.0F;  // vertical, degrees
-    float nearClipPlane = 0.3F;
-    float farClipPlane = 1000.0F;
-    Rect rect{0, 0, 1, 1};  // viewport, normalised to the target
-    float depth = 0;        // cameras draw in increasing depth
-    CameraClear clearFlags = CameraClear::SolidColor;
+    float nearClip = 0.3F;
+    float farClip = 1000.0F;
+    Rect viewport{0, 0, 1, 1};  // normalised to the target
+    float drawOrder = 0;        // cameras draw in increasing order
+    CameraClear clearMode = CameraClear::SolidColor;
     Rgba backgroundColor{0.19F, 0.30F, 0.47F, 1.0F};
-    std::uint32_t cullingMask = 0xFFFFFFFFU;  // bit n set: objects on layer n are drawn
-    RenderTarget* targetTexture = nullptr;    // not owned; nullptr draws to the screen
+    std::uint32_t layerMask = 0xFFFFFFFFU;  // bit n set: objects on layer n are drawn
+    RenderTarget* renderTarget = nullptr;   // not owned; nullptr draws to the screen
 
     // The viewport in pixels of the target and the target's size.
     [[nodiscard]] Rect PixelRect() const;
@@ -78,7 +78,7 @@ class Camera : public ClonedComponent<Camera> {
     // True when any part of the box may be inside the view.
     [[nodiscard]] bool CanSee(const Bounds& worldBounds) const;
 
-    // Draws this camera's view now: into targetTexture, or the screen's frame when it has none.
+    // Draws this camera's view now: into renderTarget, or the screen's frame when it has none.
     void Render() const;
     void RenderTo(RenderTarget& target) const;
 
@@ -91,12 +91,12 @@ class Camera : public ClonedComponent<Camera> {
 
     [[nodiscard]] static Camera* Main();
 
-  protected:
+protected:
     void OnAttach(Scene& owner) override;
     void OnDetach(Scene& owner) override;
     void OnActiveChanged(bool activeInHierarchy) override;
 
-  private:
+private:
     Scene* scene = nullptr;
     bool listed = false;
     mutable std::string reportedProblem;

@@ -32,7 +32,7 @@ std::string FindDefaultFont() {
 }
 
 class Library {
-  public:
+public:
     ~Library() { CloseAll(); }
 
     void SetPath(std::string newPath) {
@@ -68,7 +68,7 @@ class Library {
         return font;
     }
 
-  private:
+private:
     TTF_Font* Fail(const std::string& why) {
         Log::Error("FontLibrary: " + why + "; texts are not drawn");
         failed = true;

@@ -15,7 +15,7 @@ using TTF_Font = struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 namespace platform {
 
 class FontLibrary {
-  public:
+public:
     // Replaces the font file (closing every opened size); the next text opens it. Empty: the default again.
     static void SetFontPath(std::string path);
     // The file in use: the one set, else KRO_FONT, else DejaVuSans.ttf under /usr/share/fonts (empty if

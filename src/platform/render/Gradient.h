@@ -1,11 +1,11 @@
 // Gradient - a colour that changes over a parameter 0 ... 1 (particle colour
-// over lifetime, tier auras): colour keys give red, green and blue, alpha keys
-// the opacity, each at a time 0 ... 1.
+// over lifetime, tier auras): colour stops give red, green and blue, alpha
+// stops the opacity, each at a time 0 ... 1.
 //
-// Blend mode interpolates linearly between neighbouring keys; Fixed mode holds
-// each key's value up to its time. Before the first key and after the last one
-// the end keys' values hold. Without colour keys the colour is white; without
-// alpha keys the alpha is 1.
+// Smooth blending interpolates linearly between neighbouring stops; Stepped
+// holds each stop's value up to its time. Before the first stop and after the
+// last one the end stops' values hold. Without colour stops the colour is
+// white; without alpha stops the alpha is 1.
 #pragma once
 
 #include <vector>
@@ -14,36 +14,36 @@
 
 namespace platform {
 
-struct GradientColorKey {
+struct ColorStop {
     Rgba color;
     float time = 0;
 };
 
-struct GradientAlphaKey {
+struct AlphaStop {
     float alpha = 1;
     float time = 0;
 };
 
-enum class GradientMode { Blend = 0, Fixed = 1 };
+enum class GradientBlend { Smooth = 0, Stepped = 1 };
 
 class Gradient {
-  public:
+public:
     Gradient() = default;
-    Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas,
-             GradientMode blendMode = GradientMode::Blend);
+    Gradient(std::vector<ColorStop> colors, std::vector<AlphaStop> alphas,
+             GradientBlend blending = GradientBlend::Smooth);
 
-    // Replaces the keys; each list is put in time order.
-    void SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas);
-    [[nodiscard]] const std::vector<GradientColorKey>& ColorKeys() const noexcept { return colorKeys; }
-    [[nodiscard]] const std::vector<GradientAlphaKey>& AlphaKeys() const noexcept { return alphaKeys; }
+    // Replaces the stops; each list is put in time order.
+    void SetStops(std::vector<ColorStop> colors, std::vector<AlphaStop> alphas);
+    [[nodiscard]] const std::vector<ColorStop>& ColorStops() const noexcept { return colorStops; }
+    [[nodiscard]] const std::vector<AlphaStop>& AlphaStops() const noexcept { return alphaStops; }
 
-    GradientMode mode = GradientMode::Blend;
+    GradientBlend blend = GradientBlend::Smooth;
 
     [[nodiscard]] Rgba Evaluate(float time) const;
 
-  private:
-    std::vector<GradientColorKey> colorKeys;
-    std::vector<GradientAlphaKey> alphaKeys;
+private:
+    std::vector<ColorStop> colorStops;
+    std::vector<AlphaStop> alphaStops;
 };
 
 }  // namespace platform

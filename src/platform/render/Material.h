@@ -18,7 +18,7 @@
 namespace platform {
 
 class Material : public ShaderProperties {
-  public:
+public:
     explicit Material(std::string shader = "Standard", std::string materialName = "Material")
         : name(std::move(materialName)), shaderName(std::move(shader)) {}
 

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-void Mesh::RecalculateBounds() {
+void Mesh::ComputeBounds() {
     if (vertices.empty()) {
         bounds = {};
         return;
@@ -19,7 +19,7 @@ void Mesh::RecalculateBounds() {
     bounds = Bounds::FromMinMax(lo, hi);
 }
 
-void Mesh::RecalculateNormals() {
+void Mesh::ComputeNormals() {
     normals.assign(vertices.size(), Vec3(0));
     const int count = VertexCount();
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -38,7 +38,7 @@ void Mesh::RecalculateNormals() {
     }
 }
 
-void Mesh::RecalculateTangents() {
+void Mesh::ComputeTangents() {
     const int count = VertexCount();
     std::vector<Vec3> along(vertices.size(), Vec3(0));
     std::vector<Vec3> across(vertices.size(), Vec3(0));

@@ -24,7 +24,7 @@ struct BoneWeight {
 };
 
 class Mesh {
-  public:
+public:
     std::string name = "Mesh";
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
@@ -38,17 +38,17 @@ class Mesh {
     [[nodiscard]] int TriangleCount() const noexcept { return static_cast<int>(triangles.size() / 3); }
     [[nodiscard]] const Bounds& GetBounds() const noexcept { return bounds; }
 
-    void RecalculateBounds();
+    void ComputeBounds();
     // Smooth normals: every vertex gets the normalised sum of the face normals around it.
-    void RecalculateNormals();
+    void ComputeNormals();
     // Tangents along the direction in which u grows (needs normals and uv).
-    void RecalculateTangents();
+    void ComputeTangents();
     void Clear();
     // False, with the reason, when an index points past the vertices or a per-vertex list has the wrong
     // length.
     [[nodiscard]] bool Validate(std::string& problem) const;
 
-  private:
+private:
     Bounds bounds;
 };
 

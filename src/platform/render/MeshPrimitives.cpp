@@ -10,7 +10,7 @@ namespace {
 
 // Builds a mesh vertex by vertex; triangles are turned so that their front faces the given outward direction.
 class Builder {
-  public:
+public:
     explicit Builder(const char* name) : mesh(std::make_shared<Mesh>()) { mesh->name = name; }
 
     int Vertex(Vec3 position, Vec3 normal, Vec2 uv) {
@@ -33,12 +33,12 @@ class Builder {
     }
 
     std::shared_ptr<Mesh> Finish() {
-        mesh->RecalculateTangents();
-        mesh->RecalculateBounds();
+        mesh->ComputeTangents();
+        mesh->ComputeBounds();
         return mesh;
     }
 
-  private:
+private:
     std::shared_ptr<Mesh> mesh;
 };
 

@@ -14,7 +14,7 @@
 namespace platform {
 
 class MeshPrimitives {
-  public:
+public:
     [[nodiscard]] static std::shared_ptr<Mesh> Box(Vec3 size = {1, 1, 1});
     [[nodiscard]] static std::shared_ptr<Mesh> Sphere(float radius = 0.5F, int segments = 24, int rings = 16);
     // Upright along y, height measured between the two caps.

@@ -12,7 +12,7 @@
 namespace platform {
 
 class MeshRenderer : public ClonedComponent<MeshRenderer, Renderer> {
-  public:
+public:
     MeshRenderer() = default;
     explicit MeshRenderer(std::shared_ptr<Mesh> meshAsset, std::shared_ptr<Material> material = nullptr);
 

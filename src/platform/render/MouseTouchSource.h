@@ -20,13 +20,13 @@ union SDL_Event;
 namespace platform {
 
 class MouseTouchSource : public TouchSource {
-  public:
+public:
     // Window size in the coordinates of mouse events (kept up to date by resize events).
     void SetWindowSize(int width, int height);
     void HandleEvent(const SDL_Event& event);
     void Sample(std::vector<Touch>& out) override;
 
-  private:
+private:
     enum class Step { Down = 0, Move = 1, Up = 2 };
     struct Pending {
         Step step;

@@ -30,7 +30,7 @@ struct PaintVertex {
 };
 
 class Painter {
-  public:
+public:
     explicit Painter(Texture& target);
     ~Painter();
     Painter(const Painter&) = delete;
@@ -54,7 +54,7 @@ class Painter {
     // Draws one line with its box's bottom-left corner at the given point.
     void DrawText(std::string_view text, int pixelSize, Vec2 bottomLeft, Rgba color);
 
-  private:
+private:
     struct Backend;
     std::unique_ptr<Backend> backend;
     Texture& image;

@@ -31,14 +31,14 @@ Vec3 SphereDirection(Vec2 s) {
 
 ParticleEmitter::ParticleEmitter(const ParticleEmitter& other)
     : ClonedComponent(other),
-      playOnAwake(other.playOnAwake),
+      playOnActivate(other.playOnActivate),
       looping(other.looping),
       duration(other.duration),
-      emissionRate(other.emissionRate),
-      maxParticles(other.maxParticles),
-      startLifetime(other.startLifetime),
-      startSpeed(other.startSpeed),
-      startSize(other.startSize),
+      rate(other.rate),
+      capacity(other.capacity),
+      lifetime(other.lifetime),
+      speed(other.speed),
+      size(other.size),
       startColor(other.startColor),
       colorOverLifetimeEnabled(other.colorOverLifetimeEnabled),
       colorOverLifetime(other.colorOverLifetime),
@@ -52,7 +52,7 @@ void ParticleEmitter::Play() {
     playing = true;
     cycleTime = 0;
     emitDebt = 0;
-    particles.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+    particles.reserve(static_cast<std::size_t>(std::max(capacity, 0)));
 }
 
 void ParticleEmitter::Stop(bool clear) {
@@ -65,7 +65,7 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::EmitOne() {
-    if (static_cast<int>(particles.size()) >= maxParticles) return;
+    if (static_cast<int>(particles.size()) >= capacity) return;
     const Vec2 s = Spread(sequence++);
     Vec3 position = GetTransform().TransformPoint(shape.position);
     Vec3 direction = GetTransform().TransformDirection(SphereDirection(s));
@@ -81,14 +81,14 @@ void ParticleEmitter::EmitOne() {
         if (mesh.normals.size() == mesh.vertices.size())
             direction = placement.TransformDirection(mesh.normals[vertex]);
     }
-    particles.push_back(Particle{position, direction * startSpeed, startColor, 0});
+    particles.push_back(Particle{position, direction * speed, startColor, 0});
 }
 
 void ParticleEmitter::Simulate(float deltaTime) {
     for (std::size_t i = 0; i < particles.size();) {
         Particle& p = particles[i];
         p.age += deltaTime;
-        if (p.age >= startLifetime) {
+        if (p.age >= lifetime) {
             p = particles.back();
             particles.pop_back();
             continue;
@@ -102,7 +102,7 @@ void ParticleEmitter::Simulate(float deltaTime) {
         playing = false;
         return;
     }
-    emitDebt += emissionRate * deltaTime;
+    emitDebt += rate * deltaTime;
     while (emitDebt >= 1.0F) {
         emitDebt -= 1.0F;
         EmitOne();
@@ -113,7 +113,7 @@ Bounds ParticleEmitter::WorldBounds() const {
     if (particles.empty()) return Bounds{GetTransform().Position(), Vec3(0)};
     Bounds bounds{particles.front().position, Vec3(0)};
     for (const Particle& p : particles) bounds.Encapsulate(p.position);
-    bounds.extents += Vec3(startSize * 0.5F);
+    bounds.extents += Vec3(size * 0.5F);
     return bounds;
 }
 
@@ -123,12 +123,12 @@ Bounds ParticleEmitter::LocalBounds() const {
 
 void ParticleEmitter::AppendGeometry(WorldGeometry& out, const Camera& camera) const {
     const Quat facing = camera.GetTransform().Rotation();
-    const Vec3 right = facing * Vec3(startSize * 0.5F, 0, 0);
-    const Vec3 up = facing * Vec3(0, startSize * 0.5F, 0);
+    const Vec3 right = facing * Vec3(size * 0.5F, 0, 0);
+    const Vec3 up = facing * Vec3(0, size * 0.5F, 0);
     const Rgba tint = SlotColor(0);
     for (const Particle& p : particles) {
         Rgba color = p.color * tint;
-        if (colorOverLifetimeEnabled) color = color * colorOverLifetime.Evaluate(p.age / startLifetime);
+        if (colorOverLifetimeEnabled) color = color * colorOverLifetime.Evaluate(p.age / lifetime);
         const Vec3 a = p.position - right - up;
         const Vec3 b = p.position + right - up;
         const Vec3 c = p.position + right + up;
@@ -146,7 +146,7 @@ void ParticleEmitter::AppendGeometry(WorldGeometry& out, const Camera& camera) c
 
 void ParticleEmitter::OnActiveChanged(bool activeInHierarchy) {
     Renderer::OnActiveChanged(activeInHierarchy);
-    if (activeInHierarchy && playOnAwake) {
+    if (activeInHierarchy && playOnActivate) {
         Play();
     } else if (!activeInHierarchy) {
         Stop(true);

@@ -1,16 +1,16 @@
 // ParticleEmitter - small coloured quads that are emitted, fly and fade: the
 // glows, sparks and fire of auras and shots.
 //
-// While playing, an emitter emits emissionRate particles per second (up to
-// maxParticles alive) from its shape: a point, the surface of a sphere, or the
+// While playing, an emitter emits rate particles per second (up to
+// capacity alive) from its shape: a point, the surface of a sphere, or the
 // vertices of a mesh renderer (moved by the shape's position offset, given in
 // that renderer's own space), so an aura can hug a weapon's mesh. A particle
-// lives startLifetime seconds, flies at startSpeed along the shape's outward
-// direction, and is drawn facing the camera, startSize world units wide, in
+// lives lifetime seconds, flies at speed along the shape's outward
+// direction, and is drawn facing the camera, size world units wide, in
 // its start colour (taken when emitted) times the colour over lifetime.
 // Particles live in world space. The scene's RenderWorld steps emitters each
 // frame; an emitter whose object becomes active starts playing when
-// playOnAwake is set, and loses its particles when deactivated. Emission
+// playOnActivate is set, and loses its particles when deactivated. Emission
 // points follow an evenly spread fixed sequence, not random draws, so effects
 // never touch the game's random sequence.
 #pragma once
@@ -34,20 +34,20 @@ struct ParticleShape {
 };
 
 class ParticleEmitter : public ClonedComponent<ParticleEmitter, Renderer> {
-  public:
+public:
     ParticleEmitter() = default;
     ParticleEmitter(const ParticleEmitter& other);
     ParticleEmitter& operator=(const ParticleEmitter&) = delete;
     ~ParticleEmitter() override = default;
 
-    bool playOnAwake = true;
+    bool playOnActivate = true;
     bool looping = true;
-    float duration = 1.0F;       // seconds of emission of one cycle
-    float emissionRate = 10.0F;  // particles per second
-    int maxParticles = 100;
-    float startLifetime = 1.0F;
-    float startSpeed = 1.0F;
-    float startSize = 0.1F;
+    float duration = 1.0F;  // seconds of emission of one cycle
+    float rate = 10.0F;     // particles per second
+    int capacity = 100;
+    float lifetime = 1.0F;
+    float speed = 1.0F;
+    float size = 0.1F;
     Rgba startColor = Rgba::White();
     bool colorOverLifetimeEnabled = false;
     Gradient colorOverLifetime;
@@ -70,10 +70,10 @@ class ParticleEmitter : public ClonedComponent<ParticleEmitter, Renderer> {
     void AppendGeometry(WorldGeometry& out, const Camera& camera) const override;
     void RemapReferences(const CloneMap& map) override;
 
-  protected:
+protected:
     void OnActiveChanged(bool activeInHierarchy) override;
 
-  private:
+private:
     struct Particle {
         Vec3 position;
         Vec3 velocity;

@@ -24,7 +24,7 @@ RenderTarget::~RenderTarget() {
 void RenderTarget::Resize(int width, int height) {
     // The painter draws into the image's memory, which the resize replaces.
     painter.reset();
-    color.Reinitialize(std::max(width, 1), std::max(height, 1));
+    color.Resize(std::max(width, 1), std::max(height, 1));
 }
 
 Painter& RenderTarget::GetPainter() {

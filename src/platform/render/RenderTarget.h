@@ -1,7 +1,7 @@
 // RenderTarget - an off-screen image that cameras and canvases draw into.
 //
 // A render target owns its colour image (a Texture, read with
-// Texture::ReadPixels while the target is active, or shown directly by a raw
+// Texture::ReadBack while the target is active, or shown directly by a raw
 // image) and the painter that draws into it. Screen() is the process-wide
 // target that stands for the device screen: the composed frame of the window
 // front end and of snapshots; it follows the Screen size. Only one target is
@@ -18,7 +18,7 @@ namespace platform {
 class Painter;
 
 class RenderTarget {
-  public:
+public:
     RenderTarget(int width, int height);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
@@ -38,7 +38,7 @@ class RenderTarget {
     // The screen's frame, resized to the current Screen size when that changed.
     [[nodiscard]] static RenderTarget& Screen();
 
-  private:
+private:
     Texture color;
     std::unique_ptr<Painter> painter;
 };

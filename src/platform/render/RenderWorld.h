@@ -20,7 +20,7 @@ class ParticleEmitter;
 class Renderer;
 
 class RenderWorld : public SceneService {
-  public:
+public:
     explicit RenderWorld(Scene& owner) : SceneService(owner) {}
 
     void Add(Renderer& renderer);
@@ -37,7 +37,7 @@ class RenderWorld : public SceneService {
     // scene the engine does not run (or without an engine), the one of that scene. nullptr where none exists.
     [[nodiscard]] static std::array<RenderWorld*, 2> Loaded(const Scene* fallback = nullptr);
 
-  private:
+private:
     std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;
     std::vector<ParticleEmitter*> emitters;

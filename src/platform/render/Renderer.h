@@ -23,7 +23,7 @@ class Camera;
 class WorldGeometry;
 
 class Renderer : public ObjectComponent {
-  public:
+public:
     Renderer() = default;
     Renderer(const Renderer& other);
     Renderer& operator=(const Renderer&) = delete;
@@ -51,7 +51,7 @@ class Renderer : public ObjectComponent {
     // Appends this renderer's triangles in world space (camera passes only).
     virtual void AppendGeometry(WorldGeometry& out, const Camera& camera) const = 0;
 
-  protected:
+protected:
     // Colour and texture of material slot i: the property block's override, else the material's value.
     [[nodiscard]] Rgba SlotColor(std::size_t slot) const;
     [[nodiscard]] const Texture* SlotTexture(std::size_t slot) const;
@@ -65,7 +65,7 @@ class Renderer : public ObjectComponent {
     void OnDetach(Scene& owner) override;
     void OnActiveChanged(bool activeInHierarchy) override;
 
-  private:
+private:
     PropertyBlock block;
     Scene* scene = nullptr;
     bool listed = false;

@@ -9,7 +9,7 @@
 namespace platform {
 
 class Screen {
-  public:
+public:
     static constexpr int kDefaultWidth = 1080;
     static constexpr int kDefaultHeight = 1920;
 

@@ -21,7 +21,7 @@ namespace platform {
 class Texture;
 
 class ShaderProperties {
-  public:
+public:
     [[nodiscard]] static int PropertyId(std::string_view name) noexcept { return NameHash(name); }
 
     void SetColor(int id, Rgba value);
@@ -53,7 +53,7 @@ class ShaderProperties {
     [[nodiscard]] bool IsEmpty() const noexcept { return entries.empty(); }
     void Clear() noexcept { entries.clear(); }
 
-  private:
+private:
     enum class Kind { Color = 0, Float = 1, Vector = 2, Texture = 3 };
     struct Entry {
         int id = 0;

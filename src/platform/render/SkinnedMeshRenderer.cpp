@@ -90,7 +90,7 @@ void SkinnedMeshRenderer::BakePose(Mesh& out) const {
             out.tangents[v] = Vec4(glm::normalize(turn * Vec3(t)), t.w);
         }
     }
-    out.RecalculateBounds();
+    out.ComputeBounds();
 }
 
 Bounds SkinnedMeshRenderer::LocalBounds() const {

@@ -23,7 +23,7 @@ namespace platform {
 class Transform;
 
 class SkinnedMeshRenderer : public ClonedComponent<SkinnedMeshRenderer, Renderer> {
-  public:
+public:
     SkinnedMeshRenderer() = default;
     SkinnedMeshRenderer(const SkinnedMeshRenderer& other);
     SkinnedMeshRenderer& operator=(const SkinnedMeshRenderer&) = delete;
@@ -41,7 +41,7 @@ class SkinnedMeshRenderer : public ClonedComponent<SkinnedMeshRenderer, Renderer
     void AppendGeometry(WorldGeometry& out, const Camera& camera) const override;
     void RemapReferences(const CloneMap& map) override;
 
-  private:
+private:
     // Fills skinMatrices (bone world * bind pose, in the renderer's space); false when no mesh.
     bool PrepareSkin() const;
     // The blended skin matrix of one vertex's weights.

@@ -4,7 +4,7 @@
 // Sprites are assets shared through shared_ptr. The area is in texture pixels
 // from the bottom-left; an empty area means the whole texture. A sprite
 // without a texture draws as a plain rectangle in its colour (UI panels made
-// in code). pixelsPerUnit sets the world size of a sprite renderer's quad.
+// in code). pixelsPerWorldUnit sets the world size of a sprite renderer's quad.
 #pragma once
 
 #include <memory>
@@ -22,7 +22,7 @@ struct Sprite {
     std::shared_ptr<Texture> texture;
     Rect rect;               // pixels of the texture; empty: the whole texture
     Vec2 pivot{0.5F, 0.5F};  // 0 ... 1 inside the area
-    float pixelsPerUnit = 100.0F;
+    float pixelsPerWorldUnit = 100.0F;
 
     [[nodiscard]] static std::shared_ptr<Sprite> Create(std::string name, std::shared_ptr<Texture> texture);
 

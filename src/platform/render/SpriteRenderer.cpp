@@ -7,7 +7,7 @@ namespace platform {
 
 void SpriteRenderer::Corners(Vec2& lo, Vec2& hi) const {
     const Rect pixels = sprite->PixelRect();
-    const float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100.0F;
+    const float ppu = sprite->pixelsPerWorldUnit > 0 ? sprite->pixelsPerWorldUnit : 100.0F;
     const Vec2 size = pixels.Size() / ppu;
     lo = -sprite->pivot * size;
     hi = lo + size;

@@ -27,7 +27,7 @@ void AppendBytes(void* context, void* data, int size) {
 Texture::Texture() : id(NextTextureId()) {}
 
 Texture::Texture(int w, int h, Color32 fill) : id(NextTextureId()) {
-    Reinitialize(w, h, fill);
+    Resize(w, h, fill);
 }
 
 // A copy is a different image as far as uploaded copies are concerned: it gets its own id.
@@ -44,7 +44,7 @@ Texture& Texture::operator=(const Texture& other) {
     return *this;
 }
 
-void Texture::Reinitialize(int newWidth, int newHeight, Color32 fill) {
+void Texture::Resize(int newWidth, int newHeight, Color32 fill) {
     width = std::max(newWidth, 0);
     height = std::max(newHeight, 0);
     pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
@@ -87,7 +87,7 @@ std::uint8_t* Texture::MutableData() noexcept {
     return pixels.data();
 }
 
-bool Texture::ReadPixels(const Rect& source, int destX, int destY) {
+bool Texture::ReadBack(const Rect& source, int destX, int destY) {
     RenderTarget* active = RenderTarget::Active();
     const Texture& from = active != nullptr ? active->ColorTexture() : RenderTarget::Screen().ColorTexture();
     const int x0 = static_cast<int>(source.x);
@@ -109,7 +109,7 @@ bool Texture::ReadPixels(const Rect& source, int destX, int destY) {
     }
     MarkChanged();
     if (copied == 0) {
-        Log::Error("Texture '" + name + "': ReadPixels found no pixels to copy (area " + std::to_string(w) +
+        Log::Error("Texture '" + name + "': ReadBack found no pixels to copy (area " + std::to_string(w) +
                    " x " + std::to_string(h) + " of a " + std::to_string(from.width) + " x " +
                    std::to_string(from.height) + " source into a " + std::to_string(width) + " x " +
                    std::to_string(height) + " texture)");

@@ -19,7 +19,7 @@
 namespace platform {
 
 class Texture {
-  public:
+public:
     Texture();
     Texture(int width, int height, Color32 fill = {0, 0, 0, 0});
     Texture(const Texture& other);
@@ -31,7 +31,7 @@ class Texture {
     [[nodiscard]] int Width() const noexcept { return width; }
     [[nodiscard]] int Height() const noexcept { return height; }
     // Resizes to width x height (negative sizes count as 0); every pixel becomes fill.
-    void Reinitialize(int newWidth, int newHeight, Color32 fill = {0, 0, 0, 0});
+    void Resize(int newWidth, int newHeight, Color32 fill = {0, 0, 0, 0});
     void Fill(Color32 color);
 
     // Out-of-range reads give a transparent black pixel; out-of-range writes are ignored.
@@ -41,7 +41,7 @@ class Texture {
     // Copies the area of the active render target (the screen when none is
     // active) to (destX, destY) of this texture. Parts outside either image are
     // skipped. False, with a log line, when nothing could be read.
-    bool ReadPixels(const Rect& source, int destX, int destY);
+    bool ReadBack(const Rect& source, int destX, int destY);
 
     // PNG file bytes of the whole image; empty for a texture of size 0.
     [[nodiscard]] std::vector<std::uint8_t> EncodePng() const;
@@ -55,7 +55,7 @@ class Texture {
     [[nodiscard]] std::uint64_t Version() const noexcept { return version; }
     void MarkChanged() noexcept { ++version; }
 
-  private:
+private:
     [[nodiscard]] std::size_t Offset(int x, int y) const noexcept;
 
     std::vector<std::uint8_t> pixels;

@@ -18,7 +18,7 @@ class MouseTouchSource;
 class RenderTarget;
 
 class WindowPresenter {
-  public:
+public:
     WindowPresenter();
     ~WindowPresenter();
     WindowPresenter(const WindowPresenter&) = delete;
@@ -31,7 +31,7 @@ class WindowPresenter {
     void Present(const RenderTarget& frame);
     void Close();
 
-  private:
+private:
     struct Window;
     std::unique_ptr<Window> window;
     MouseTouchSource* touchSource = nullptr;

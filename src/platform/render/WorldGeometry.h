@@ -25,12 +25,12 @@ struct WorldTriangle {
 };
 
 class WorldGeometry {
-  public:
+public:
     void Clear() noexcept { triangles.clear(); }
     void Add(const WorldTriangle& triangle) { triangles.push_back(triangle); }
     [[nodiscard]] const std::vector<WorldTriangle>& Triangles() const noexcept { return triangles; }
 
-  private:
+private:
     std::vector<WorldTriangle> triangles;
 };
 

@@ -179,7 +179,8 @@ void Paint(Painter& painter, const std::vector<ScreenTriangle>& triangles, std::
 void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
     const auto w = static_cast<float>(target.Width());
     const auto h = static_cast<float>(target.Height());
-    const Rect pixels{camera.rect.x * w, camera.rect.y * h, camera.rect.width * w, camera.rect.height * h};
+    const Rect& v = camera.viewport;
+    const Rect pixels{v.x * w, v.y * h, v.width * w, v.height * h};
     if (const std::string problem = camera.SetupProblem(pixels); !problem.empty()) {
         camera.ReportProblem(problem);
         return;
@@ -195,8 +196,7 @@ void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
         if (world == nullptr) continue;
         for (const Renderer* renderer : world->Renderers()) {
             if (!renderer->IsDrawn()) continue;
-            if ((camera.cullingMask & (1U << static_cast<unsigned>(renderer->Object().Layer()))) == 0)
-                continue;
+            if ((camera.layerMask & (1U << static_cast<unsigned>(renderer->Object().Layer()))) == 0) continue;
             if (!projection.InFrustum(renderer->WorldBounds())) continue;
             renderer->AppendGeometry(scratch.geometry, camera);
         }
@@ -212,7 +212,7 @@ void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
 
     painter.Begin();
     painter.SetClip(pixels);
-    if (camera.clearFlags == CameraClear::SolidColor) painter.Fill(pixels, camera.backgroundColor);
+    if (camera.clearMode == CameraClear::SolidColor) painter.Fill(pixels, camera.backgroundColor);
     Paint(painter, scratch.triangles, scratch.batch);
     painter.End();
 }

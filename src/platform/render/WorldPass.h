@@ -17,7 +17,7 @@ class Camera;
 class RenderTarget;
 
 class WorldPass {
-  public:
+public:
     static void Draw(const Camera& camera, RenderTarget& target);
 };
 

@@ -1,18 +1,18 @@
 // Button - a pressable widget that reports presses and clicks.
 //
 // onPress is raised when a finger comes down on it, onClick when the finger
-// then lifts inside it; both only while it is pressable (see Selectable). A
+// then lifts inside it; both only while it is pressable (see Pressable). A
 // press that is dragged off the button, cancelled, or taken over by a scroll
 // view does not click.
 #pragma once
 
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Pressable.h"
 #include "platform/ui/UiEvent.h"
 
 namespace platform {
 
-class Button : public ClonedComponent<Button, Selectable> {
-  public:
+class Button : public ClonedComponent<Button, Pressable> {
+public:
     UiEvent<> onPress;
     UiEvent<> onClick;
 

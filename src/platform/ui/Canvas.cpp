@@ -10,11 +10,11 @@
 
 namespace platform {
 
-float Canvas::ScaleFactor() const {
-    if (!scaleWithScreenSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0F;
-    const float byWidth = std::log2(static_cast<float>(Screen::Width()) / referenceResolution.x);
-    const float byHeight = std::log2(static_cast<float>(Screen::Height()) / referenceResolution.y);
-    const float match = std::clamp(matchWidthOrHeight, 0.0F, 1.0F);
+float Canvas::Scale() const {
+    if (!scalesWithScreen || referenceSize.x <= 0 || referenceSize.y <= 0) return 1.0F;
+    const float byWidth = std::log2(static_cast<float>(Screen::Width()) / referenceSize.x);
+    const float byHeight = std::log2(static_cast<float>(Screen::Height()) / referenceSize.y);
+    const float match = std::clamp(heightMatch, 0.0F, 1.0F);
     return std::exp2(byWidth + (byHeight - byWidth) * match);
 }
 
@@ -32,11 +32,11 @@ UiRect& Canvas::Rect() const {
 
 void Canvas::Refresh() {
     if (!IsRoot()) return;
-    const float scale = ScaleFactor();
+    const float scale = Scale();
     const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     UiRect& rect = Rect();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0.5F, 0.5F};
-    rect.sizeDelta = screen / scale;
+    rect.sizeOffset = screen / scale;
     Transform& transform = GetTransform();
     transform.SetPositionAndRotation(Vec3(screen * 0.5F, 0), Quat(1, 0, 0, 0));
     const Transform* parent = transform.Parent();

@@ -10,10 +10,10 @@
 namespace platform {
 
 class CanvasGroup : public ClonedComponent<CanvasGroup> {
-  public:
+public:
     float alpha = 1.0F;
     bool interactable = true;
-    bool blocksRaycasts = true;
+    bool blocksTouches = true;
 };
 
 }  // namespace platform

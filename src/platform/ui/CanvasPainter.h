@@ -20,11 +20,11 @@ class Canvas;
 class Painter;
 
 class CanvasPainter {
-  public:
-    // Draws the root canvases, lowest sorting order first.
+public:
+    // Draws the root canvases, lowest draw order first.
     void Paint(const std::vector<Canvas*>& canvases, Painter& painter);
 
-  private:
+private:
     void PaintText(const UiTextBlock& block, Painter& painter);
 
     UiDrawList list;

@@ -3,7 +3,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Pressable.h"
 
 namespace platform {
 namespace {
@@ -13,13 +13,13 @@ void Walk(const SceneObject& object, UiDrawState state, bool blocks, bool intera
     if (!object.ActiveSelf()) return;
     if (const auto* group = object.GetComponent<CanvasGroup>()) {
         state.alpha *= group->alpha;
-        blocks = blocks && group->blocksRaycasts;
+        blocks = blocks && group->blocksTouches;
         interactable = interactable && group->interactable;
     }
     UiDrawState own = state;
-    if (const auto* selectable = object.GetComponent<Selectable>();
-        selectable != nullptr && (!selectable->interactable || !interactable)) {
-        own.tint = own.tint * selectable->disabledTint;
+    if (const auto* pressable = object.GetComponent<Pressable>();
+        pressable != nullptr && (!pressable->interactable || !interactable)) {
+        own.tint = own.tint * pressable->disabledTint;
     }
     for (const auto& component : object.Components()) {
         if (auto* widget = dynamic_cast<UiWidget*>(component.get())) out.push_back({widget, own, blocks});
@@ -31,7 +31,7 @@ void Walk(const SceneObject& object, UiDrawState state, bool blocks, bool intera
 
 void WalkCanvas(const Canvas& canvas, std::vector<UiVisit>& out) {
     UiDrawState state;
-    state.canvasScale = canvas.ScaleFactor();
+    state.canvasScale = canvas.Scale();
     Walk(canvas.Object(), state, true, true, out);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Pressable.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -6,7 +6,7 @@
 
 namespace platform {
 
-bool Selectable::IsInteractable() const {
+bool Pressable::IsInteractable() const {
     if (!interactable) return false;
     for (const SceneObject* node = ObjectOrNull(); node != nullptr; node = node->Parent()) {
         if (const auto* group = node->GetComponent<CanvasGroup>(); group != nullptr && !group->interactable) {
@@ -16,11 +16,11 @@ bool Selectable::IsInteractable() const {
     return true;
 }
 
-void Selectable::OnDetach(Scene& scene) {
+void Pressable::OnDetach(Scene& scene) {
     UiEventDispatcher::ForgetPresses(*this, &scene);
 }
 
-void Selectable::OnActiveChanged(bool activeInHierarchy) {
+void Pressable::OnActiveChanged(bool activeInHierarchy) {
     if (!activeInHierarchy && ObjectOrNull() != nullptr)
         UiEventDispatcher::ForgetPresses(*this, Object().GetScene());
 }

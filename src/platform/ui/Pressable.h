@@ -1,4 +1,4 @@
-// Selectable - the base of widgets a finger presses: buttons, sliders,
+// Pressable - the base of widgets a finger presses: buttons, sliders,
 // scroll bars, scroll views.
 //
 // The touch dispatcher sends one press at a time to a widget: it begins where
@@ -15,8 +15,8 @@
 
 namespace platform {
 
-class Selectable : public UiWidget {
-  public:
+class Pressable : public UiWidget {
+public:
     bool interactable = true;
     Rgba disabledTint{0.6F, 0.6F, 0.6F, 1.0F};  // for the graphics on its object while not pressable
 
@@ -28,9 +28,9 @@ class Selectable : public UiWidget {
     virtual void OnPressMoved(Vec2 /*screenPoint*/, Vec2 /*delta*/) {}
     virtual void OnPressEnded(Vec2 /*screenPoint*/, bool /*releasedOver*/) {}
 
-  protected:
-    Selectable() = default;
-    Selectable(const Selectable& other) = default;
+protected:
+    Pressable() = default;
+    Pressable(const Pressable& other) = default;
 
     void OnDetach(Scene& scene) override;
     void OnActiveChanged(bool activeInHierarchy) override;

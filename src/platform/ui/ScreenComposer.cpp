@@ -26,10 +26,10 @@ void ScreenComposer::Compose(RenderTarget& target) {
         }
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
-        const bool aOffScreen = a->targetTexture != nullptr;
-        const bool bOffScreen = b->targetTexture != nullptr;
+        const bool aOffScreen = a->renderTarget != nullptr;
+        const bool bOffScreen = b->renderTarget != nullptr;
         if (aOffScreen != bOffScreen) return aOffScreen;
-        return a->depth < b->depth;
+        return a->drawOrder < b->drawOrder;
     });
 
     Painter& painter = target.GetPainter();
@@ -39,7 +39,7 @@ void ScreenComposer::Compose(RenderTarget& target) {
     painter.End();
     bool screenCamera = false;
     for (Camera* camera : cameras) {
-        if (camera->targetTexture != nullptr) {
+        if (camera->renderTarget != nullptr) {
             camera->Render();
         } else {
             screenCamera = true;

@@ -22,13 +22,13 @@ class Engine;
 class RenderTarget;
 
 class ScreenComposer {
-  public:
+public:
     // Draws the frame into the target (normally RenderTarget::Screen()).
     void Compose(RenderTarget& target);
 
     [[nodiscard]] static ScreenComposer& Shared();
 
-  private:
+private:
     std::vector<Camera*> cameras;
     std::vector<Canvas*> canvases;
     CanvasPainter canvasPainter;
@@ -39,7 +39,7 @@ class ScreenComposer {
 // the engine's scene kept across loads, which exists for the engine's whole
 // life; Install adds it there (once).
 class ScreenDrawService : public SceneService {
-  public:
+public:
     explicit ScreenDrawService(Scene& owner) : SceneService(owner) {}
     static void Install(Engine& engine);
     void OnDraw() override;

@@ -10,15 +10,12 @@
 namespace platform {
 
 ScrollView::ScrollView(const ScrollView& other)
-    : ClonedComponent(other),
-      content(other.content),
-      viewport(other.viewport),
-      verticalScrollbar(other.verticalScrollbar) {}
+    : ClonedComponent(other), content(other.content), viewport(other.viewport), scrollBar(other.scrollBar) {}
 
 void ScrollView::RemapReferences(const CloneMap& map) {
     map.RemapInPlace(content);
     map.RemapInPlace(viewport);
-    map.RemapInPlace(verticalScrollbar);
+    map.RemapInPlace(scrollBar);
 }
 
 bool ScrollView::Measure(Span& span) const {
@@ -37,7 +34,7 @@ bool ScrollView::Measure(Span& span) const {
     return true;
 }
 
-float ScrollView::VerticalNormalizedPosition() const {
+float ScrollView::ScrollPosition() const {
     Span span;
     if (!Measure(span)) return 1;
     const float hidden = span.Hidden();
@@ -45,7 +42,7 @@ float ScrollView::VerticalNormalizedPosition() const {
     return std::clamp((span.viewMin - span.contentMin) / hidden, 0.0F, 1.0F);
 }
 
-void ScrollView::SetVerticalNormalizedPosition(float position) {
+void ScrollView::SetScrollPosition(float position) {
     MoveContent(position, true);
 }
 
@@ -58,11 +55,11 @@ void ScrollView::MoveContent(float position, bool updateScrollbar) {
     const float wantedMin =
         hidden > 0 ? span.viewMin - normalized * hidden : span.viewMax - (span.contentMax - span.contentMin);
     content->GetTransform().localPosition.y += wantedMin - span.contentMin;
-    if (updateScrollbar && verticalScrollbar != nullptr) {
+    if (updateScrollbar && scrollBar != nullptr) {
         following = true;
         const float total = span.contentMax - span.contentMin;
-        verticalScrollbar->SetSize(total > 0 ? std::min(1.0F, (span.viewMax - span.viewMin) / total) : 1.0F);
-        verticalScrollbar->SetValue(normalized);
+        scrollBar->SetSize(total > 0 ? std::min(1.0F, (span.viewMax - span.viewMin) / total) : 1.0F);
+        scrollBar->SetValue(normalized);
         following = false;
     }
 }
@@ -75,17 +72,17 @@ void ScrollView::OnPressMoved(Vec2 screenPoint, Vec2 delta) {
                                       : delta.y;
     Span span;
     if (!Measure(span) || span.Hidden() <= 0) return;
-    SetVerticalNormalizedPosition(VerticalNormalizedPosition() - dy / span.Hidden());
+    SetScrollPosition(ScrollPosition() - dy / span.Hidden());
 }
 
 void ScrollView::OnActiveChanged(bool activeInHierarchy) {
-    Selectable::OnActiveChanged(activeInHierarchy);
+    Pressable::OnActiveChanged(activeInHierarchy);
     if (!activeInHierarchy) {
         Unlink();
         return;
     }
-    if (verticalScrollbar != nullptr && scrollbarListener == 0) {
-        scrollbarListener = verticalScrollbar->onValueChanged.AddListener([this](float value) {
+    if (scrollBar != nullptr && scrollbarListener == 0) {
+        scrollbarListener = scrollBar->onChanged.AddListener([this](float value) {
             if (!following) MoveContent(value, false);
         });
     }
@@ -93,12 +90,12 @@ void ScrollView::OnActiveChanged(bool activeInHierarchy) {
 
 void ScrollView::OnDetach(Scene& scene) {
     Unlink();
-    Selectable::OnDetach(scene);
+    Pressable::OnDetach(scene);
 }
 
 void ScrollView::Unlink() {
-    if (verticalScrollbar != nullptr && scrollbarListener != 0) {
-        verticalScrollbar->onValueChanged.RemoveListener(scrollbarListener);
+    if (scrollBar != nullptr && scrollbarListener != 0) {
+        scrollBar->onChanged.RemoveListener(scrollbarListener);
     }
     scrollbarListener = 0;
 }

@@ -19,7 +19,7 @@ void Scrollbar::SetValueWithoutNotify(float newValue) {
 void Scrollbar::SetValue(float newValue) {
     const float before = value;
     SetValueWithoutNotify(newValue);
-    if (value != before) onValueChanged.Invoke(value);
+    if (value != before) onChanged.Invoke(value);
 }
 
 void Scrollbar::SetSize(float newSize) {

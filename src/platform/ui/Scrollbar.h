@@ -2,22 +2,22 @@
 // 1 at the top) says how far a scroll view's content is scrolled.
 //
 // size (0 ... 1) is the handle's share of the track. Setting the value clamps
-// it, moves the handle and raises onValueChanged when it changed. Pressing or
+// it, moves the handle and raises onChanged when it changed. Pressing or
 // dragging on the bar while it is pressable moves the handle's centre to the
 // finger.
 #pragma once
 
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Pressable.h"
 #include "platform/ui/UiEvent.h"
 
 namespace platform {
 
 class UiRect;
 
-class Scrollbar : public ClonedComponent<Scrollbar, Selectable> {
-  public:
+class Scrollbar : public ClonedComponent<Scrollbar, Pressable> {
+public:
     UiRect* handleRect = nullptr;
-    UiEvent<float> onValueChanged;
+    UiEvent<float> onChanged;
 
     [[nodiscard]] float Value() const noexcept { return value; }
     void SetValue(float newValue);
@@ -30,7 +30,7 @@ class Scrollbar : public ClonedComponent<Scrollbar, Selectable> {
     void OnPressMoved(Vec2 screenPoint, Vec2 delta) override;
     void RemapReferences(const CloneMap& map) override;
 
-  private:
+private:
     void SetFromScreen(Vec2 screenPoint);
     void UpdateVisuals() const;
 

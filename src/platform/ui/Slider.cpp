@@ -17,14 +17,14 @@ void Slider::SetValueWithoutNotify(float newValue) {
     const float lo = std::min(minValue, maxValue);
     const float hi = std::max(minValue, maxValue);
     value = std::clamp(newValue, lo, hi);
-    if (wholeNumbers) value = std::round(value);
+    if (integerSteps) value = std::round(value);
     UpdateVisuals();
 }
 
 void Slider::SetValue(float newValue) {
     const float before = value;
     SetValueWithoutNotify(newValue);
-    if (value != before) onValueChanged.Invoke(value);
+    if (value != before) onChanged.Invoke(value);
 }
 
 float Slider::NormalizedValue() const {

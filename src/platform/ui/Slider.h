@@ -1,27 +1,27 @@
 // Slider - a value between minValue and maxValue shown by a fill and a handle
 // along its rectangle from left to right (value bars, settings).
 //
-// Setting the value clamps it (rounding when wholeNumbers), moves the fill's
+// Setting the value clamps it (rounding when integerSteps), moves the fill's
 // right anchor and the handle's anchors to the value's place and raises
-// onValueChanged when the value changed. Pressing or dragging inside the
+// onChanged when the value changed. Pressing or dragging inside the
 // slider while it is pressable sets the value under the finger.
 #pragma once
 
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Pressable.h"
 #include "platform/ui/UiEvent.h"
 
 namespace platform {
 
 class UiRect;
 
-class Slider : public ClonedComponent<Slider, Selectable> {
-  public:
+class Slider : public ClonedComponent<Slider, Pressable> {
+public:
     float minValue = 0;
     float maxValue = 1;
-    bool wholeNumbers = false;
+    bool integerSteps = false;
     UiRect* fillRect = nullptr;    // stretched from the left edge to the value
     UiRect* handleRect = nullptr;  // anchored at the value
-    UiEvent<float> onValueChanged;
+    UiEvent<float> onChanged;
 
     [[nodiscard]] float Value() const noexcept { return value; }
     void SetValue(float newValue);
@@ -34,7 +34,7 @@ class Slider : public ClonedComponent<Slider, Selectable> {
     void OnPressMoved(Vec2 screenPoint, Vec2 delta) override;
     void RemapReferences(const CloneMap& map) override;
 
-  private:
+private:
     void SetFromScreen(Vec2 screenPoint);
     void UpdateVisuals() const;
 

@@ -3,7 +3,7 @@
 // as icons from spriteAsset (see TextRuns), one line high.
 //
 // fontSize is in canvas units: it grows and shrinks with the canvas and the
-// label's own scale. Labels do not catch touches unless raycastTarget is set.
+// label's own scale. Labels do not catch touches unless catchesTouches is set.
 // Text that does not fit is drawn anyway (no wrapping, no clipping).
 #pragma once
 
@@ -17,8 +17,8 @@
 namespace platform {
 
 class TextLabel : public ClonedComponent<TextLabel, UiGraphic> {
-  public:
-    TextLabel() { raycastTarget = false; }
+public:
+    TextLabel() { catchesTouches = false; }
 
     std::string text;
     float fontSize = 36.0F;

@@ -42,7 +42,7 @@ struct UiTextBlock {
 };
 
 class UiDrawList {
-  public:
+public:
     enum class Kind { Triangles = 0, Text = 1 };
     struct Command {
         Kind kind = Kind::Triangles;
@@ -61,7 +61,7 @@ class UiDrawList {
     [[nodiscard]] std::span<const PaintVertex> Vertices(const Command& command) const;
     [[nodiscard]] const UiTextBlock& Text(const Command& command) const { return texts[command.first]; }
 
-  private:
+private:
     std::vector<Command> commands;
     std::vector<PaintVertex> vertices;
     std::vector<UiTextBlock> texts;

@@ -15,7 +15,7 @@ namespace platform {
 
 template <class... Args>
 class UiEvent {
-  public:
+public:
     using Listener = std::function<void(Args...)>;
 
     UiEvent() = default;
@@ -53,7 +53,7 @@ class UiEvent {
         Compact();
     }
 
-  private:
+private:
     struct Entry {
         int id;
         Listener listener;

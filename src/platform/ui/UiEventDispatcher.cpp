@@ -7,25 +7,25 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/TouchInput.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Pressable.h"
 
 namespace platform {
 namespace {
 
 // The nearest pressable widget on the object or one of its ancestors.
-Selectable* PressableAbove(const SceneObject& object) {
+Pressable* PressableAbove(const SceneObject& object) {
     for (const SceneObject* node = &object; node != nullptr; node = node->Parent()) {
-        if (auto* selectable = node->GetComponent<Selectable>()) return selectable;
+        if (auto* pressable = node->GetComponent<Pressable>()) return pressable;
     }
     return nullptr;
 }
 
 // The nearest draggable widget strictly above the given one.
-Selectable* DraggerAbove(const Selectable& pressed) {
+Pressable* DraggerAbove(const Pressable& pressed) {
     for (const SceneObject* node = pressed.Object().Parent(); node != nullptr; node = node->Parent()) {
-        if (auto* selectable = node->GetComponent<Selectable>();
-            selectable != nullptr && selectable->WantsDrag()) {
-            return selectable;
+        if (auto* pressable = node->GetComponent<Pressable>();
+            pressable != nullptr && pressable->WantsDrag()) {
+            return pressable;
         }
     }
     return nullptr;
@@ -60,7 +60,7 @@ void UiEventDispatcher::LoadedCanvases(std::vector<Canvas*>& out, Scene* fallbac
         take(fallback);
     }
     std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+                     [](const Canvas* a, const Canvas* b) { return a->drawOrder < b->drawOrder; });
     for (Canvas* canvas : out) canvas->Refresh();
 }
 
@@ -72,21 +72,21 @@ bool UiEventDispatcher::HandlesInput() const {
            engine->Current().FindService<UiEventDispatcher>() == nullptr;
 }
 
-Selectable* UiEventDispatcher::FindTarget(Vec2 point) {
+Pressable* UiEventDispatcher::FindTarget(Vec2 point) {
     LoadedCanvases(orderScratch, &GetScene());
     visitScratch.clear();
     for (const Canvas* canvas : orderScratch) WalkCanvas(*canvas, visitScratch);
     for (const UiVisit& visit : std::views::reverse(visitScratch)) {
         if (!visit.blocksTouches) continue;
         UiWidget* widget = visit.widget;
-        auto* selectable = dynamic_cast<Selectable*>(widget);
-        if (selectable == nullptr && !widget->CatchesTouches()) continue;
+        auto* pressable = dynamic_cast<Pressable*>(widget);
+        if (pressable == nullptr && !widget->CatchesTouches()) continue;
         if (!widget->ContainsScreenPoint(point)) continue;
-        if (selectable == nullptr) {
-            selectable = PressableAbove(widget->Object());
-            if (selectable == nullptr) return nullptr;  // a plain graphic swallows the touch
+        if (pressable == nullptr) {
+            pressable = PressableAbove(widget->Object());
+            if (pressable == nullptr) return nullptr;  // a plain graphic swallows the touch
         }
-        if (selectable->IsInteractable()) return selectable;
+        if (pressable->IsInteractable()) return pressable;
     }
     return nullptr;
 }
@@ -100,7 +100,7 @@ UiEventDispatcher::Press* UiEventDispatcher::Find(int fingerId) {
 
 void UiEventDispatcher::Begin(int fingerId, Vec2 point) {
     if (Press* stale = Find(fingerId)) End(*stale, point, false);
-    Selectable* target = FindTarget(point);
+    Pressable* target = FindTarget(point);
     if (target == nullptr) return;
     for (Press& press : presses) {
         if (press.target != nullptr) continue;
@@ -116,7 +116,7 @@ void UiEventDispatcher::Move(Press& press, Vec2 point) {
     if (!press.dragged && glm::length(point - press.start) > kDragThreshold) {
         press.dragged = true;
         if (!press.target->WantsDrag()) {
-            if (Selectable* dragger = DraggerAbove(*press.target);
+            if (Pressable* dragger = DraggerAbove(*press.target);
                 dragger != nullptr && dragger->IsInteractable()) {
                 press.target->OnPressEnded(point, false);
                 press.target = dragger;
@@ -130,7 +130,7 @@ void UiEventDispatcher::Move(Press& press, Vec2 point) {
 }
 
 void UiEventDispatcher::End(Press& press, Vec2 point, bool lifted) {
-    Selectable* target = press.target;
+    Pressable* target = press.target;
     press = Press{};
     target->OnPressEnded(point, lifted && target->ContainsScreenPoint(point));
 }
@@ -157,13 +157,13 @@ void UiEventDispatcher::OnInput() {
     }
 }
 
-void UiEventDispatcher::Forget(const Selectable& widget) {
+void UiEventDispatcher::Forget(const Pressable& widget) {
     for (Press& press : presses) {
         if (press.target == &widget) press = Press{};
     }
 }
 
-void UiEventDispatcher::ForgetPresses(const Selectable& widget, Scene* scene) {
+void UiEventDispatcher::ForgetPresses(const Pressable& widget, Scene* scene) {
     // A press is held by the widget's own scene or by the current scene's dispatcher (see HandlesInput). The
     // current scene is asked for through the null-safe accessor: this also runs while the engine tears down.
     for (Scene* holder : {scene, Engine::CurrentScene()}) {

@@ -5,7 +5,7 @@
 // dispatcher of the current scene (or, when that has none, the one of the
 // scene kept across loads) lays out the root canvases of both scenes, and for
 // every finger that touches down finds the topmost widget under it, front to
-// back in drawing order (higher sortingOrder first): a pressable widget that
+// back in drawing order (higher drawOrder first): a pressable widget that
 // is interactable takes the press; one that is not, or any widget whose canvas
 // groups do not block touches, is skipped; a graphic that catches touches
 // hands the press to the nearest pressable widget on its object or above it
@@ -25,10 +25,10 @@
 namespace platform {
 
 class Canvas;
-class Selectable;
+class Pressable;
 
 class UiEventDispatcher : public SceneService {
-  public:
+public:
     static constexpr float kDragThreshold = 12.0F;
 
     explicit UiEventDispatcher(Scene& owner) : SceneService(owner) {}
@@ -40,18 +40,18 @@ class UiEventDispatcher : public SceneService {
     void OnInput() override;
 
     // The pressable widget a touch at this point would press now (nullptr: none, or swallowed).
-    [[nodiscard]] Selectable* FindTarget(Vec2 screenPoint);
+    [[nodiscard]] Pressable* FindTarget(Vec2 screenPoint);
     // Drops every press held on the widget, without callbacks (the widget is going away).
-    void Forget(const Selectable& widget);
-    static void ForgetPresses(const Selectable& widget, Scene* scene);
+    void Forget(const Pressable& widget);
+    static void ForgetPresses(const Pressable& widget, Scene* scene);
 
     // The root canvases of the loaded scenes in drawing order, laid out for the current screen.
     static void LoadedCanvases(std::vector<Canvas*>& out, Scene* fallback = nullptr);
 
-  private:
+private:
     struct Press {
         int fingerId = -1;
-        Selectable* target = nullptr;
+        Pressable* target = nullptr;
         Vec2 start{0, 0};
         Vec2 last{0, 0};
         bool dragged = false;

@@ -50,19 +50,19 @@ void AppendRadial(const Mapping& map, float amount, Color32 color, const Texture
 void UiImage::AppendDraw(UiDrawList& out, const UiDrawState& state) const {
     const UiRect* rect = Rect();
     if (rect == nullptr) return;
-    const float amount = fillMethod == ImageFill::None ? 1.0F : std::clamp(fillAmount, 0.0F, 1.0F);
+    const float amount = fillMode == ImageFill::None ? 1.0F : std::clamp(fillAmount, 0.0F, 1.0F);
     if (amount <= 0) return;
     const Rgba tint = DrawColor(state);
     if (tint.a <= 0) return;
     const Mapping map{rect->WorldCorners(), sprite ? sprite->UvRect() : platform::Rect{0, 0, 1, 1}};
     const Texture* texture = sprite ? sprite->texture.get() : nullptr;
     const Color32 color = tint.ToColor32();
-    if (fillMethod == ImageFill::Radial360) {
+    if (fillMode == ImageFill::Radial360) {
         AppendRadial(map, amount, color, texture, out);
         return;
     }
-    const float u1 = fillMethod == ImageFill::Horizontal ? amount : 1.0F;
-    const float v1 = fillMethod == ImageFill::Vertical ? amount : 1.0F;
+    const float u1 = fillMode == ImageFill::Horizontal ? amount : 1.0F;
+    const float v1 = fillMode == ImageFill::Vertical ? amount : 1.0F;
     const std::array<PaintVertex, 6> quad = {map.Vertex(0, 0, color),   map.Vertex(0, v1, color),
                                              map.Vertex(u1, v1, color), map.Vertex(0, 0, color),
                                              map.Vertex(u1, v1, color), map.Vertex(u1, 0, color)};

@@ -16,9 +16,9 @@ namespace platform {
 enum class ImageFill { None = 0, Horizontal = 1, Vertical = 2, Radial360 = 3 };
 
 class UiImage : public ClonedComponent<UiImage, UiGraphic> {
-  public:
+public:
     std::shared_ptr<Sprite> sprite;
-    ImageFill fillMethod = ImageFill::None;
+    ImageFill fillMode = ImageFill::None;
     float fillAmount = 1.0F;
 
     void AppendDraw(UiDrawList& out, const UiDrawState& state) const override;

@@ -15,7 +15,7 @@ class RenderTarget;
 class Texture;
 
 class UiRawImage : public ClonedComponent<UiRawImage, UiGraphic> {
-  public:
+public:
     std::shared_ptr<Texture> texture;
     RenderTarget* renderTarget = nullptr;  // not owned
     platform::Rect uvRect{0, 0, 1, 1};

@@ -12,13 +12,13 @@ UiRect* UiRect::ParentRect() const {
 Vec2 UiRect::Size() const {
     const UiRect* parent = ParentRect();
     const Vec2 parentSize = parent != nullptr ? parent->Size() : Vec2(0);
-    return parentSize * (anchorMax - anchorMin) + sizeDelta;
+    return parentSize * (anchorMax - anchorMin) + sizeOffset;
 }
 
 void UiRect::SetSize(Vec2 size) {
     const UiRect* parent = ParentRect();
     const Vec2 parentSize = parent != nullptr ? parent->Size() : Vec2(0);
-    sizeDelta = size - parentSize * (anchorMax - anchorMin);
+    sizeOffset = size - parentSize * (anchorMax - anchorMin);
 }
 
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
@@ -32,7 +32,7 @@ void UiRect::Stretch() {
     anchorMin = {0, 0};
     anchorMax = {1, 1};
     pivot = {0.5F, 0.5F};
-    sizeDelta = {0, 0};
+    sizeOffset = {0, 0};
     SetAnchoredPosition({0, 0});
 }
 

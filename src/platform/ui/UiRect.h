@@ -2,7 +2,7 @@
 // rectangle: anchors, pivot, anchored position and size.
 //
 // Anchors (0 ... 1 of the parent's size) fix the rectangle's reference points
-// in the parent; sizeDelta is what the rectangle adds to the span between its
+// in the parent; sizeOffset is what the rectangle adds to the span between its
 // anchors (with equal anchors it is simply the size); the pivot (0 ... 1 of
 // its own size) is the point placed at the object's position. The object's
 // Transform holds the position: the anchored position is the pivot's offset
@@ -20,15 +20,15 @@
 namespace platform {
 
 class UiRect : public ClonedComponent<UiRect> {
-  public:
+public:
     Vec2 anchorMin{0.5F, 0.5F};
     Vec2 anchorMax{0.5F, 0.5F};
     Vec2 pivot{0.5F, 0.5F};
-    Vec2 sizeDelta{100, 100};
+    Vec2 sizeOffset{100, 100};
 
     [[nodiscard]] Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
-    // The rectangle's size; setting it changes sizeDelta to give that size in the current parent.
+    // The rectangle's size; setting it changes sizeOffset to give that size in the current parent.
     [[nodiscard]] Vec2 Size() const;
     void SetSize(Vec2 size);
     // New anchors; the anchored position stays what it was.
@@ -44,7 +44,7 @@ class UiRect : public ClonedComponent<UiRect> {
     [[nodiscard]] std::array<Vec3, 4> WorldCorners() const;
     [[nodiscard]] bool ContainsScreenPoint(Vec2 screenPoint) const;
 
-  private:
+private:
     [[nodiscard]] Vec2 AnchorReference() const;
 };
 

@@ -3,7 +3,7 @@
 //
 // A widget uses its object's UiRect for where it is; without one it draws
 // nothing and takes no touches. UiGraphic is the base of widgets that draw
-// (a colour, and raycastTarget: whether the graphic catches touches for the
+// (a colour, and catchesTouches: whether the graphic catches touches for the
 // nearest pressable widget on it or above it - or swallows them when there is
 // none). The canvas walk calls AppendDraw in drawing order with the opacity
 // and tint the canvas groups and a disabled button give it.
@@ -25,7 +25,7 @@ struct UiDrawState {
 };
 
 class UiWidget : public ObjectComponent {
-  public:
+public:
     [[nodiscard]] UiRect* Rect() const;
     [[nodiscard]] bool ContainsScreenPoint(Vec2 screenPoint) const;
     // True for graphics that catch touches (see UiGraphic).
@@ -34,13 +34,13 @@ class UiWidget : public ObjectComponent {
 };
 
 class UiGraphic : public UiWidget {
-  public:
+public:
     Rgba color = Rgba::White();
-    bool raycastTarget = true;
+    bool catchesTouches = true;
 
-    [[nodiscard]] bool CatchesTouches() const override { return raycastTarget; }
+    [[nodiscard]] bool CatchesTouches() const override { return catchesTouches; }
 
-  protected:
+protected:
     // The colour to draw with: own colour, tint and group alpha.
     [[nodiscard]] Rgba DrawColor(const UiDrawState& state) const;
 };

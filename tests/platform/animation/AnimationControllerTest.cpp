@@ -36,7 +36,8 @@ std::shared_ptr<platform::AnimationClip> FireClip() {
     clip->name = "Fire";
     clip->length = 0.5F;
     clip->events = {{0.24F, "BulletFire"}};
-    clip->tracks = {{"muzzle", {}, {{0, platform::EulerDegrees(0, 0, 0)}, {0.5F, platform::EulerDegrees(0, 90, 0)}}, {}}};
+    clip->tracks = {
+        {"muzzle", {}, {{0, platform::EulerDegrees(0, 0, 0)}, {0.5F, platform::EulerDegrees(0, 90, 0)}}, {}}};
     return clip;
 }
 
@@ -80,11 +81,11 @@ protected:
 };
 
 TEST_F(AnimationControllerTest, StartsInTheDefaultStateAndMovesNormalisedTimeByFrames) {
-    EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
+    EXPECT_TRUE(animator->CurrentState().Is("Idle"));
     animator->Play("Run");
     Frames(30);
     const auto run = animator->CurrentState();
-    EXPECT_TRUE(run.IsName("Run"));
+    EXPECT_TRUE(run.Is("Run"));
     EXPECT_FLOAT_EQ(run.length, 2.0F);
     EXPECT_NEAR(run.normalizedTime, 0.25F, 1e-4F) << "half a second of a two-second state";
     Frames(150);
@@ -102,7 +103,7 @@ TEST_F(AnimationControllerTest, SpeedScalesTimeAndZeroFreezesIt) {
     animator->SetTrigger("FallImpact");
     animator->Play("Falling");
     Frames(10);
-    EXPECT_TRUE(animator->CurrentState().IsName("Falling")) << "frozen: no transitions either";
+    EXPECT_TRUE(animator->CurrentState().Is("Falling")) << "frozen: no transitions either";
 }
 
 TEST_F(AnimationControllerTest, PlayStartsAStateFromTheBeginningOrAGivenTime) {
@@ -110,49 +111,49 @@ TEST_F(AnimationControllerTest, PlayStartsAStateFromTheBeginningOrAGivenTime) {
     Frames(20);
     animator->Play("Run");
     EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 0.0F);
-    animator->Play(AnimationController::StringToHash("Run"), 0, 0.75F);
+    animator->Play(platform::NameHash("Run"), 0, 0.75F);
     EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 0.75F);
 }
 
 TEST_F(AnimationControllerTest, CrossFadeCompletesAfterItsShareOfTheSourceLength) {
-    animator->Play("Run");           // two seconds long
+    animator->Play("Run");               // two seconds long
     animator->CrossFade("Idle", 0.25F);  // half a second
-    EXPECT_TRUE(animator->IsInTransition());
-    EXPECT_TRUE(animator->CurrentState().IsName("Run")) << "the source stays current while blending";
-    EXPECT_TRUE(animator->NextState().IsName("Idle"));
+    EXPECT_TRUE(animator->IsBlending());
+    EXPECT_TRUE(animator->CurrentState().Is("Run")) << "the source stays current while blending";
+    EXPECT_TRUE(animator->NextState().Is("Idle"));
     Frames(29);
-    EXPECT_TRUE(animator->IsInTransition());
+    EXPECT_TRUE(animator->IsBlending());
     Frames(2);
-    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_FALSE(animator->IsBlending());
     const auto idle = animator->CurrentState();
-    EXPECT_TRUE(idle.IsName("Idle"));
+    EXPECT_TRUE(idle.Is("Idle"));
     EXPECT_NEAR(idle.normalizedTime, 0.5F, 0.02F) << "the destination ran during the blend";
 }
 
 TEST_F(AnimationControllerTest, TriggerMovesFallingToLandingAndIsUsedUp) {
     animator->Play("Falling");
     Frames(3);
-    EXPECT_TRUE(animator->CurrentState().IsName("Falling"));
+    EXPECT_TRUE(animator->CurrentState().Is("Falling"));
     animator->SetTrigger("FallImpact");
     Frames(1);
-    EXPECT_TRUE(animator->CurrentState().IsName("Landing"));
+    EXPECT_TRUE(animator->CurrentState().Is("Landing"));
     animator->Play("Falling");
     Frames(2);
-    EXPECT_TRUE(animator->CurrentState().IsName("Falling")) << "the trigger was consumed by the first transition";
+    EXPECT_TRUE(animator->CurrentState().Is("Falling")) << "the trigger was consumed by the first transition";
 }
 
 TEST_F(AnimationControllerTest, ExitTimeAndFloatConditionsMoveOn) {
     animator->Play("Landing");
     Frames(58);
-    EXPECT_TRUE(animator->CurrentState().IsName("Landing"));
+    EXPECT_TRUE(animator->CurrentState().Is("Landing"));
     Frames(2);  // one second of frame times, give or take the rounding of 1/60
-    EXPECT_TRUE(animator->CurrentState().IsName("Idle")) << "after one full length";
+    EXPECT_TRUE(animator->CurrentState().Is("Idle")) << "after one full length";
     animator->SetFloat("MoveSpeed", 0.05F);
     Frames(2);
-    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_FALSE(animator->IsBlending());
     animator->SetFloat("MoveSpeed", 0.5F);
     Frames(1);
-    EXPECT_TRUE(animator->NextState().IsName("Run"));
+    EXPECT_TRUE(animator->NextState().Is("Run"));
     EXPECT_FLOAT_EQ(animator->GetFloat("MoveSpeed"), 0.5F);
 }
 
@@ -163,7 +164,7 @@ TEST_F(AnimationControllerTest, DisabledControllerStandsStillButForcedEvaluation
     Frames(5);
     EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 0.0F);
     animator->Evaluate();
-    EXPECT_TRUE(animator->CurrentState().IsName("Landing"));
+    EXPECT_TRUE(animator->CurrentState().Is("Landing"));
 }
 
 TEST_F(AnimationControllerTest, ReactivationStartsOverWithDefaults) {
@@ -172,7 +173,7 @@ TEST_F(AnimationControllerTest, ReactivationStartsOverWithDefaults) {
     Frames(5);
     animator->Object().SetActive(false);
     animator->Object().SetActive(true);
-    EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
+    EXPECT_TRUE(animator->CurrentState().Is("Idle"));
     EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 0.0F);
     EXPECT_TRUE(animator->GetBool("isOpen"));
 }
@@ -209,7 +210,8 @@ TEST_F(AnimationControllerTest, StateClipsPoseTheBonesAndBlendDuringCrossFades) 
     muzzle->localRotation = platform::Quat(1, 0, 0, 0);
     animator->CrossFade("Fire", 1.0F, 0, 0.5F);  // one second of blending
     Frames(30);
-    // Half way through the blend towards the clip, which itself is at 0.25 + 0.5 s (wrapped: 0.25 s, 45 degrees).
+    // Half way through the blend towards the clip, which itself is at 0.25 + 0.5 s (wrapped: 0.25 s, 45
+    // degrees).
     EXPECT_NEAR(platform::ToEulerDegrees(muzzle->localRotation).y, 22.5F, 0.5F);
 }
 
@@ -219,7 +221,7 @@ TEST_F(AnimationControllerTest, UnknownNamesAreReportedOnceAndIgnored) {
     animator->Play("Dance");
     animator->SetFloat("Nope", 1);
     animator->SetBool("MoveSpeed", true);  // exists, but is no bool
-    EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
+    EXPECT_TRUE(animator->CurrentState().Is("Idle"));
     EXPECT_EQ(log.Count("\"Dance\""), 1);
     EXPECT_EQ(log.ErrorCount(), 3);
 }
@@ -228,7 +230,7 @@ TEST_F(AnimationControllerTest, CopiesShareTheDataButNotTheState) {
     animator->Play("Run");
     auto& copy = platform::Instantiate(animator->Object());
     auto* copied = copy.GetComponent<AnimationController>();
-    EXPECT_TRUE(copied->CurrentState().IsName("Idle"));
+    EXPECT_TRUE(copied->CurrentState().Is("Idle"));
     EXPECT_EQ(copied->Data(), animator->Data());
     EXPECT_EQ(copied->Clips().size(), 1U);
 }
@@ -240,7 +242,9 @@ TEST(AnimationControllerData, EntriesThatNameNothingAreLeftOutWithALogLine) {
     platform::AnimationLayerData layer;
     layer.states = {{"A", 1, 1, true, nullptr}};
     layer.defaultState = "Missing";
-    layer.transitions = {{"A", "B", {}, true, 1, 0}, {"A", "A", {}, false, 1, 0}, {"A", "A", {{ConditionMode::If, "x", 0}}, false, 1, 0}};
+    layer.transitions = {{"A", "B", {}, true, 1, 0},
+                         {"A", "A", {}, false, 1, 0},
+                         {"A", "A", {{ConditionMode::If, "x", 0}}, false, 1, 0}};
     data->layers.push_back(layer);
     const auto compiled = platform::CompiledController::Compile(data);
     EXPECT_TRUE(compiled->layers[0].transitions.empty());

@@ -25,7 +25,7 @@ protected:
         object.SetActive(false);
         arm = &object.CreateChild("arm").GetTransform();
         auto& player = object.AddComponent<platform::ClipPlayer>();
-        player.playAutomatically = false;
+        player.playsFirstClip = false;
         player.AddClip(Slide(loop));
         object.SetActive(true);
         return player;

@@ -68,7 +68,8 @@ TEST(Interpolation, VectorSlerpTurnsByAngleAndBlendsLength) {
     const platform::Vec3 clamped = platform::Slerp(platform::Vec3(1, 0, 0), platform::Vec3(0, 1, 0), 3.0F);
     EXPECT_NEAR(glm::distance(clamped, platform::Vec3(0, 1, 0)), 0, 1e-5F);
     const platform::Vec3 across = platform::Slerp(platform::Vec3(1, 0, 0), platform::Vec3(-1, 0, 0), 0.5F);
-    EXPECT_NEAR(glm::length(across), 1.0F, 1e-4F) << "opposite directions still turn, not shrink through zero";
+    EXPECT_NEAR(glm::length(across), 1.0F, 1e-4F)
+        << "opposite directions still turn, not shrink through zero";
     EXPECT_NEAR(across.x, 0, 1e-4F);
 }
 
@@ -77,7 +78,8 @@ TEST(Interpolation, RotationBlendsTakeTheShortWayAndClamp) {
     const platform::Quat b = platform::EulerDegrees(0, 90, 0);
     const platform::Quat half = platform::Slerp(a, b, 0.5F);
     EXPECT_NEAR(platform::ToEulerDegrees(half).y, 45.0F, 1e-3F);
-    EXPECT_NEAR(platform::ToEulerDegrees(platform::Slerp(a, -b, 0.5F)).y, 45.0F, 1e-3F) << "the same rotation, negated";
+    EXPECT_NEAR(platform::ToEulerDegrees(platform::Slerp(a, -b, 0.5F)).y, 45.0F, 1e-3F)
+        << "the same rotation, negated";
     EXPECT_NEAR(platform::ToEulerDegrees(platform::Nlerp(a, b, 0.5F)).y, 45.0F, 1e-3F);
     EXPECT_NEAR(platform::ToEulerDegrees(platform::Slerp(a, b, 2.0F)).y, 90.0F, 1e-3F);
     EXPECT_FLOAT_EQ(platform::Lerp(2.0F, 4.0F, -1.0F), 2.0F);

@@ -23,7 +23,9 @@ struct Pose {
     platform::Rect rect;
 };
 
-void PrintTo(const Pose& pose, std::ostream* out) { *out << pose.name; }
+void PrintTo(const Pose& pose, std::ostream* out) {
+    *out << pose.name;
+}
 
 class CameraTest : public ::testing::TestWithParam<Pose> {
 protected:
@@ -35,7 +37,7 @@ protected:
         object.GetTransform().SetEulerAngles(pose.euler);
         camera = &object.AddComponent<Camera>();
         camera->fieldOfView = pose.fieldOfView;
-        camera->rect = pose.rect;
+        camera->viewport = pose.rect;
     }
 
     Engine engine;
@@ -76,12 +78,13 @@ TEST_P(CameraTest, ViewAxisProjectsToTheViewportCentre) {
     EXPECT_GT(rightAndUp.y, screen.y) << "camera up is screen up (pixels count from the bottom)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Poses, CameraTest,
-                         ::testing::Values(Pose{"Origin", {0, 0, 0}, {0, 0, 0}, 60, {0, 0, 1, 1}},
-                                           Pose{"TiltedDown", {0, 14, -6}, {55, 0, 0}, 40, {0, 0, 1, 1}},
-                                           Pose{"Turned", {3, 1, 2}, {10, 135, 5}, 90, {0, 0, 1, 1}},
-                                           Pose{"RightHalfViewport", {0, 2, 0}, {0, -30, 0}, 60, {0.5F, 0, 0.5F, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Poses, CameraTest,
+    ::testing::Values(Pose{"Origin", {0, 0, 0}, {0, 0, 0}, 60, {0, 0, 1, 1}},
+                      Pose{"TiltedDown", {0, 14, -6}, {55, 0, 0}, 40, {0, 0, 1, 1}},
+                      Pose{"Turned", {3, 1, 2}, {10, 135, 5}, 90, {0, 0, 1, 1}},
+                      Pose{"RightHalfViewport", {0, 2, 0}, {0, -30, 0}, 60, {0.5F, 0, 0.5F, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class CameraSetupTest : public ::testing::Test {
 protected:
@@ -94,7 +97,7 @@ protected:
 
 TEST_F(CameraSetupTest, FrustumTestKeepsWhatIsInFrontWithinTheClipDistances) {
     Camera& camera = MakeCamera();
-    camera.farClipPlane = 50;
+    camera.farClip = 50;
     const Vec3 half(0.5F);
     EXPECT_TRUE(camera.CanSee({{0, 0, 10}, half}));
     EXPECT_FALSE(camera.CanSee({{0, 0, -10}, half})) << "behind the camera";
@@ -106,33 +109,35 @@ TEST_F(CameraSetupTest, FrustumTestKeepsWhatIsInFrontWithinTheClipDistances) {
 TEST_F(CameraSetupTest, PixelRectFollowsTheTargetTexture) {
     Camera& camera = MakeCamera();
     platform::RenderTarget target(200, 100);
-    camera.targetTexture = &target;
-    camera.rect = {0, 0.5F, 1, 0.5F};
+    camera.renderTarget = &target;
+    camera.viewport = {0, 0.5F, 1, 0.5F};
     EXPECT_EQ(camera.PixelRect(), (platform::Rect{0, 50, 200, 50}));
     EXPECT_FLOAT_EQ(camera.Aspect(), 4.0F);
-    camera.targetTexture = nullptr;
+    camera.renderTarget = nullptr;
     EXPECT_EQ(camera.PixelWidth(), platform::Screen::kDefaultWidth);
 }
 
 TEST_F(CameraSetupTest, DegenerateSetupConvertsWithoutNansAndDrawsNothingWithOneLogLine) {
     platform::LogCapture log;
     Camera& camera = MakeCamera();
-    camera.rect = {0, 0, 0, 0};
+    camera.viewport = {0, 0, 0, 0};
     camera.fieldOfView = 0;
     const Vec3 screen = camera.WorldToScreen({1, 2, 3});
     const Vec3 world = camera.ScreenToWorld({10, 10, 5});
-    for (const float v : {screen.x, screen.y, screen.z, world.x, world.y, world.z}) EXPECT_TRUE(std::isfinite(v));
+    for (const float v : {screen.x, screen.y, screen.z, world.x, world.y, world.z})
+        EXPECT_TRUE(std::isfinite(v));
     EXPECT_FALSE(camera.CanSee({{0, 0, 5}, Vec3(1)}));
 
     platform::RenderTarget target(8, 8);
     camera.RenderTo(target);
     camera.RenderTo(target);
     EXPECT_EQ(log.Count("it draws nothing"), 1);
-    EXPECT_EQ(target.ColorTexture().GetPixel(4, 4), (platform::Color32{0, 0, 0, 0})) << "the target is untouched";
+    EXPECT_EQ(target.ColorTexture().GetPixel(4, 4), (platform::Color32{0, 0, 0, 0}))
+        << "the target is untouched";
 
-    camera.rect = {0, 0, 1, 1};
+    camera.viewport = {0, 0, 1, 1};
     camera.fieldOfView = 60;
-    camera.farClipPlane = camera.nearClipPlane;
+    camera.farClip = camera.nearClip;
     camera.RenderTo(target);
     EXPECT_TRUE(log.Contains("far clip distance"));
 }

@@ -5,7 +5,7 @@
 namespace {
 
 using platform::Gradient;
-using platform::GradientMode;
+using platform::GradientBlend;
 using platform::Rgba;
 
 void ExpectColor(Rgba actual, Rgba expected) {
@@ -15,9 +15,10 @@ void ExpectColor(Rgba actual, Rgba expected) {
     EXPECT_NEAR(actual.a, expected.a, 1e-5F);
 }
 
-TEST(Gradient, BlendsColourAndAlphaKeysSeparately) {
-    // Keys given out of order are sorted.
-    const Gradient g({{Rgba::Blue(), 1.0F}, {Rgba::Red(), 0.0F}, {Rgba::Green(), 0.5F}}, {{1.0F, 0.0F}, {0.0F, 1.0F}});
+TEST(Gradient, BlendsColourAndAlphaStopsSeparately) {
+    // Stops given out of order are sorted.
+    const Gradient g({{Rgba::Blue(), 1.0F}, {Rgba::Red(), 0.0F}, {Rgba::Green(), 0.5F}},
+                     {{1.0F, 0.0F}, {0.0F, 1.0F}});
     ExpectColor(g.Evaluate(0), {1, 0, 0, 1});
     ExpectColor(g.Evaluate(0.25F), {0.5F, 0.5F, 0, 0.75F});
     ExpectColor(g.Evaluate(0.5F), {0, 1, 0, 0.5F});
@@ -26,14 +27,16 @@ TEST(Gradient, BlendsColourAndAlphaKeysSeparately) {
     ExpectColor(g.Evaluate(2), {0, 0, 1, 0});
 }
 
-TEST(Gradient, FixedModeHoldsEachKeyUpToItsTime) {
+TEST(Gradient, SteppedBlendHoldsEachStopUpToItsTime) {
     Gradient g({{Rgba::Red(), 0.3F}, {Rgba::Blue(), 0.7F}}, {});
-    g.mode = GradientMode::Fixed;
+    g.blend = GradientBlend::Stepped;
     ExpectColor(g.Evaluate(0.1F), {1, 0, 0, 1});
     ExpectColor(g.Evaluate(0.31F), {0, 0, 1, 1});
     ExpectColor(g.Evaluate(0.7F), {0, 0, 1, 1});
 }
 
-TEST(Gradient, WithoutKeysIsOpaqueWhite) { ExpectColor(Gradient().Evaluate(0.4F), Rgba::White()); }
+TEST(Gradient, WithoutStopsIsOpaqueWhite) {
+    ExpectColor(Gradient().Evaluate(0.4F), Rgba::White());
+}
 
 }  // namespace

@@ -21,7 +21,9 @@ struct Shape {
     bool closed;  // every face looks away from the centre
 };
 
-void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 
 class MeshPrimitivesTest : public ::testing::TestWithParam<Shape> {};
 
@@ -52,10 +54,21 @@ TEST_P(MeshPrimitivesTest, IsValidWithOutwardFrontFacesAndTheAskedSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MeshPrimitivesTest,
-    ::testing::Values(Shape{"Box", [] { return MeshPrimitives::Box({2, 1, 3}); }, {2, 1, 3}, true},
+    ::testing::Values(Shape{"Box",
+                            [] {
+                                return MeshPrimitives::Box({2, 1, 3});
+                            },
+                            {2, 1, 3},
+                            true},
                       Shape{"Sphere", [] { return MeshPrimitives::Sphere(0.5F, 12, 8); }, {1, 1, 1}, true},
-                      Shape{"Cylinder", [] { return MeshPrimitives::Cylinder(0.5F, 2, 12); }, {1, 2, 1}, true},
-                      Shape{"Quad", [] { return MeshPrimitives::Quad({2, 1}); }, {2, 1, 0}, false},
+                      Shape{
+                          "Cylinder", [] { return MeshPrimitives::Cylinder(0.5F, 2, 12); }, {1, 2, 1}, true},
+                      Shape{"Quad",
+                            [] {
+                                return MeshPrimitives::Quad({2, 1});
+                            },
+                            {2, 1, 0},
+                            false},
                       Shape{"Circle", [] { return MeshPrimitives::Circle(1, 16); }, {2, 0, 2}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -80,10 +93,11 @@ protected:
         mesh->vertices = {{1, 0, 0}, {1, 1, 0}, {1, 0.5F, 0}};
         mesh->normals = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}};
         mesh->triangles = {0, 1, 2};
-        mesh->boneWeights = {{{0, 0, 0, 0}, {1, 0, 0, 0}}, {{1, 0, 0, 0}, {1, 0, 0, 0}}, {{0, 1, 0, 0}, {0.5F, 0.5F, 0, 0}}};
+        mesh->boneWeights = {
+            {{0, 0, 0, 0}, {1, 0, 0, 0}}, {{1, 0, 0, 0}, {1, 0, 0, 0}}, {{0, 1, 0, 0}, {0.5F, 0.5F, 0, 0}}};
         mesh->bindPoses = {glm::inverse(hip.GetTransform().LocalToWorldMatrix()),
                            glm::inverse(knee.GetTransform().LocalToWorldMatrix())};
-        mesh->RecalculateBounds();
+        mesh->ComputeBounds();
         renderer = &root.AddComponent<platform::SkinnedMeshRenderer>();
         renderer->sharedMesh = mesh;
         renderer->bones = {&hip.GetTransform(), &knee.GetTransform()};
@@ -97,7 +111,9 @@ protected:
     platform::Transform* root_ = nullptr;
 };
 
-void ExpectNear(Vec3 a, Vec3 b) { EXPECT_NEAR(glm::distance(a, b), 0.0F, 1e-4F) << a.x << "," << a.y << "," << a.z; }
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(glm::distance(a, b), 0.0F, 1e-4F) << a.x << "," << a.y << "," << a.z;
+}
 
 TEST_F(SkinningTest, BindPoseBakesToTheRestMesh) {
     Mesh pose;

@@ -64,14 +64,16 @@ TEST_F(MouseTouchSourceTest, MousePressMoveHoldAndReleaseBecomeTouchPhases) {
     auto frame = Frame();
     ASSERT_EQ(frame.size(), 1U);
     EXPECT_EQ(frame[0].phase, TouchPhase::Began);
-    EXPECT_EQ(frame[0].position, (platform::Vec2{0, 1920})) << "the window's top-left is the screen's top-left";
+    EXPECT_EQ(frame[0].position, (platform::Vec2{0, 1920}))
+        << "the window's top-left is the screen's top-left";
 
     source.HandleEvent(MouseMotion(100, 480));
     source.HandleEvent(MouseMotion(270, 480));
     frame = Frame();
     ASSERT_EQ(frame.size(), 1U);
     EXPECT_EQ(frame[0].phase, TouchPhase::Moved);
-    EXPECT_EQ(frame[0].position, (platform::Vec2{540, 960})) << "the latest position of the frame, in screen pixels";
+    EXPECT_EQ(frame[0].position, (platform::Vec2{540, 960}))
+        << "the latest position of the frame, in screen pixels";
 
     frame = Frame();
     ASSERT_EQ(frame.size(), 1U);

@@ -21,8 +21,8 @@ protected:
         auto& object = engine.Current().CreateObject("aura");
         object.SetActive(false);
         auto& emitter = object.AddComponent<ParticleEmitter>();
-        emitter.emissionRate = 30;
-        emitter.startLifetime = 10;
+        emitter.rate = 30;
+        emitter.lifetime = 10;
         return emitter;
     }
     void RunSeconds(float seconds) {
@@ -39,7 +39,7 @@ TEST_F(ParticleEmitterTest, PlaysOnActivationAtItsRateUpToItsLimit) {
     EXPECT_TRUE(emitter.IsPlaying());
     RunSeconds(1);
     EXPECT_NEAR(emitter.ParticleCount(), 30, 1);
-    emitter.maxParticles = 40;
+    emitter.capacity = 40;
     RunSeconds(1);
     EXPECT_EQ(emitter.ParticleCount(), 40);
 }
@@ -59,7 +59,7 @@ TEST_F(ParticleEmitterTest, StopEndsEmissionAndDeactivationClearsTheParticles) {
 
 TEST_F(ParticleEmitterTest, ParticlesDieAfterTheirLifetime) {
     ParticleEmitter& emitter = MakeEmitter();
-    emitter.startLifetime = 0.5F;
+    emitter.lifetime = 0.5F;
     emitter.looping = false;
     emitter.duration = 0.25F;
     emitter.Object().SetActive(true);
@@ -75,7 +75,7 @@ TEST_F(ParticleEmitterTest, MeshShapeEmitsFromTheMeshVerticesMovedByTheOffset) {
     weapon.GetTransform().localPosition = {10, 0, 0};
     auto& mesh = weapon.AddComponent<platform::MeshRenderer>(platform::MeshPrimitives::Box());
     ParticleEmitter& emitter = MakeEmitter();
-    emitter.startSpeed = 0;
+    emitter.speed = 0;
     emitter.shape.kind = platform::ParticleShapeKind::MeshRenderer;
     emitter.shape.meshRenderer = &mesh;
     emitter.shape.position = {0, 1, 0};
@@ -83,8 +83,8 @@ TEST_F(ParticleEmitterTest, MeshShapeEmitsFromTheMeshVerticesMovedByTheOffset) {
     const platform::Bounds bounds = emitter.WorldBounds();
     const Vec3 expectedCentre{10, 1, 0};
     EXPECT_LT(glm::distance(bounds.center, expectedCentre), 0.6F);
-    EXPECT_LE(bounds.Max().x, 10.5F + emitter.startSize);
-    EXPECT_GE(bounds.Min().y, 0.5F - emitter.startSize);
+    EXPECT_LE(bounds.Max().x, 10.5F + emitter.size);
+    EXPECT_GE(bounds.Min().y, 0.5F - emitter.size);
 }
 
 TEST_F(ParticleEmitterTest, ColourIsTheStartColourTimesTheColourOverLifetime) {

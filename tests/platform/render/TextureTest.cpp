@@ -14,8 +14,10 @@ Texture Pattern(int w, int h) {
     Texture texture(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            texture.SetPixel(x, y, Color32{static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(y * 53),
-                                           static_cast<std::uint8_t>((x + y) * 11), static_cast<std::uint8_t>(255 - x)});
+            texture.SetPixel(
+                x, y,
+                Color32{static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(y * 53),
+                        static_cast<std::uint8_t>((x + y) * 11), static_cast<std::uint8_t>(255 - x)});
         }
     }
     return texture;
@@ -30,7 +32,8 @@ TEST(Texture, PngEncodeThenDecodeGivesBackTheSamePixels) {
     ASSERT_EQ(decoded.Width(), 7) << "decoding takes the image's own size";
     ASSERT_EQ(decoded.Height(), 5);
     for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 7; ++x) EXPECT_EQ(decoded.GetPixel(x, y), original.GetPixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(decoded.GetPixel(x, y), original.GetPixel(x, y)) << x << "," << y;
     }
 }
 

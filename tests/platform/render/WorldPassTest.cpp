@@ -15,8 +15,12 @@ using platform::Color32;
 using platform::Rgba;
 using platform::Vec3;
 
-bool IsRed(Color32 c) { return c.r > 100 && c.g < 30 && c.b < 30; }
-bool IsBlue(Color32 c) { return c.r == 0 && c.g == 0 && c.b == 255; }
+bool IsRed(Color32 c) {
+    return c.r > 100 && c.g < 30 && c.b < 30;
+}
+bool IsBlue(Color32 c) {
+    return c.r == 0 && c.g == 0 && c.b == 255;
+}
 // Blending rounds differently from a hand calculation by a step or two.
 bool Near(Color32 a, Color32 b) {
     auto close = [](int x, int y) { return std::abs(x - y) <= 2; };
@@ -30,12 +34,12 @@ protected:
         auto& cameraObject = engine.Current().CreateObject("camera");
         camera = &cameraObject.AddComponent<platform::Camera>();
         camera->backgroundColor = Rgba::Blue();
-        camera->targetTexture = &target;
+        camera->renderTarget = &target;
         auto& box = engine.Current().CreateObject("box");
         box.GetTransform().localPosition = {0, 0, 5};
         box.GetTransform().SetEulerAngles({20, 30, 0});  // shows three faces, each lit differently
-        renderer = &box.AddComponent<platform::MeshRenderer>(platform::MeshPrimitives::Box(),
-                                                             platform::Material::Create("Standard", Rgba::Red()));
+        renderer = &box.AddComponent<platform::MeshRenderer>(
+            platform::MeshPrimitives::Box(), platform::Material::Create("Standard", Rgba::Red()));
     }
 
     [[nodiscard]] Color32 PixelAt(Vec3 world) const {
@@ -87,11 +91,11 @@ TEST_F(WorldPassTest, SkipsDisabledRenderersInactiveObjectsAndCulledLayers) {
 
     renderer->enabled = true;
     renderer->Object().SetLayer(7);
-    camera->cullingMask = ~(1U << 7);
+    camera->layerMask = ~(1U << 7);
     camera->Render();
     EXPECT_TRUE(IsBlue(PixelAt({0, 0, 5})));
 
-    camera->cullingMask = 0xFFFFFFFFU;
+    camera->layerMask = 0xFFFFFFFFU;
     renderer->Object().SetActive(false);
     camera->Render();
     EXPECT_TRUE(IsBlue(PixelAt({0, 0, 5})));
@@ -132,7 +136,7 @@ TEST_F(WorldPassTest, SpriteRendererDrawsItsTexture) {
     object.GetTransform().SetEulerAngles({0, 180, 0});  // seen from behind: sprites have no back
     auto& sprite = object.AddComponent<platform::SpriteRenderer>();
     sprite.sprite = platform::Sprite::Create("yellow", texture);
-    sprite.sprite->pixelsPerUnit = 2;  // one world unit wide
+    sprite.sprite->pixelsPerWorldUnit = 2;  // one world unit wide
     camera->Render();
     EXPECT_EQ(PixelAt({0, 0, 5}), (Color32{255, 255, 0, 255}));
     EXPECT_TRUE(IsBlue(PixelAt({0.8F, 0, 5})));
@@ -142,7 +146,7 @@ TEST_F(WorldPassTest, CapturedFrameReadsBackThroughTheActiveTarget) {
     camera->Render();
     platform::RenderTarget::SetActive(&target);
     platform::Texture capture(target.Width(), target.Height());
-    ASSERT_TRUE(capture.ReadPixels({0, 0, 160, 120}, 0, 0));
+    ASSERT_TRUE(capture.ReadBack({0, 0, 160, 120}, 0, 0));
     platform::RenderTarget::SetActive(nullptr);
     const Vec3 centre = camera->WorldToScreen({0, 0, 5});
     EXPECT_TRUE(IsRed(capture.GetPixel(static_cast<int>(centre.x), static_cast<int>(centre.y))));

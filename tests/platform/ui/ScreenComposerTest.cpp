@@ -74,21 +74,22 @@ TEST_F(ScreenComposerTest, CanvasGroupAlphaFadesEverythingBelowIt) {
 
 TEST_F(ScreenComposerTest, HorizontalFillShowsItsAmountFromTheLeft) {
     platform::UiImage& bar = MakeImage({0, 0}, {1000, 100}, Rgba::Green());
-    bar.fillMethod = platform::ImageFill::Horizontal;
+    bar.fillMode = platform::ImageFill::Horizontal;
     bar.fillAmount = 0.25F;
     Compose();
     EXPECT_TRUE(Near(At({-400, 0}), Color32{0, 255, 0, 255}));
     EXPECT_TRUE(Near(At({-200, 0}), grey));
-    bar.fillMethod = platform::ImageFill::Radial360;
+    bar.fillMode = platform::ImageFill::Radial360;
     bar.fillAmount = 0.5F;
     Compose();
     EXPECT_TRUE(Near(At({300, 0}), Color32{0, 255, 0, 255})) << "clockwise from the top: the right half";
     EXPECT_TRUE(Near(At({-300, 0}), grey));
 }
 
-TEST_F(ScreenComposerTest, HigherSortingOrderDrawsOnTop) {
+TEST_F(ScreenComposerTest, HigherDrawOrderDrawsOnTop) {
     platform::Canvas& overlay = MakeCanvas("overlay", 5);
-    MakeRect(overlay.Object(), "cover", {0, 0}, {200, 200}).AddComponent<platform::UiImage>().color = Rgba::Blue();
+    MakeRect(overlay.Object(), "cover", {0, 0}, {200, 200}).AddComponent<platform::UiImage>().color =
+        Rgba::Blue();
     MakeImage({0, 0}, {400, 400}, Rgba::Red());
     Compose();
     EXPECT_TRUE(Near(At({0, 0}), Color32{0, 0, 255, 255}));
@@ -96,7 +97,8 @@ TEST_F(ScreenComposerTest, HigherSortingOrderDrawsOnTop) {
 }
 
 TEST_F(ScreenComposerTest, TextsAndTheirSpriteTagsAreDrawnInsideTheLabel) {
-    auto& label = MakeRect(canvas->Object(), "label", {0, 0}, {1000, 200}).AddComponent<platform::TextLabel>();
+    auto& label =
+        MakeRect(canvas->Object(), "label", {0, 0}, {1000, 200}).AddComponent<platform::TextLabel>();
     label.text = "<sprite=0>WWW";
     label.fontSize = 150;
     label.color = Rgba::White();
@@ -127,7 +129,8 @@ TEST_F(ScreenComposerTest, TextsAndTheirSpriteTagsAreDrawnInsideTheLabel) {
 TEST_F(ScreenComposerTest, MissingFontSkipsTextsWithOneLogLineAndDrawsTheRest) {
     platform::LogCapture log;
     platform::FontLibrary::SetFontPath("/nonexistent/font.ttf");
-    auto& label = MakeRect(canvas->Object(), "label", {0, 0}, {1000, 200}).AddComponent<platform::TextLabel>();
+    auto& label =
+        MakeRect(canvas->Object(), "label", {0, 0}, {1000, 200}).AddComponent<platform::TextLabel>();
     label.text = "HELLO";
     MakeImage({0, 400}, {200, 200}, Rgba::Red());
     Compose();
@@ -141,7 +144,7 @@ TEST_F(ScreenComposerTest, RawImageShowsACamerasRenderTarget) {
     platform::RenderTarget panel(32, 32);
     auto& mapCamera = engine.Current().CreateObject("mapCamera").AddComponent<platform::Camera>();
     mapCamera.backgroundColor = Rgba::Green();
-    mapCamera.targetTexture = &panel;
+    mapCamera.renderTarget = &panel;
     auto& raw = MakeRect(canvas->Object(), "map", {0, 0}, {300, 300}).AddComponent<platform::UiRawImage>();
     raw.renderTarget = &panel;
     Compose();

@@ -12,7 +12,9 @@ struct Case {
     std::vector<TextRun> runs;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class TextRunsTest : public ::testing::TestWithParam<Case> {};
 
@@ -34,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"MAX", {{Kind::Text, "MAX", -1, {}}}},
         Case{"<sprite=0>  40", {{Kind::Sprite, {}, 0, {}}, {Kind::Text, "  40", -1, {}}}},
-        Case{"+<sprite index=12>x", {{Kind::Text, "+", -1, {}}, {Kind::Sprite, {}, 12, {}}, {Kind::Text, "x", -1, {}}}},
+        Case{"+<sprite index=12>x",
+             {{Kind::Text, "+", -1, {}}, {Kind::Sprite, {}, 12, {}}, {Kind::Text, "x", -1, {}}}},
         Case{"<sprite name=\"gem\">3", {{Kind::Sprite, {}, -1, "gem"}, {Kind::Text, "3", -1, {}}}},
         Case{"a\nb", {{Kind::Text, "a", -1, {}}, {Kind::LineBreak, {}, -1, {}}, {Kind::Text, "b", -1, {}}}},
         Case{"1 < 2 <b>bold</b>", {{Kind::Text, "1 < 2 <b>bold</b>", -1, {}}}},

@@ -26,7 +26,8 @@ struct Clicks {
 
 class UiEventDispatcherTest : public kro::testing::UiFixture {
 protected:
-    Button& MakeButton(platform::SceneObject& parent, const char* name, Vec2 pos = {0, 0}, Vec2 size = {200, 100}) {
+    Button& MakeButton(platform::SceneObject& parent, const char* name, Vec2 pos = {0, 0},
+                       Vec2 size = {200, 100}) {
         auto& object = MakeRect(parent, name, pos, size);
         object.AddComponent<platform::UiImage>();
         return object.AddComponent<Button>();
@@ -59,11 +60,11 @@ TEST_F(UiEventDispatcherTest, NonInteractableButtonsAndGroupsThatLetTouchesThrou
 
     above.interactable = true;
     auto& group = above.Object().AddComponent<platform::CanvasGroup>();
-    group.blocksRaycasts = false;
+    group.blocksTouches = false;
     Tap(kCentre);
     EXPECT_EQ(belowClicks.count, 2);
 
-    group.blocksRaycasts = true;
+    group.blocksTouches = true;
     group.interactable = false;
     Tap(kCentre);
     EXPECT_EQ(belowClicks.count, 3);
@@ -85,12 +86,12 @@ TEST_F(UiEventDispatcherTest, GraphicsHandTouchesToTheButtonAboveThemOrSwallowTh
     auto& maskImage = mask.AddComponent<platform::UiImage>();
     Tap(kCentre);
     EXPECT_EQ(clicks.count, 1) << "a full-screen image on top swallows the touch";
-    maskImage.raycastTarget = false;
+    maskImage.catchesTouches = false;
     Tap(kCentre);
     EXPECT_EQ(clicks.count, 2);
 }
 
-TEST_F(UiEventDispatcherTest, CanvasesWithAHigherSortingOrderAreOnTop) {
+TEST_F(UiEventDispatcherTest, CanvasesWithAHigherDrawOrderAreOnTop) {
     platform::Canvas& overlay = MakeCanvas("overlay", 10);
     Button& top = MakeButton(overlay.Object(), "top");
     Button& bottom = MakeButton(canvas->Object(), "bottom");
@@ -142,7 +143,7 @@ TEST_F(UiEventDispatcherTest, SliderFollowsTheFinger) {
     auto& slider = object.AddComponent<platform::Slider>();
     slider.fillRect = fill.GetComponent<platform::UiRect>();
     float reported = -1;
-    slider.onValueChanged.AddListener([&reported](float v) { reported = v; });
+    slider.onChanged.AddListener([&reported](float v) { reported = v; });
     finger.Down(kCentre - Vec2(100, 0));
     finger.MoveTo(kCentre + Vec2(100, 0));
     Frames(1);
@@ -170,11 +171,12 @@ protected:
         scrollbar->handleRect = handle.GetComponent<platform::UiRect>();
         view = &viewObject.AddComponent<platform::ScrollView>();
         view->content = content.GetComponent<platform::UiRect>();
-        view->verticalScrollbar = scrollbar;
+        view->scrollBar = scrollbar;
         // The link to the scroll bar is made on activation.
         viewObject.SetActive(false);
         viewObject.SetActive(true);
-        for (int i = 0; i < 3; ++i) rows[i] = &MakeButton(content, "row", {0, 300.0F - 300.0F * i}, {400, 280});
+        for (int i = 0; i < 3; ++i)
+            rows[i] = &MakeButton(content, "row", {0, 300.0F - 300.0F * i}, {400, 280});
     }
 
     platform::ScrollView* view = nullptr;
@@ -184,12 +186,12 @@ protected:
 
 TEST_F(ScrollViewTest, ScrollBarValueOneShowsTheTopOfTheList) {
     scrollbar->SetValue(1);
-    EXPECT_NEAR(view->VerticalNormalizedPosition(), 1.0F, 1e-4F);
+    EXPECT_NEAR(view->ScrollPosition(), 1.0F, 1e-4F);
     EXPECT_TRUE(rows[0]->ContainsScreenPoint(kCentre)) << "the top row is in view";
     scrollbar->SetValue(0);
-    EXPECT_NEAR(view->VerticalNormalizedPosition(), 0.0F, 1e-4F);
+    EXPECT_NEAR(view->ScrollPosition(), 0.0F, 1e-4F);
     EXPECT_TRUE(rows[2]->ContainsScreenPoint(kCentre)) << "the bottom row is in view";
-    view->SetVerticalNormalizedPosition(0.5F);
+    view->SetScrollPosition(0.5F);
     EXPECT_NEAR(scrollbar->Value(), 0.5F, 1e-4F) << "the bar follows the list";
     EXPECT_NEAR(scrollbar->Size(), 1.0F / 3.0F, 1e-4F);
 }
@@ -204,7 +206,7 @@ TEST_F(ScrollViewTest, DraggingFromAButtonScrollsInsteadOfClicking) {
     finger.Up();
     Frames(4);
     EXPECT_EQ(clicks.count, 0);
-    EXPECT_NEAR(view->VerticalNormalizedPosition(), 0.5F, 1e-3F) << "300 units up of 600 hidden";
+    EXPECT_NEAR(view->ScrollPosition(), 0.5F, 1e-3F) << "300 units up of 600 hidden";
     EXPECT_NEAR(scrollbar->Value(), 0.5F, 1e-3F);
 }
 

@@ -22,19 +22,20 @@ protected:
     }
     void TearDown() override { platform::TouchInput::SetSource(nullptr); }
 
-    platform::Canvas& MakeCanvas(const char* name, int sortingOrder) {
+    platform::Canvas& MakeCanvas(const char* name, int drawOrder) {
         auto& object = engine.Current().CreateObject(name);
         auto& made = object.AddComponent<platform::Canvas>();
-        made.sortingOrder = sortingOrder;
+        made.drawOrder = drawOrder;
         return made;
     }
 
-    // A child object of parent with a rectangle of the given size, centred at pos (canvas units from the parent's centre).
+    // A child object of parent with a rectangle of the given size, centred at pos (canvas units from the
+    // parent's centre).
     platform::SceneObject& MakeRect(platform::SceneObject& parent, const char* name, platform::Vec2 pos,
                                     platform::Vec2 size) {
         auto& object = parent.CreateChild(name);
         auto& rect = object.AddComponent<platform::UiRect>();
-        rect.sizeDelta = size;
+        rect.sizeOffset = size;
         rect.SetAnchoredPosition(pos);
         return object;
     }

@@ -26,20 +26,24 @@ struct ScreenCase {
     float scale;
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.width << " x " << c.height << ", match " << c.match; }
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.width << " x " << c.height << ", match " << c.match;
+}
 
-class ReferenceScalerTest : public kro::testing::UiFixture, public ::testing::WithParamInterface<ScreenCase> {};
+class ReferenceScalerTest : public kro::testing::UiFixture,
+                            public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ReferenceScalerTest, ScreenPointsConvertToCanvasUnitsOfTheReferenceLayout) {
     const ScreenCase& c = GetParam();
     platform::Screen::SetSize(c.width, c.height);
-    canvas->matchWidthOrHeight = c.match;
+    canvas->heightMatch = c.match;
     canvas->Refresh();
-    EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4F);
+    EXPECT_NEAR(canvas->Scale(), c.scale, 1e-4F);
     const platform::UiRect& root = canvas->Rect();
     const Vec2 centre = platform::ScreenToCanvasPoint(root, {c.width / 2.0F, c.height / 2.0F});
     EXPECT_NEAR(glm::length(centre), 0.0F, 1e-3F) << "the canvas origin is the screen centre";
-    const Vec2 corner = platform::ScreenToCanvasPoint(root, {static_cast<float>(c.width), static_cast<float>(c.height)});
+    const Vec2 corner =
+        platform::ScreenToCanvasPoint(root, {static_cast<float>(c.width), static_cast<float>(c.height)});
     EXPECT_NEAR(corner.x, c.width / 2.0F / c.scale, 1e-2F);
     EXPECT_NEAR(corner.y, c.height / 2.0F / c.scale, 1e-2F);
     EXPECT_NEAR(root.Size().x, c.width / c.scale, 1e-2F) << "the canvas spans the screen in canvas units";
@@ -51,8 +55,10 @@ TEST_P(ReferenceScalerTest, ScreenPointsConvertToCanvasUnitsOfTheReferenceLayout
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReferenceScalerTest,
-                         ::testing::Values(ScreenCase{1080, 1920, 0.5F, 1.0F}, ScreenCase{540, 960, 0.5F, 0.5F},
-                                           ScreenCase{1080, 2400, 0.0F, 1.0F}, ScreenCase{1080, 2400, 1.0F, 1.25F},
+                         ::testing::Values(ScreenCase{1080, 1920, 0.5F, 1.0F},
+                                           ScreenCase{540, 960, 0.5F, 0.5F},
+                                           ScreenCase{1080, 2400, 0.0F, 1.0F},
+                                           ScreenCase{1080, 2400, 1.0F, 1.25F},
                                            ScreenCase{1080, 2400, 0.5F, 1.118034F}));
 
 TEST_F(UiRectTest, AnchoredPositionIsTheObjectsPositionRelativeToItsAnchors) {
@@ -61,7 +67,8 @@ TEST_F(UiRectTest, AnchoredPositionIsTheObjectsPositionRelativeToItsAnchors) {
     auto& rect = *child.GetComponent<platform::UiRect>();
     rect.SetAnchors({1, 1}, {1, 1});
     EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 0)) << "changing anchors keeps the anchored position";
-    EXPECT_NEAR(child.GetTransform().Position().x, 540 + 200, 1e-3F) << "pinned to the parent's top-right corner";
+    EXPECT_NEAR(child.GetTransform().Position().x, 540 + 200, 1e-3F)
+        << "pinned to the parent's top-right corner";
     EXPECT_NEAR(child.GetTransform().Position().y, 960 + 100, 1e-3F);
 
     child.GetTransform().SetPosition({540 + 150, 960 + 60, 0});
@@ -75,8 +82,8 @@ TEST_F(UiRectTest, StretchedRectanglesFollowTheirParentsSize) {
     auto& rect = *fill.GetComponent<platform::UiRect>();
     rect.Stretch();
     EXPECT_EQ(rect.Size(), Vec2(400, 200));
-    rect.sizeDelta = {-20, -20};
-    EXPECT_EQ(rect.Size(), Vec2(380, 180)) << "sizeDelta is a margin when the anchors are apart";
+    rect.sizeOffset = {-20, -20};
+    EXPECT_EQ(rect.Size(), Vec2(380, 180)) << "sizeOffset is a margin when the anchors are apart";
     rect.SetSize({100, 50});
     EXPECT_EQ(rect.Size(), Vec2(100, 50));
     EXPECT_TRUE(rect.ContainsScreenPoint({540 + 49, 960}));
