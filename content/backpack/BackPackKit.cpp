@@ -34,8 +34,9 @@ std::shared_ptr<platform::Material> ColourMaterial(const platform::Rgba& colour)
     return material;
 }
 
-platform::MeshRenderer& AddBox(platform::SceneObject& parent, std::string name, const platform::Vec3& position,
-                               const platform::Vec3& size, const platform::Rgba& colour) {
+platform::MeshRenderer& AddBox(platform::SceneObject& parent, std::string name,
+                               const platform::Vec3& position, const platform::Vec3& size,
+                               const platform::Rgba& colour) {
     platform::SceneObject& box = parent.CreateChild(std::move(name));
     box.SetLayer(parent.Layer());
     box.GetTransform().localPosition = position;
@@ -43,8 +44,8 @@ platform::MeshRenderer& AddBox(platform::SceneObject& parent, std::string name, 
     return box.AddComponent<platform::MeshRenderer>(UnitBox(), ColourMaterial(colour));
 }
 
-platform::MeshRenderer& AddDisc(platform::SceneObject& parent, std::string name, const platform::Vec3& position,
-                                float radius, const platform::Rgba& colour) {
+platform::MeshRenderer& AddDisc(platform::SceneObject& parent, std::string name,
+                                const platform::Vec3& position, float radius, const platform::Rgba& colour) {
     platform::SceneObject& disc = parent.CreateChild(std::move(name));
     disc.SetLayer(parent.Layer());
     disc.GetTransform().localPosition = position;
@@ -63,7 +64,8 @@ std::shared_ptr<platform::Sprite> SolidSprite(std::string name, const platform::
 platform::AnimationController& AddController(platform::SceneObject& object, const std::string& dataName,
                                              std::initializer_list<StateLength> states,
                                              std::initializer_list<std::string_view> boolParameters) {
-    static std::map<std::string, std::shared_ptr<const platform::AnimationControllerData>, std::less<>> shared;
+    static std::map<std::string, std::shared_ptr<const platform::AnimationControllerData>, std::less<>>
+        shared;
     auto& data = shared[dataName];
     if (!data) {
         auto made = std::make_shared<platform::AnimationControllerData>();
@@ -97,7 +99,8 @@ platform::UiRect& AddUiRect(platform::SceneObject& parent, std::string name, con
 }
 
 platform::UiImage& AddImage(platform::SceneObject& parent, std::string name, const platform::Vec2& anchor,
-                            const platform::Vec2& offset, const platform::Vec2& size, const platform::Rgba& colour) {
+                            const platform::Vec2& offset, const platform::Vec2& size,
+                            const platform::Rgba& colour) {
     platform::UiRect& rect = AddUiRect(parent, std::move(name), anchor, offset, size);
     auto& image = rect.Object().AddComponent<platform::UiImage>();
     image.color = colour;
@@ -115,10 +118,11 @@ platform::TextLabel& AddText(platform::SceneObject& parent, std::string name, co
 }
 
 platform::Button& AddButton(platform::SceneObject& parent, std::string name, const platform::Vec2& anchor,
-                            const platform::Vec2& offset, const platform::Vec2& size, const platform::Rgba& colour,
-                            std::string caption) {
+                            const platform::Vec2& offset, const platform::Vec2& size,
+                            const platform::Rgba& colour, std::string caption) {
     platform::UiImage& image = AddImage(parent, std::move(name), anchor, offset, size, colour);
-    if (!caption.empty()) AddText(image.Object(), "Caption", {0.5F, 0.5F}, {0, 0}, size, std::move(caption), 48);
+    if (!caption.empty())
+        AddText(image.Object(), "Caption", {0.5F, 0.5F}, {0, 0}, size, std::move(caption), 48);
     return image.Object().AddComponent<platform::Button>();
 }
 

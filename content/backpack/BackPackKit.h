@@ -35,11 +35,12 @@ inline constexpr int kShopLayer = 12;  // left out of the backpack picture
 [[nodiscard]] std::shared_ptr<platform::Material> ColourMaterial(const platform::Rgba& colour);
 
 // A box of the given size centred at the local position, drawn in one colour.
-platform::MeshRenderer& AddBox(platform::SceneObject& parent, std::string name, const platform::Vec3& position,
-                               const platform::Vec3& size, const platform::Rgba& colour);
+platform::MeshRenderer& AddBox(platform::SceneObject& parent, std::string name,
+                               const platform::Vec3& position, const platform::Vec3& size,
+                               const platform::Rgba& colour);
 // A flat disc lying in the x-z plane.
-platform::MeshRenderer& AddDisc(platform::SceneObject& parent, std::string name, const platform::Vec3& position,
-                                float radius, const platform::Rgba& colour);
+platform::MeshRenderer& AddDisc(platform::SceneObject& parent, std::string name,
+                                const platform::Vec3& position, float radius, const platform::Rgba& colour);
 
 // A square sprite of one colour (the texture is made once per call).
 [[nodiscard]] std::shared_ptr<platform::Sprite> SolidSprite(std::string name, const platform::Rgba& colour,
@@ -61,13 +62,14 @@ platform::AnimationController& AddController(platform::SceneObject& object, cons
 platform::UiRect& AddUiRect(platform::SceneObject& parent, std::string name, const platform::Vec2& anchor,
                             const platform::Vec2& offset, const platform::Vec2& size);
 platform::UiImage& AddImage(platform::SceneObject& parent, std::string name, const platform::Vec2& anchor,
-                            const platform::Vec2& offset, const platform::Vec2& size, const platform::Rgba& colour);
+                            const platform::Vec2& offset, const platform::Vec2& size,
+                            const platform::Rgba& colour);
 platform::TextLabel& AddText(platform::SceneObject& parent, std::string name, const platform::Vec2& anchor,
                              const platform::Vec2& offset, const platform::Vec2& size, std::string text,
                              float fontSize);
 // An image that is also a button, with a centred caption.
 platform::Button& AddButton(platform::SceneObject& parent, std::string name, const platform::Vec2& anchor,
-                            const platform::Vec2& offset, const platform::Vec2& size, const platform::Rgba& colour,
-                            std::string caption);
+                            const platform::Vec2& offset, const platform::Vec2& size,
+                            const platform::Rgba& colour, std::string caption);
 
 }  // namespace kro::content::backpack

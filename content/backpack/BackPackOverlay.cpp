@@ -21,10 +21,13 @@ platform::SceneObject& CanvasRoot(platform::Scene& scene, std::string name, int 
     return root;
 }
 
-void PassTouchesThrough(platform::UiImage& image) { image.catchesTouches = false; }
+void PassTouchesThrough(platform::UiImage& image) {
+    image.catchesTouches = false;
+}
 
 BackPack::ShopContentUI& BuildPricePanel(platform::SceneObject& overlay, int index) {
-    platform::UiRect& rect = AddUiRect(overlay, "PricePanel" + std::to_string(index), {0, 0}, {0, 0}, {200, 90});
+    platform::UiRect& rect =
+        AddUiRect(overlay, "PricePanel" + std::to_string(index), {0, 0}, {0, 0}, {200, 90});
     rect.pivot = {0.5F, 0.5F};
     auto& panel = rect.Object().AddComponent<BackPack::ShopContentUI>();
     panel.rootTransform = &rect;
@@ -33,14 +36,16 @@ BackPack::ShopContentUI& BuildPricePanel(platform::SceneObject& overlay, int ind
     panel.priceTagImage = &tag;
     panel.priceText = &AddText(tag.Object(), "PriceText", {0.5F, 0.5F}, {0, 0}, {200, 90}, "", 52);
     panel.priceText->color = {0.1F, 0.1F, 0.1F, 1};
-    platform::UiImage& cover = AddImage(rect.Object(), "PriceTagCover", {0.5F, 0.5F}, {0, 0}, {200, 90},
-                                        {0, 0, 0, 0.55F});
+    platform::UiImage& cover =
+        AddImage(rect.Object(), "PriceTagCover", {0.5F, 0.5F}, {0, 0}, {200, 90}, {0, 0, 0, 0.55F});
     PassTouchesThrough(cover);
     cover.Object().SetActive(false);
     panel.priceTagCover = &cover.Object();
-    platform::UiImage& lock = AddImage(rect.Object(), "Lock", {0.5F, 0.5F}, {0, 0}, {90, 90}, {0.3F, 0.3F, 0.35F, 1});
+    platform::UiImage& lock =
+        AddImage(rect.Object(), "Lock", {0.5F, 0.5F}, {0, 0}, {90, 90}, {0.3F, 0.3F, 0.35F, 1});
     panel.lockButton = &lock.Object().AddComponent<platform::Button>();
-    panel.lockAnimator = &AddController(lock.Object(), "BackPack/Lock", {{"Idle", 1}, {"Locked", 0.4F, false}});
+    panel.lockAnimator =
+        &AddController(lock.Object(), "BackPack/Lock", {{"Idle", 1}, {"Locked", 0.4F, false}});
     lock.Object().SetActive(false);
     panel.lockImage = &lock;
     return panel;
@@ -51,21 +56,25 @@ BackPack::GamePlayUI& BuildGameOverlay(platform::Scene& scene, int shopSlots, Ba
     auto& ui = overlay.AddComponent<BackPack::GamePlayUI>();
 
     platform::UiImage& money = AddImage(overlay, "MoneyPanel", {0, 1}, {40, -40}, {380, 110}, kPanel);
-    ui.moneyRootAnimator = &AddController(money.Object(), "BackPack/CountUp", {{"Idle", 1}, {"CountUp", 0.3F, false}});
+    ui.moneyRootAnimator =
+        &AddController(money.Object(), "BackPack/CountUp", {{"Idle", 1}, {"CountUp", 0.3F, false}});
     ui.moneyText = &AddText(money.Object(), "MoneyText", {0.5F, 0.5F}, {0, 0}, {380, 110}, "0", 64);
 
     platform::UiImage& unlocks = AddImage(overlay, "UnlockCounter", {0.5F, 1}, {0, -40}, {300, 110}, kPanel);
     ui.unlockableNumbersRoot = &unlocks.Object();
     ui.unlockableNumbersRootAnimator =
         &AddController(unlocks.Object(), "BackPack/CountUp", {{"Idle", 1}, {"CountUp", 0.3F, false}});
-    ui.unlockableNumbersText = &AddText(unlocks.Object(), "Unlocks", {0.5F, 0.5F}, {0, 0}, {300, 110}, "0", 64);
+    ui.unlockableNumbersText =
+        &AddText(unlocks.Object(), "Unlocks", {0.5F, 0.5F}, {0, 0}, {300, 110}, "0", 64);
 
     ui.fieldNumberText = &AddText(overlay, "FieldNumber", {1, 1}, {-40, -40}, {320, 110}, "FIELD 1", 56);
 
-    ui.nextButton = &AddButton(overlay, "NextButton", {1, 0}, {-40, 60}, {320, 150}, {0.95F, 0.55F, 0.15F, 1}, "NEXT");
+    ui.nextButton =
+        &AddButton(overlay, "NextButton", {1, 0}, {-40, 60}, {320, 150}, {0.95F, 0.55F, 0.15F, 1}, "NEXT");
     ui.nextButton->Object().SetActive(false);
 
-    ui.rerollButton = &AddButton(overlay, "RerollButton", {1, 0.5F}, {-20, 0}, {160, 130}, {0.3F, 0.6F, 0.9F, 1}, "");
+    ui.rerollButton =
+        &AddButton(overlay, "RerollButton", {1, 0.5F}, {-20, 0}, {160, 130}, {0.3F, 0.6F, 0.9F, 1}, "");
     platform::SceneObject& reroll = ui.rerollButton->Object();
     ui.rerollButtonAnimator = &AddController(reroll, "BackPack/Shake", {{"Idle", 1}, {"Shake", 0.5F, false}});
     AddText(reroll, "Caption", {0.5F, 1}, {0, -8}, {160, 50}, "REROLL", 34);
@@ -81,22 +90,24 @@ BackPack::GamePlayUI& BuildGameOverlay(platform::Scene& scene, int shopSlots, Ba
 BackPack::TutorialUI& BuildTutorialOverlay(platform::Scene& scene) {
     platform::SceneObject& root = CanvasRoot(scene, "TutorialOverlay", 10);
     auto& ui = root.AddComponent<BackPack::TutorialUI>();
-    platform::UiImage& mask = AddImage(root, "BlackMask", {0.5F, 0.5F}, {0, 0}, {1080, 1920}, {0, 0, 0, 0.35F});
+    platform::UiImage& mask =
+        AddImage(root, "BlackMask", {0.5F, 0.5F}, {0, 0}, {1080, 1920}, {0, 0, 0, 0.35F});
     mask.Rect()->Stretch();
     PassTouchesThrough(mask);
     mask.Object().SetActive(false);
     ui.blackMaskImage = &mask.Object();
     platform::UiImage& finger = AddImage(root, "Finger", {0, 0}, {0, 0}, {90, 130}, {1, 0.92F, 0.8F, 1});
     PassTouchesThrough(finger);
-    ui.fingerUIAnimator =
-        &AddController(finger.Object(), "BackPack/Finger", {{"Unlock", 1.0F}, {"Hold", 1.0F}, {"Shop", 1.2F}});
+    ui.fingerUIAnimator = &AddController(finger.Object(), "BackPack/Finger",
+                                         {{"Unlock", 1.0F}, {"Hold", 1.0F}, {"Shop", 1.2F}});
     finger.Object().SetActive(false);
     ui.fingerUIRoot = &finger.Object();
     platform::UiImage& arrow = AddImage(root, "Arrow", {0, 0}, {0, 0}, {70, 70}, {1, 0.85F, 0.2F, 1});
     PassTouchesThrough(arrow);
     arrow.Object().SetActive(false);
     ui.arrowUIRoot = &arrow.Object();
-    platform::UiImage& finish = AddImage(root, "FinishArrow", {0, 0}, {0, 0}, {110, 110}, {1, 0.85F, 0.2F, 1});
+    platform::UiImage& finish =
+        AddImage(root, "FinishArrow", {0, 0}, {0, 0}, {110, 110}, {1, 0.85F, 0.2F, 1});
     PassTouchesThrough(finish);
     finish.Object().SetActive(false);
     ui.finishArrowUIRoot = &finish.Object();

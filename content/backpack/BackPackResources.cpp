@@ -22,14 +22,16 @@ void InstallBackPackResources(Common::ResourcesData& resources) {
     static std::vector<std::shared_ptr<platform::Sprite>> tierSprites;
     if (tierSprites.empty()) {
         for (int tier = 1; tier <= 4; ++tier) {
-            tierSprites.push_back(backpack::SolidSprite("PriceTag_T" + std::to_string(tier), backpack::TierColour(tier)));
+            tierSprites.push_back(
+                backpack::SolidSprite("PriceTag_T" + std::to_string(tier), backpack::TierColour(tier)));
         }
     }
     resources.backPackSceneData = BuildBackPackSceneData();
     resources.tierSprites.clear();
     for (const auto& sprite : tierSprites) resources.tierSprites.push_back(sprite.get());
     for (const auto& item : resources._itemStatuses) {
-        if (item && item->gridWeaponPrefab == nullptr) item->gridWeaponPrefab = &backpack::GridWeaponTemplate(*item);
+        if (item && item->gridWeaponPrefab == nullptr)
+            item->gridWeaponPrefab = &backpack::GridWeaponTemplate(*item);
     }
 }
 

@@ -77,8 +77,9 @@ void BuildCameras(platform::Scene& scene, GameStat& stat) {
     capture.enabled = false;  // drawn only for the backpack picture
     capture.fieldOfView = 28;
     capture.renderTarget = &captureTarget;
-    capture.layerMask = platform::LayerBit(backpack::kTileLayer) | platform::LayerBit(backpack::kWeaponLayer) |
-                          platform::LayerBit(backpack::kStageLayer);
+    capture.layerMask = platform::LayerBit(backpack::kTileLayer) |
+                        platform::LayerBit(backpack::kWeaponLayer) |
+                        platform::LayerBit(backpack::kStageLayer);
     capture.backgroundColor = {0.12F, 0.1F, 0.08F, 1};
     stat.gridCaptureCamera = &capture;
 }
@@ -89,7 +90,8 @@ void BuildGrid(platform::Scene& scene, GameStat& stat, BackPack::Level& level) {
     stat.grid = &gridParent.AddComponent<BackPack::GridLayout>();
     for (int z = -kBackPackGridReach; z <= kBackPackGridReach; ++z) {
         for (int x = -kBackPackGridReach; x <= kBackPackGridReach; ++x) {
-            platform::SceneObject& tile = platform::Instantiate(backpack::TileTemplate(), &gridParent, &scene);
+            platform::SceneObject& tile =
+                platform::Instantiate(backpack::TileTemplate(), &gridParent, &scene);
             tile.name = "Tile_" + std::to_string(x) + "_" + std::to_string(z);
             tile.GetTransform().localPosition = {static_cast<float>(x), 0, static_cast<float>(z)};
             auto& holder = *tile.GetComponent<EntityComponent>();
@@ -105,7 +107,8 @@ void BuildBackPackModel(platform::Scene& scene, GameStat& stat, BackPack::Level&
     root.GetTransform().localPosition = {0, -0.12F, 0};
     auto& holder = root.AddComponent<EntityComponent>();
     auto& backPack = holder.Emplace<BackPack::BackPackComponent>();
-    backPack.backPackAnimator = &backpack::AddController(root, "BackPack/BackPack", {{"Idle", 1}, {"CloseBackPack", 0.5F, false}});
+    backPack.backPackAnimator =
+        &backpack::AddController(root, "BackPack/BackPack", {{"Idle", 1}, {"CloseBackPack", 0.5F, false}});
     platform::SceneObject& model = root.CreateChild("BackPackModel");
     model.SetLayer(backpack::kStageLayer);
     model.GetTransform().localScale = {stat.defaultXScale, 1, stat.defaultZScale};
@@ -136,7 +139,8 @@ platform::SceneObject& BuildShop(platform::Scene& scene, BackPack::Level& level,
     for (int i = 0; i < kShopSlots; ++i) {
         platform::SceneObject& slotRoot = shop.CreateChild("Slot" + std::to_string(i));
         slotRoot.GetTransform().localPosition = {(static_cast<float>(i) - 1.0F) * kSlotSpacing, 0.2F, 0};
-        component.weaponShopCases.push_back({&slotRoot, overlay.pricePanels[static_cast<std::size_t>(i)], nullptr});
+        component.weaponShopCases.push_back(
+            {&slotRoot, overlay.pricePanels[static_cast<std::size_t>(i)], nullptr});
     }
     platform::SceneObject& rerollRoot = shop.CreateChild("RerollRoot");
     rerollRoot.GetTransform().localPosition = {4.2F, 0, 0};
@@ -161,7 +165,8 @@ EntityComponent& BuildArea(platform::SceneObject& parent, const std::string& nam
     data->type = type;
     data->activeSprite = backpack::SolidSprite(name + "Active", colour, 16);
     data->activeSprite->pixelsPerWorldUnit = 16.0F / 2.2F;
-    data->inactiveSprite = backpack::SolidSprite(name + "Inactive", colour * 0.5F + platform::Rgba{0.2F, 0.2F, 0.2F, 0.5F}, 16);
+    data->inactiveSprite =
+        backpack::SolidSprite(name + "Inactive", colour * 0.5F + platform::Rgba{0.2F, 0.2F, 0.2F, 0.5F}, 16);
     data->inactiveSprite->pixelsPerWorldUnit = 16.0F / 2.2F;
     renderer.sprite = data->inactiveSprite;
     auto& holder = area.AddComponent<EntityComponent>();
@@ -176,16 +181,17 @@ platform::SceneObject& BuildAreas(platform::Scene& scene, BackPack::Level& level
     platform::SceneObject& lowerRoot = scene.CreateObject("LowerStage");
     lowerRoot.SetLayer(backpack::kStageLayer);
     lowerRoot.GetTransform().localPosition = {0, 0, kAreaRowZ};
-    EntityComponent& sell =
-        BuildArea(lowerRoot, "SellArea", -kAreaSpacing, BackPack::InteractiveAreaType::Sell, {0.85F, 0.3F, 0.25F, 1});
+    EntityComponent& sell = BuildArea(lowerRoot, "SellArea", -kAreaSpacing,
+                                      BackPack::InteractiveAreaType::Sell, {0.85F, 0.3F, 0.25F, 1});
     sell.Emplace<BackPack::WeaponSellComponent>();
-    EntityComponent& parking = BuildArea(lowerRoot, "TemporaryArea", 0, BackPack::InteractiveAreaType::Temporary,
-                                         {0.3F, 0.6F, 0.85F, 1});
+    EntityComponent& parking = BuildArea(lowerRoot, "TemporaryArea", 0,
+                                         BackPack::InteractiveAreaType::Temporary, {0.3F, 0.6F, 0.85F, 1});
     parking.Emplace<BackPack::TemporaryComponent>().weaponOffset = {0, 0.25F, 0};
-    EntityComponent& rotate = BuildArea(lowerRoot, "RotateArea", kAreaSpacing, BackPack::InteractiveAreaType::Rotate,
-                                        {0.4F, 0.8F, 0.4F, 1});
+    EntityComponent& rotate = BuildArea(lowerRoot, "RotateArea", kAreaSpacing,
+                                        BackPack::InteractiveAreaType::Rotate, {0.4F, 0.8F, 0.4F, 1});
     rotate.Emplace<BackPack::RotateAreaComponent>();
-    rotate.Emplace<BackPack::TouchableComponent>().touchableData = std::make_shared<BackPack::RotateAreaTouchableData>();
+    rotate.Emplace<BackPack::TouchableComponent>().touchableData =
+        std::make_shared<BackPack::RotateAreaTouchableData>();
     for (EntityComponent* holder : {&sell, &parking, &rotate}) level.levelEntities.push_back(holder);
     return lowerRoot;
 }
@@ -229,6 +235,8 @@ void BuildBackPackScene(platform::Scene& scene) {
     scene.AddRoot(std::move(gameMainObject));
 }
 
-void RegisterBackPackScene() { platform::SceneLoader::Register("BackPackScene", BuildBackPackScene); }
+void RegisterBackPackScene() {
+    platform::SceneLoader::Register("BackPackScene", BuildBackPackScene);
+}
 
 }  // namespace kro::content

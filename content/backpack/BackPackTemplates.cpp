@@ -1,6 +1,7 @@
 #include "content/backpack/BackPackTemplates.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 
@@ -22,10 +23,14 @@ using BackPack::TileType;
 
 platform::Rgba KindColour(const std::string& displayName) {
     static const std::map<std::string, platform::Rgba, std::less<>> colours{
-        {"Handgun", {0.45F, 0.55F, 0.7F, 1}},          {"Shotgun", {0.6F, 0.4F, 0.25F, 1}},
-        {"Grenade Launcher", {0.35F, 0.55F, 0.3F, 1}}, {"Rocket Launcher", {0.75F, 0.25F, 0.2F, 1}},
-        {"Scope", {0.2F, 0.7F, 0.75F, 1}},             {"Extended Magazine", {0.85F, 0.75F, 0.2F, 1}},
-        {"Quick Loader", {0.9F, 0.5F, 0.15F, 1}},      {"Running Shoes", {0.55F, 0.35F, 0.7F, 1}},
+        {"Handgun", {0.45F, 0.55F, 0.7F, 1}},
+        {"Shotgun", {0.6F, 0.4F, 0.25F, 1}},
+        {"Grenade Launcher", {0.35F, 0.55F, 0.3F, 1}},
+        {"Rocket Launcher", {0.75F, 0.25F, 0.2F, 1}},
+        {"Scope", {0.2F, 0.7F, 0.75F, 1}},
+        {"Extended Magazine", {0.85F, 0.75F, 0.2F, 1}},
+        {"Quick Loader", {0.9F, 0.5F, 0.15F, 1}},
+        {"Running Shoes", {0.55F, 0.35F, 0.7F, 1}},
     };
     const auto found = colours.find(displayName);
     return found == colours.end() ? platform::Rgba{0.6F, 0.6F, 0.6F, 1} : found->second;
@@ -77,8 +82,8 @@ platform::SceneObject& GridWeaponTemplate(const Common::AItemStatus& item) {
     const float bodyHeight = item.gridWeaponData && item.gridWeaponData->isBuff ? 0.3F : 0.45F;
     for (const platform::Vec2i& cell : cells) {
         const platform::Vec3 at{static_cast<float>(cell.x), 0, static_cast<float>(cell.y)};
-        weapon.weaponRenderers.push_back(
-            &AddBox(model, "Block", at + platform::Vec3(0, bodyHeight * 0.5F, 0), {0.8F, bodyHeight, 0.8F}, body));
+        weapon.weaponRenderers.push_back(&AddBox(model, "Block", at + platform::Vec3(0, bodyHeight * 0.5F, 0),
+                                                 {0.8F, bodyHeight, 0.8F}, body));
         weapon.weaponRenderers.push_back(&AddBox(model, "Cap", at + platform::Vec3(0, bodyHeight + 0.04F, 0),
                                                  {0.5F, 0.08F, 0.5F}, TierColour(item.tier)));
     }
@@ -102,27 +107,32 @@ platform::SceneObject& TileTemplate() {
     root.SetLayer(kTileLayer);
     auto& holder = root.AddComponent<EntityComponent>();
     auto& tile = holder.Emplace<BackPack::GridTileComponent>();
-    holder.Emplace<BackPack::TouchableComponent>().touchableData = std::make_shared<BackPack::GridTileTouchableData>();
+    holder.Emplace<BackPack::TouchableComponent>().touchableData =
+        std::make_shared<BackPack::GridTileTouchableData>();
     auto& collider = root.AddComponent<platform::BoxCollider>();
     collider.SetTrigger(true);
     collider.SetCenter({0, -0.05F, 0});
     collider.SetSize({1, 0.1F, 1});
 
-    const std::pair<TileType, platform::Rgba> looks[] = {
-        {TileType::Normal, {0.86F, 0.8F, 0.68F, 1}}, {TileType::Valid, {0.45F, 0.85F, 0.45F, 1}},
-        {TileType::InValid, {0.9F, 0.35F, 0.3F, 1}}, {TileType::Put, {0.62F, 0.56F, 0.48F, 1}},
+    const std::array<std::pair<TileType, platform::Rgba>, 5> looks{{
+        {TileType::Normal, {0.86F, 0.8F, 0.68F, 1}},
+        {TileType::Valid, {0.45F, 0.85F, 0.45F, 1}},
+        {TileType::InValid, {0.9F, 0.35F, 0.3F, 1}},
+        {TileType::Put, {0.62F, 0.56F, 0.48F, 1}},
         {TileType::Lock, {0.28F, 0.27F, 0.3F, 1}},
-    };
+    }};
     for (const auto& [type, colour] : looks) {
         platform::MeshRenderer& slab = AddBox(root, "Look", {0, -0.03F, 0}, {0.9F, 0.06F, 0.9F}, colour);
         slab.Object().SetActive(type == TileType::Lock);
         tile.tileObjects.push_back({type, &slab.Object()});
         if (type == TileType::Normal) {
-            tile.normalTileAnimator = &AddController(slab.Object(), "BackPack/TileLook", {{"Idle", 1}, {"TileUnlock", 0.4F, false}});
+            tile.normalTileAnimator = &AddController(slab.Object(), "BackPack/TileLook",
+                                                     {{"Idle", 1}, {"TileUnlock", 0.4F, false}});
         }
     }
     for (int tier = 1; tier <= kTiers; ++tier) {
-        platform::MeshRenderer& border = AddBox(root, "TierBorder", {0, -0.045F, 0}, {0.98F, 0.05F, 0.98F}, TierColour(tier));
+        platform::MeshRenderer& border =
+            AddBox(root, "TierBorder", {0, -0.045F, 0}, {0.98F, 0.05F, 0.98F}, TierColour(tier));
         border.Object().SetActive(false);
         tile.tierTileObjects.push_back({tier, &border.Object()});
     }

@@ -13,7 +13,8 @@ namespace kro::content {
 // The screen point of a world position through the scene camera.
 [[nodiscard]] platform::Vec2 ScreenPointOf(const BackPack::GameStat& stat, const platform::Vec3& world);
 // Where the held weapon settles for a finger at screen point p.
-[[nodiscard]] platform::Vec3 HeldWeaponTarget(const BackPack::GameStat& stat, const platform::Vec2& screenPoint);
+[[nodiscard]] platform::Vec3 HeldWeaponTarget(const BackPack::GameStat& stat,
+                                              const platform::Vec2& screenPoint);
 // The finger position that makes the held weapon hover over the world point.
 [[nodiscard]] platform::Vec2 FingerForHover(const BackPack::GameStat& stat, const platform::Vec3& world);
 

@@ -47,16 +47,21 @@ BackPack::GameMain* FindGameMain(platform::Scene& scene) {
     return object == nullptr ? nullptr : object->GetComponent<BackPack::GameMain>();
 }
 
-std::string CellText(const Vec3i& cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.z) + ")"; }
+std::string CellText(const Vec3i& cell) {
+    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.z) + ")";
+}
 
-Vec3 CellWorld(const GameStat& stat, const Vec3i& cell) { return stat.grid->CellToWorld(cell); }
+Vec3 CellWorld(const GameStat& stat, const Vec3i& cell) {
+    return stat.grid->CellToWorld(cell);
+}
 
 // The first cell, row by row, where one of the weapon's rotations fits; rotation 0 is tried everywhere first.
 std::optional<Placement> FindPlacement(const GameStat& stat, const GridWeaponComponent& weapon) {
     for (int rotation = 0; rotation < weapon.ShapeCount(); ++rotation) {
         for (int z = -content::kBackPackGridReach; z <= content::kBackPackGridReach; ++z) {
             for (int x = -content::kBackPackGridReach; x <= content::kBackPackGridReach; ++x) {
-                if (stat.CanPlaceObjectAt({x, 0, z}, weapon.Shape(rotation))) return Placement{{x, 0, z}, rotation};
+                if (stat.CanPlaceObjectAt({x, 0, z}, weapon.Shape(rotation)))
+                    return Placement{{x, 0, z}, rotation};
             }
         }
     }
@@ -68,12 +73,15 @@ platform::Sequence TapPlan(platform::ScriptedTouchSource& touches, Vec2 point) {
     for (int i = 0; i < 3; ++i) co_yield nullptr;
 }
 
-Vec2 Along(Vec2 from, Vec2 to, int step) { return from + (to - from) * (static_cast<float>(step) / kMoveFrames); }
+Vec2 Along(Vec2 from, Vec2 to, int step) {
+    return from + (to - from) * (static_cast<float>(step) / kMoveFrames);
+}
 
 // Presses, optionally turns the weapon on the rotate area until it shows the
 // wanted rotation, drags it over the target and lets go once it has settled.
-platform::Sequence DragPlan(platform::ScriptedTouchSource& touches, const GameStat& stat, GridWeaponComponent& weapon,
-                            Vec2 press, Vec3 target, int rotation, Vec3 rotateArea) {
+platform::Sequence DragPlan(platform::ScriptedTouchSource& touches, const GameStat& stat,
+                            GridWeaponComponent& weapon, Vec2 press, Vec3 target, int rotation,
+                            Vec3 rotateArea) {
     touches.Down(press);
     co_yield nullptr;
     Vec2 finger = press;
@@ -84,7 +92,8 @@ platform::Sequence DragPlan(platform::ScriptedTouchSource& touches, const GameSt
             co_yield nullptr;
         }
         finger = overArea;
-        for (int wait = 0; wait < kRotateWaitLimit && weapon.rotateIndex != rotation; ++wait) co_yield nullptr;
+        for (int wait = 0; wait < kRotateWaitLimit && weapon.rotateIndex != rotation; ++wait)
+            co_yield nullptr;
     }
     const Vec2 overTarget = content::FingerForHover(stat, target);
     for (int i = 1; i <= kMoveFrames; ++i) {
@@ -135,7 +144,8 @@ void BackpackPilot::OnFrame(PilotContext& context, float /*deltaTime*/) {
     BackPack::GameMain* main = FindGameMain(context.scene);
     if (main == nullptr || main->fadeLayer == nullptr || main->fadeLayer->Object().ActiveSelf()) return;
     GameStat& stat = main->gameStat;
-    if (stat.weaponShopComponent == nullptr || !stat.playable || stat.isTouchingWeapon || AnyWeaponMoving(stat)) {
+    if (stat.weaponShopComponent == nullptr || !stat.playable || stat.isTouchingWeapon ||
+        AnyWeaponMoving(stat)) {
         return;
     }
     Decide(context, stat);
@@ -164,7 +174,8 @@ bool BackpackPilot::TryUnlock(PilotContext& context, GameStat& stat) {
         for (int z = -content::kBackPackGridReach; z <= content::kBackPackGridReach && !chosen; ++z) {
             for (int x = -content::kBackPackGridReach; x <= content::kBackPackGridReach && !chosen; ++x) {
                 const BackPack::GridTileComponent* tile = stat.TileAt({x, 0, z});
-                if (tile != nullptr && tile->isLock && tile->reticleObject->ActiveSelf()) chosen = Vec3i(x, 0, z);
+                if (tile != nullptr && tile->isLock && tile->reticleObject->ActiveSelf())
+                    chosen = Vec3i(x, 0, z);
             }
         }
     }
@@ -183,7 +194,8 @@ bool BackpackPilot::TryTutorialStep(PilotContext& context, GameStat& stat) {
         GridWeaponComponent& weapon = *stat.stockWeapons.front();
         plan = DragPlan(context.touches, stat, weapon, WeaponPoint(stat, weapon),
                         CellWorld(stat, stat.tutorialHoldPosition), weapon.rotateIndex, rotateArea);
-        context.report("backpack: tutorial - moved the starting weapon to " + CellText(stat.tutorialHoldPosition));
+        context.report("backpack: tutorial - moved the starting weapon to " +
+                       CellText(stat.tutorialHoldPosition));
         return true;
     }
     if (tutorial != TutorialState::Shop) return false;
@@ -195,10 +207,12 @@ bool BackpackPilot::TryTutorialStep(PilotContext& context, GameStat& stat) {
         return false;
     }
     buying = weapon;
-    plan = DragPlan(context.touches, stat, *weapon, Vec2(slots.back().shopContentUI->PriceTagScreenPosition()),
-                    CellWorld(stat, stat.tutorialShopPosition), 0, rotateArea);
+    plan =
+        DragPlan(context.touches, stat, *weapon, Vec2(slots.back().shopContentUI->PriceTagScreenPosition()),
+                 CellWorld(stat, stat.tutorialShopPosition), 0, rotateArea);
     context.report("backpack: tutorial - bought " + weapon->itemStatus->displayName + " for " +
-                   std::to_string(weapon->itemStatus->price) + ", put at " + CellText(stat.tutorialShopPosition));
+                   std::to_string(weapon->itemStatus->price) + ", put at " +
+                   CellText(stat.tutorialShopPosition));
     return true;
 }
 
@@ -214,8 +228,8 @@ bool BackpackPilot::TryBuy(PilotContext& context, GameStat& stat) {
         plan = DragPlan(context.touches, stat, *weapon, Vec2(slot.shopContentUI->PriceTagScreenPosition()),
                         CellWorld(stat, placement->cell), placement->rotation, rotateArea);
         const auto& item = *weapon->itemStatus;
-        context.report("backpack: bought " + item.displayName + " tier " + std::to_string(item.tier) + " for " +
-                       std::to_string(item.price) + ", put at " + CellText(placement->cell) +
+        context.report("backpack: bought " + item.displayName + " tier " + std::to_string(item.tier) +
+                       " for " + std::to_string(item.price) + ", put at " + CellText(placement->cell) +
                        (placement->rotation != 0
                             ? " turned on the rotate area to rotation " + std::to_string(placement->rotation)
                             : ""));
@@ -243,8 +257,8 @@ void BackpackPilot::Leave(PilotContext& context, GameStat& stat) {
     if (rect == nullptr) return;
     left = true;
     plan = TapPlan(context.touches, ScreenCentre(*rect));
-    context.report("backpack: pressed NEXT with " + std::to_string(stat.stockWeapons.size()) + " weapons and " +
-                   std::to_string(stat.currentMoney) + " money, leaving for the battle");
+    context.report("backpack: pressed NEXT with " + std::to_string(stat.stockWeapons.size()) +
+                   " weapons and " + std::to_string(stat.currentMoney) + " money, leaving for the battle");
 }
 
 void BackpackPilot::CheckLastPurchase(PilotContext& context) {

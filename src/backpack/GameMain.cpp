@@ -51,7 +51,9 @@ void GameMain::OnCreate() {
     if (fadeLayer != nullptr) fadeLayer->ForceOverlay();
 }
 
-void GameMain::OnStart() { StartSequence(StartUp()); }
+void GameMain::OnStart() {
+    StartSequence(StartUp());
+}
 
 platform::Sequence GameMain::StartUp() {
     co_yield kro::Common::Singleton::Init();
@@ -80,7 +82,8 @@ void GameMain::SetupMasterSystem() {
     systems.push_back(std::make_unique<GridTileUnlockSystem>());
     systems.push_back(std::make_unique<GridWeaponPlacementSystem>());
     systems.push_back(std::make_unique<WeaponShopSystem>());
-    // The weapon tip system takes the tenth place, the connection and aura systems the twelfth and thirteenth.
+    // The weapon tip system takes the tenth place, the connection and aura systems the twelfth and
+    // thirteenth.
     systems.push_back(std::make_unique<InteractiveAreaSystem>());
     systems.push_back(std::make_unique<TutorialControlSystem>());
     masterSystem = std::make_unique<MasterSystem>(gameStat, std::move(systems));
@@ -96,10 +99,12 @@ void GameMain::SetupEvents() {
 
 void GameMain::SetupLevel() {
     GameEvent& events = masterSystem->GetGameEvent();
-    for (EntityComponent* holder : gameStat.level->levelEntities) events.onSpawnedEntity.Raise(holder->ToEntity());
+    for (EntityComponent* holder : gameStat.level->levelEntities)
+        events.onSpawnedEntity.Raise(holder->ToEntity());
     for (EntityComponent* holder : gameStat.level->levelEntities) {
         Tessel::Entity& entity = holder->ToEntity();
-        if (auto* tile = entity.GetComponent<GridTileComponent>()) gameStat.gridTilesDic[gameStat.CellOf(*tile)] = tile;
+        if (auto* tile = entity.GetComponent<GridTileComponent>())
+            gameStat.gridTilesDic[gameStat.CellOf(*tile)] = tile;
     }
     EntityManager& entities = masterSystem->GetEntityManager();
     if (Tessel::Entity* backPack = entities.GetFirst<BackPackGroup>()) {
@@ -118,7 +123,8 @@ void GameMain::SetupGameStat() {
             if (tile == nullptr) continue;
             const auto saved = save.mainGame.gridTileStatus.GetElement(cell);
             // A tutorial cell the save already has unlocked is not asked for again.
-            if ((saved == nullptr || saved->value) && tile->isLock) gameStat.tutorialGridTiles.push_back(tile);
+            if ((saved == nullptr || saved->value) && tile->isLock)
+                gameStat.tutorialGridTiles.push_back(tile);
         }
     }
     for (const auto& element : save.permanentUpgrades.elementList) {
@@ -126,7 +132,8 @@ void GameMain::SetupGameStat() {
         for (const kro::Common::PermanentUpgradeType& type : Resources().permanentUpgradeTypes()) {
             if (type.typeName != element->key) continue;
             const auto* attribute =
-                dynamic_cast<const kro::Common::PermanentUpgrades::IPermanentUpgrade_ApplyBackPack*>(type.attribute.Item());
+                dynamic_cast<const kro::Common::PermanentUpgrades::IPermanentUpgrade_ApplyBackPack*>(
+                    type.attribute.Item());
             if (attribute != nullptr) attribute->ApplyPermanentUpgrade(element->value, gameStat);
             break;
         }
@@ -168,11 +175,13 @@ void GameMain::FitBackPackExtent() {
 
 platform::Sequence GameMain::BuildWeaponLottery() {
     co_yield nullptr;
-    gameStat.weaponLottery = kro::BackPack::BuildWeaponLottery(Resources().weaponLotteryData(), Resources().itemStatuses(),
-                                                               Save().mainGame.currentFloor);
+    gameStat.weaponLottery = kro::BackPack::BuildWeaponLottery(
+        Resources().weaponLotteryData(), Resources().itemStatuses(), Save().mainGame.currentFloor);
 }
 
-void GameMain::LoadBattleScene() { StartSequence(LoadBattleSceneIE()); }
+void GameMain::LoadBattleScene() {
+    StartSequence(LoadBattleSceneIE());
+}
 
 platform::Sequence GameMain::LoadBattleSceneIE() {
     if (fadeLayer != nullptr) co_yield fadeLayer->FadeOut(fadePeriod);
@@ -202,6 +211,8 @@ void GameMain::ClearTemporaryWeapon() {
     WriteSave();
 }
 
-void GameMain::RemapReferences(const platform::CloneMap& map) { map.RemapInPlace(fadeLayer); }
+void GameMain::RemapReferences(const platform::CloneMap& map) {
+    map.RemapInPlace(fadeLayer);
+}
 
 }  // namespace kro::BackPack

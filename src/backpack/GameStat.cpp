@@ -72,9 +72,13 @@ const platform::Sprite* GameStat::GetBuffIconToName(std::string_view name) const
     return nullptr;
 }
 
-void GameStat::BrightenGridWeapon(GridWeaponComponent& weapon) { TintGridWeapon(weapon, {1, 1, 1, 1}); }
+void GameStat::BrightenGridWeapon(GridWeaponComponent& weapon) {
+    TintGridWeapon(weapon, {1, 1, 1, 1});
+}
 
-void GameStat::DarkenGridWeapon(GridWeaponComponent& weapon) { TintGridWeapon(weapon, {0.5F, 0.5F, 0.5F, 1}); }
+void GameStat::DarkenGridWeapon(GridWeaponComponent& weapon) {
+    TintGridWeapon(weapon, {0.5F, 0.5F, 0.5F, 1});
+}
 
 void GameStat::TintGridWeapon(GridWeaponComponent& weapon, const platform::Rgba& color) {
     for (platform::Renderer* renderer : weapon.weaponRenderers) {
@@ -100,10 +104,12 @@ GridTiles GameStat::GetGridTileAtPosition(const platform::Vec3i& anchor, const S
     return tiles;
 }
 
-void GameStat::GetGridTileAtPosition(const platform::Vec3i& anchor, const Shape& shape, GridTiles& out) const {
+void GameStat::GetGridTileAtPosition(const platform::Vec3i& anchor, const Shape& shape,
+                                     GridTiles& out) const {
     out.clear();
     for (const platform::Vec2i& offset : shape) {
-        if (GridTileComponent* tile = TileAt({anchor.x + offset.x, anchor.y, anchor.z + offset.y})) out.push_back(tile);
+        if (GridTileComponent* tile = TileAt({anchor.x + offset.x, anchor.y, anchor.z + offset.y}))
+            out.push_back(tile);
     }
 }
 
@@ -115,7 +121,8 @@ bool GameStat::CanPlaceObjectAt(const platform::Vec3i& anchor, const Shape& shap
     return true;
 }
 
-int GameStat::PredictRotateWeaponIndex(const GridWeaponComponent& weapon, const platform::Vec3i& anchor) const {
+int GameStat::PredictRotateWeaponIndex(const GridWeaponComponent& weapon,
+                                       const platform::Vec3i& anchor) const {
     if (weapon.isRotated) return -1;
     const int shapes = weapon.ShapeCount();
     for (int step = 1; step < shapes; ++step) {

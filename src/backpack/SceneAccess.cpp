@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "backpack/BackPackSceneData.h"
+#include "backpack/grid/GridWeaponComponent.h"
 #include "data/master/ResourcesData.h"
 #include "data/save/Singleton.h"
-#include "backpack/grid/GridWeaponComponent.h"
 #include "framework/backpack/EntityComponent.h"
 #include "framework/backpack/GameFunction.h"
 #include "platform/core/SceneObject.h"
@@ -15,15 +15,25 @@
 
 namespace kro::BackPack {
 
-kro::Common::SaveData& Save() { return kro::Common::Singleton::instance->saveData; }
+kro::Common::SaveData& Save() {
+    return kro::Common::Singleton::instance->saveData;
+}
 
-kro::Common::ResourcesData& Resources() { return *kro::Common::Singleton::instance->resourceData; }
+kro::Common::ResourcesData& Resources() {
+    return *kro::Common::Singleton::instance->resourceData;
+}
 
-const BackPackSceneData& SceneData() { return *Resources().backPackSceneData; }
+const BackPackSceneData& SceneData() {
+    return *Resources().backPackSceneData;
+}
 
-kro::Common::TutorialState CurrentTutorialState() { return Save().tutorialState; }
+kro::Common::TutorialState CurrentTutorialState() {
+    return Save().tutorialState;
+}
 
-void WriteSave() { kro::Common::Singleton::instance->Save(); }
+void WriteSave() {
+    kro::Common::Singleton::instance->Save();
+}
 
 std::shared_ptr<kro::Common::AItemStatus> FindItemByID(int id) {
     for (const auto& item : Resources().itemStatuses()) {
@@ -32,7 +42,8 @@ std::shared_ptr<kro::Common::AItemStatus> FindItemByID(int id) {
     return nullptr;
 }
 
-GridWeaponComponent* SpawnGridWeapon(GameFunction& gameFunction, const std::shared_ptr<kro::Common::AItemStatus>& item) {
+GridWeaponComponent* SpawnGridWeapon(GameFunction& gameFunction,
+                                     const std::shared_ptr<kro::Common::AItemStatus>& item) {
     if (!item || item->gridWeaponPrefab == nullptr) return nullptr;
     const auto* holder = item->gridWeaponPrefab->GetComponent<EntityComponent>();
     if (holder == nullptr) return nullptr;
@@ -46,21 +57,26 @@ GridWeaponComponent* SpawnGridWeapon(GameFunction& gameFunction, const std::shar
     return weapon;
 }
 
-float Ease(float t) { return SceneData().animationCurve.Evaluate(std::clamp(t, 0.0F, 1.0F)); }
+float Ease(float t) {
+    return SceneData().animationCurve.Evaluate(std::clamp(t, 0.0F, 1.0F));
+}
 
-float EaseUnclamped(float t) { return SceneData().animationCurve.Evaluate(t); }
+float EaseUnclamped(float t) {
+    return SceneData().animationCurve.Evaluate(t);
+}
 
-Tessel::Entity* RayCastEntity(const platform::Vec3& origin, const platform::Vec3& direction, float maxDistance,
-                              std::uint32_t layerMask) {
+Tessel::Entity* RayCastEntity(const platform::Vec3& origin, const platform::Vec3& direction,
+                              float maxDistance, std::uint32_t layerMask) {
     platform::PhysicsWorld* world = platform::PhysicsWorld::Current();
     if (world == nullptr) return nullptr;
     platform::RayHit hit;
-    if (!world->RayCast(origin, direction, hit, maxDistance, layerMask) || hit.collider == nullptr) return nullptr;
+    if (!world->RayCast(origin, direction, hit, maxDistance, layerMask) || hit.collider == nullptr)
+        return nullptr;
     return EntityOf(hit.collider->Object());
 }
 
-Tessel::Entity* ScreenRayCastEntity(const platform::Camera& camera, const platform::Vec3& screenPoint, float maxDistance,
-                                    std::uint32_t layerMask) {
+Tessel::Entity* ScreenRayCastEntity(const platform::Camera& camera, const platform::Vec3& screenPoint,
+                                    float maxDistance, std::uint32_t layerMask) {
     const platform::Ray ray = camera.ScreenRay(screenPoint);
     return RayCastEntity(ray.origin, ray.direction, maxDistance, layerMask);
 }
@@ -70,9 +86,13 @@ Tessel::Entity* EntityOf(const platform::SceneObject& object) {
     return holder == nullptr ? nullptr : holder->owner();
 }
 
-platform::Quat QuarterTurns(int r) { return YawDegrees(90.0F * static_cast<float>(r)); }
+platform::Quat QuarterTurns(int r) {
+    return YawDegrees(90.0F * static_cast<float>(r));
+}
 
-platform::Quat YawDegrees(float degrees) { return platform::EulerDegrees(0, degrees, 0); }
+platform::Quat YawDegrees(float degrees) {
+    return platform::EulerDegrees(0, degrees, 0);
+}
 
 platform::Quat Nlerp(const platform::Quat& from, const platform::Quat& to, float t) {
     const platform::Quat target = glm::dot(from, to) < 0 ? -to : to;

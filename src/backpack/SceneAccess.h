@@ -51,8 +51,9 @@ void WriteSave();
 [[nodiscard]] Tessel::Entity* RayCastEntity(const platform::Vec3& origin, const platform::Vec3& direction,
                                             float maxDistance, std::uint32_t layerMask);
 // Through a screen point of the camera.
-[[nodiscard]] Tessel::Entity* ScreenRayCastEntity(const platform::Camera& camera, const platform::Vec3& screenPoint,
-                                                  float maxDistance, std::uint32_t layerMask);
+[[nodiscard]] Tessel::Entity* ScreenRayCastEntity(const platform::Camera& camera,
+                                                  const platform::Vec3& screenPoint, float maxDistance,
+                                                  std::uint32_t layerMask);
 // The entity of an object's holder, nullptr when it has none or it was never turned into one.
 [[nodiscard]] Tessel::Entity* EntityOf(const platform::SceneObject& object);
 

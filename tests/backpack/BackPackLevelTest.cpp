@@ -15,7 +15,7 @@ TEST(BackPackLevel, InitialExtentHasNoGrowth) {
 
 TEST(BackPackLevel, FitAtLoadBoundsColumnsButNotRows) {
     BackPackLevel level;
-    level.FitUnlockedCell({3, 0, 0}, 2);   // beyond the column bound: ignored
+    level.FitUnlockedCell({3, 0, 0}, 2);  // beyond the column bound: ignored
     level.FitUnlockedCell({2, 0, 0}, 2);
     level.FitUnlockedCell({-3, 0, 0}, 2);  // ignored
     level.FitUnlockedCell({0, 0, 7}, 2);   // rows have no bound
@@ -56,9 +56,12 @@ TEST(BackPackLevel, ModelWidensOnlyBeyondFourExtraColumnsAndDeepensPerRow) {
     const BackPackScaleSettings settings;
     const platform::Vec3 current{1, 7, 1};
     EXPECT_EQ(BackPackModelScale(BackPackLevel{}, settings, current), platform::Vec3(200, 7, 100));
-    EXPECT_EQ(BackPackModelScale(BackPackLevel{1, -1, -3, 3}, settings, current), platform::Vec3(200, 7, 100));
-    EXPECT_EQ(BackPackModelScale(BackPackLevel{1, -1, -4, 3}, settings, current), platform::Vec3(220, 7, 100));
-    EXPECT_EQ(BackPackModelScale(BackPackLevel{2, -2, -1, 1}, settings, current), platform::Vec3(200, 7, 120));
+    EXPECT_EQ(BackPackModelScale(BackPackLevel{1, -1, -3, 3}, settings, current),
+              platform::Vec3(200, 7, 100));
+    EXPECT_EQ(BackPackModelScale(BackPackLevel{1, -1, -4, 3}, settings, current),
+              platform::Vec3(220, 7, 100));
+    EXPECT_EQ(BackPackModelScale(BackPackLevel{2, -2, -1, 1}, settings, current),
+              platform::Vec3(200, 7, 120));
 }
 
 }  // namespace

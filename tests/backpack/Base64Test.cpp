@@ -7,7 +7,8 @@ namespace {
 
 TEST(Base64, RoundTripsEveryPaddingLength) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\x00\x10", 3), "/wAQ"}};
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\x00\x10", 3), "/wAQ"}};
     for (const auto& [plain, encoded] : cases) {
         const std::vector<std::uint8_t> bytes(plain.begin(), plain.end());
         EXPECT_EQ(EncodeBase64(bytes), encoded);
@@ -16,7 +17,8 @@ TEST(Base64, RoundTripsEveryPaddingLength) {
 }
 
 TEST(Base64, RefusesTextThatIsNotBase64) {
-    for (const char* text : {"Zg=", "Zm9v!", "Z=g=", "Zg==Zg==", "Zm 9v"}) EXPECT_FALSE(DecodeBase64(text)) << text;
+    for (const char* text : {"Zg=", "Zm9v!", "Z=g=", "Zg==Zg==", "Zm 9v"})
+        EXPECT_FALSE(DecodeBase64(text)) << text;
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ TEST_F(GridQueries, PredictionTriesTheFollowingRotationsInOrderButNeverTheCurren
     weapon.rotateIndex = 1;
     EXPECT_EQ(stat.PredictRotateWeaponIndex(weapon, {1, 0, 1}), 3) << "the current rotation is not tested";
     weapon.isRotated = true;
-    EXPECT_EQ(stat.PredictRotateWeaponIndex(weapon, {1, 0, 1}), -1) << "turned by the player: no automatic turn";
+    EXPECT_EQ(stat.PredictRotateWeaponIndex(weapon, {1, 0, 1}), -1)
+        << "turned by the player: no automatic turn";
     EXPECT_EQ(stat.PredictRotateWeaponIndex(Weapon({bar}), {1, 0, 1}), -1) << "one shape: nothing to turn to";
 }
 
@@ -85,7 +86,8 @@ TEST_F(GridQueries, PreviewKeepsLockedTilesLookingLockedAndRestsTheOthers) {
     };
     std::vector<std::unique_ptr<platform::SceneObject>> graphics;
     for (auto& tile : tiles) {
-        for (TileType type : {TileType::Normal, TileType::Valid, TileType::InValid, TileType::Put, TileType::Lock}) {
+        for (TileType type :
+             {TileType::Normal, TileType::Valid, TileType::InValid, TileType::Put, TileType::Lock}) {
             graphics.push_back(platform::SceneObject::CreateDetached("Look"));
             tile->tileObjects.push_back({type, graphics.back().get()});
         }

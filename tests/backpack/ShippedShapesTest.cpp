@@ -25,8 +25,10 @@ TEST(ShippedShapes, EveryRotationIsTheFirstShapeTurnedByItsQuarterTurns) {
         for (std::size_t r = 1; r < shapes.size(); ++r) {
             std::vector<platform::Vec2i> turned;
             for (const platform::Vec2i& cell : shapes.front().gridPositions) {
-                const platform::Vec3 world = QuarterTurns(static_cast<int>(r)) * platform::Vec3(cell.x, 0, cell.y);
-                turned.emplace_back(static_cast<int>(std::lround(world.x)), static_cast<int>(std::lround(world.z)));
+                const platform::Vec3 world =
+                    QuarterTurns(static_cast<int>(r)) * platform::Vec3(cell.x, 0, cell.y);
+                turned.emplace_back(static_cast<int>(std::lround(world.x)),
+                                    static_cast<int>(std::lround(world.z)));
             }
             std::vector<platform::Vec2i> authored = shapes[r].gridPositions;
             const auto byCell = [](const platform::Vec2i& a, const platform::Vec2i& b) {
@@ -43,7 +45,8 @@ TEST(ShippedShapes, EveryItemHasAGridWeaponTemplate) {
     content::InstallGame();
     const auto* resources = platform::ResourceRegistry::Load<kro::Common::ResourcesData>("ResourcesData");
     ASSERT_NE(resources, nullptr);
-    for (const auto& item : resources->itemStatuses()) EXPECT_NE(item->gridWeaponPrefab, nullptr) << item->name;
+    for (const auto& item : resources->itemStatuses())
+        EXPECT_NE(item->gridWeaponPrefab, nullptr) << item->name;
     EXPECT_EQ(resources->tierSprites.size(), 4U);
     ASSERT_NE(resources->backPackSceneData, nullptr);
 }

@@ -30,12 +30,11 @@ TEST_F(LotteryFixture, RowIdNamesTheItemWhoseIdDigitsEndThere) {
 
 TEST_F(LotteryFixture, FloorColumnSelectsWeightsAndSkipsUnusableRows) {
     const Tessel::Common::CSVRows rows{
-        {"id", "f0", "f1", "note"},
-        {"1", "3", "0", "x"},   // floor 1 weight 0: out on floor 1
-        {"2", "", "4", "x"},    // empty on floor 0
-        {"5", "2", "-1", "x"},  // negative on floor 1
-        {"9", "5", "5", "x"},   // no such item
-        {"12", "1", "7"},       // floor 1 is this row's last cell: never a weight
+        {"id", "f0", "f1", "note"}, {"1", "3", "0", "x"},  // floor 1 weight 0: out on floor 1
+        {"2", "", "4", "x"},                               // empty on floor 0
+        {"5", "2", "-1", "x"},                             // negative on floor 1
+        {"9", "5", "5", "x"},                              // no such item
+        {"12", "1", "7"},                                  // floor 1 is this row's last cell: never a weight
         {"12", "abc", "2", "x"},
     };
     platform::LogCapture log;

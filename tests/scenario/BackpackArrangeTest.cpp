@@ -1,5 +1,4 @@
 #include "BackpackFixture.h"
-
 #include "backpack/grid/GridTileComponent.h"
 #include "backpack/grid/GridWeaponComponent.h"
 #include "backpack/placement/TemporaryComponent.h"
@@ -17,7 +16,7 @@ using BackPack::GridWeaponComponent;
 using BackPack::WeaponState;
 using platform::Vec3i;
 
-constexpr int kShotgunID = 4;  // two cells, two rotations
+constexpr int kShotgunID = 4;          // two cells, two rotations
 constexpr int kSellingPriceBonus = 5;  // the selling-price upgrade at level 1
 
 // A visit of a run whose tutorial is done: a handgun at (1, 0, 0), a shotgun

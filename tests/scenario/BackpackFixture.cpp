@@ -1,8 +1,8 @@
 #include "BackpackFixture.h"
 
+#include "backpack/grid/GridLayout.h"
 #include "backpack/grid/GridTileComponent.h"
 #include "backpack/grid/GridWeaponComponent.h"
-#include "backpack/grid/GridLayout.h"
 #include "backpack/shop/ShopContentUI.h"
 #include "backpack/shop/WeaponShopComponent.h"
 #include "content/Game.h"
@@ -44,7 +44,9 @@ void BackpackFixture::TearDown() {
     platform::SetDataDirectory({});
 }
 
-Common::SaveData& BackpackFixture::Save() const { return Common::Singleton::instance->saveData; }
+Common::SaveData& BackpackFixture::Save() const {
+    return Common::Singleton::instance->saveData;
+}
 
 Common::SaveData BackpackFixture::StoredSave() const {
     const auto text = platform::PreferencesStore::Shared().GetString(Common::Singleton::SaveDataPath);
@@ -77,14 +79,18 @@ BackPack::GameMain& BackpackFixture::Main() const {
     return *object->GetComponent<BackPack::GameMain>();
 }
 
-BackPack::GameStat& BackpackFixture::Stat() const { return Main().gameStat; }
+BackPack::GameStat& BackpackFixture::Stat() const {
+    return Main().gameStat;
+}
 
 void BackpackFixture::TapScreen(const platform::Vec2& point) {
     touches.Tap(point);
     Step(3);
 }
 
-void BackpackFixture::TapCell(const platform::Vec3i& cell) { TapScreen(content::ScreenPointOf(Stat(), CellWorld(cell))); }
+void BackpackFixture::TapCell(const platform::Vec3i& cell) {
+    TapScreen(content::ScreenPointOf(Stat(), CellWorld(cell)));
+}
 
 void BackpackFixture::TapButton(const platform::ObjectComponent& widget) {
     TapScreen(platform::Vec2(widget.GetTransform().Position()));
@@ -108,7 +114,8 @@ void BackpackFixture::DragFingerTo(const platform::Vec2& pressPoint, const platf
     Step(30);
 }
 
-void BackpackFixture::DragTo(const platform::Vec2& pressPoint, const platform::Vec3& world, int settleFrames) {
+void BackpackFixture::DragTo(const platform::Vec2& pressPoint, const platform::Vec3& world,
+                             int settleFrames) {
     touches.Down(pressPoint);
     Step();
     MoveFinger(pressPoint, content::FingerForHover(Stat(), world));
@@ -123,11 +130,14 @@ platform::Vec2 BackpackFixture::WeaponScreenPoint(const BackPack::GridWeaponComp
 }
 
 platform::Vec2 BackpackFixture::PriceTagPoint(int slot) const {
-    const auto& panel = *Stat().weaponShopComponent->weaponShopCases.at(static_cast<std::size_t>(slot)).shopContentUI;
+    const auto& panel =
+        *Stat().weaponShopComponent->weaponShopCases.at(static_cast<std::size_t>(slot)).shopContentUI;
     return platform::Vec2(panel.PriceTagScreenPosition());
 }
 
-platform::Vec3 BackpackFixture::CellWorld(const platform::Vec3i& cell) const { return Stat().grid->CellToWorld(cell); }
+platform::Vec3 BackpackFixture::CellWorld(const platform::Vec3i& cell) const {
+    return Stat().grid->CellToWorld(cell);
+}
 
 BackPack::GridWeaponComponent* BackpackFixture::ShopWeapon(int slot) const {
     return Stat().weaponShopComponent->weaponShopCases.at(static_cast<std::size_t>(slot)).gridWeaponComponent;

@@ -41,9 +41,12 @@ protected:
     void TapButton(const platform::ObjectComponent& widget);
     // Presses, drags the held weapon over the cell, holds still and lets go.
     void DragTo(const platform::Vec2& pressPoint, const platform::Vec3& world, int settleFrames = 20);
-    void DragToCell(const platform::Vec2& pressPoint, const platform::Vec3i& cell) { DragTo(pressPoint, CellWorld(cell)); }
+    void DragToCell(const platform::Vec2& pressPoint, const platform::Vec3i& cell) {
+        DragTo(pressPoint, CellWorld(cell));
+    }
     // Presses and moves the finger itself to a screen point (drops on areas), holds still and lets go.
-    void DragFingerTo(const platform::Vec2& pressPoint, const platform::Vec2& releasePoint, int settleFrames = 20);
+    void DragFingerTo(const platform::Vec2& pressPoint, const platform::Vec2& releasePoint,
+                      int settleFrames = 20);
     // Moves a held finger smoothly to a screen point.
     void MoveFinger(const platform::Vec2& from, const platform::Vec2& to, int steps = 12);
     [[nodiscard]] platform::Vec2 WeaponScreenPoint(const BackPack::GridWeaponComponent& weapon) const;

@@ -1,13 +1,12 @@
-#include "BackpackFixture.h"
-
 #include <algorithm>
 
+#include "BackpackFixture.h"
 #include "backpack/grid/GridWeaponComponent.h"
 #include "backpack/shop/WeaponShopComponent.h"
 #include "backpack/ui/GamePlayUI.h"
 #include "content/bot/BackpackPilot.h"
-#include "platform/core/SceneLoader.h"
 #include "platform/core/FrameClock.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 
@@ -46,7 +45,8 @@ protected:
         return condition();
     }
     [[nodiscard]] bool Reported(std::string_view text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
     std::function<void(const std::string&)> Report() {
         return [this](const std::string& line) { lines.push_back(line); };
@@ -79,7 +79,8 @@ TEST_F(BackpackPilot, TurnsAWeaponOnTheRotateAreaWhenOnlyAnotherRotationFits) {
     Save().mainGame.money = 5000;
     Save().mainGame.backPackInitialized = true;
     // Handguns everywhere in the 3 x 3 block but the upright pair (1, 0, 0) and (1, 0, 1).
-    for (const Vec3i cell : {Vec3i{-1, 0, -1}, {0, 0, -1}, {1, 0, -1}, {-1, 0, 0}, {0, 0, 0}, {-1, 0, 1}, {0, 0, 1}}) {
+    for (const Vec3i cell :
+         {Vec3i{-1, 0, -1}, {0, 0, -1}, {1, 0, -1}, {-1, 0, 0}, {0, 0, 0}, {-1, 0, 1}, {0, 0, 1}}) {
         Save().mainGame.stockWeaponDatas.push_back({0, 0, cell});
     }
     EnterScene();

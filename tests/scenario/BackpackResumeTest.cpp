@@ -1,5 +1,4 @@
 #include "BackpackFixture.h"
-
 #include "backpack/grid/GridTileComponent.h"
 #include "backpack/grid/GridWeaponComponent.h"
 #include "content/Game.h"
@@ -78,7 +77,8 @@ TEST_F(BackpackResume, AQuitDuringTheTutorialResumesItsStep) {
     Restart();
     EXPECT_EQ(Save().tutorialState, Common::TutorialState::Shop);
     ASSERT_NE(ShopWeapon(2), nullptr);
-    EXPECT_EQ(ShopWeapon(2)->itemStatus->displayName, "Running Shoes") << "the shop offers the tutorial weapons again";
+    EXPECT_EQ(ShopWeapon(2)->itemStatus->displayName, "Running Shoes")
+        << "the shop offers the tutorial weapons again";
     EXPECT_NE(WeaponAt(Stat().tutorialHoldPosition), nullptr);
 }
 

@@ -1,5 +1,4 @@
 #include "BackpackFixture.h"
-
 #include "backpack/grid/GridTileComponent.h"
 
 namespace kro::scenario {

@@ -1,7 +1,6 @@
-#include "BackpackFixture.h"
-
 #include <algorithm>
 
+#include "BackpackFixture.h"
 #include "backpack/grid/GridTileComponent.h"
 #include "backpack/grid/GridWeaponComponent.h"
 #include "backpack/ui/GamePlayUI.h"
@@ -79,7 +78,8 @@ TEST_F(BackpackTutorial, FirstVisitWalksFromUnlockToFinishAndLeavesForBattle) {
 
     // Where the capture camera sees the starting weapon's body and an empty unlocked tile.
     const platform::Camera& capture = *Stat().gridCaptureCamera;
-    const platform::Vec3 weaponPixel = capture.WorldToScreen(CellWorld({-1, 0, 1}) + platform::Vec3(0.3F, 0.45F, 0.3F));
+    const platform::Vec3 weaponPixel =
+        capture.WorldToScreen(CellWorld({-1, 0, 1}) + platform::Vec3(0.3F, 0.45F, 0.3F));
     const platform::Vec3 tilePixel = capture.WorldToScreen(CellWorld({1, 0, 1}));
     TapButton(*Stat().gamePlayUI->nextButton);
     ASSERT_TRUE(StepUntil([this] { return engine->Current().Name() == "BattleScene"; }));
@@ -99,8 +99,10 @@ TEST_F(BackpackTutorial, FirstVisitWalksFromUnlockToFinishAndLeavesForBattle) {
     ASSERT_TRUE(picture.DecodePng(*png));
     EXPECT_EQ(picture.Width(), 320);
     // The handgun's body is blue-grey, a free tile sand-coloured.
-    const platform::Color32 weapon = picture.GetPixel(static_cast<int>(weaponPixel.x), static_cast<int>(weaponPixel.y));
-    const platform::Color32 tile = picture.GetPixel(static_cast<int>(tilePixel.x), static_cast<int>(tilePixel.y));
+    const platform::Color32 weapon =
+        picture.GetPixel(static_cast<int>(weaponPixel.x), static_cast<int>(weaponPixel.y));
+    const platform::Color32 tile =
+        picture.GetPixel(static_cast<int>(tilePixel.x), static_cast<int>(tilePixel.y));
     EXPECT_GT(weapon.b, weapon.r);
     EXPECT_GT(tile.r, tile.b);
 }

@@ -1,7 +1,6 @@
-#include "BackpackFixture.h"
-
 #include <algorithm>
 
+#include "BackpackFixture.h"
 #include "backpack/grid/BackPackComponent.h"
 #include "backpack/grid/GridTileComponent.h"
 #include "backpack/ui/GamePlayUI.h"

@@ -34,8 +34,10 @@ public:
     void RemapReferences(const platform::CloneMap& map) override;
 };
 
-class WeaponSellComponent : public Tessel::Component<WeaponSellComponent, Tessel::ComponentTypeId::WeaponSellComponent> {};
+class WeaponSellComponent
+    : public Tessel::Component<WeaponSellComponent, Tessel::ComponentTypeId::WeaponSellComponent> {};
 
-class RotateAreaComponent : public Tessel::Component<RotateAreaComponent, Tessel::ComponentTypeId::RotateAreaComponent> {};
+class RotateAreaComponent
+    : public Tessel::Component<RotateAreaComponent, Tessel::ComponentTypeId::RotateAreaComponent> {};
 
 }  // namespace kro::BackPack

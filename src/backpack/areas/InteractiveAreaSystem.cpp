@@ -20,9 +20,11 @@ using kro::Common::TutorialState;
 
 void InteractiveAreaSystem::SetupEvents() {
     gameEvent->onFinishedUnlock.Append([this] { ShowAllAreas(true); });
-    gameEvent->onWeaponTouchBegin.Append([this](GridWeaponComponent& weapon) { ChangeInteractiveAreaGraphic(weapon); });
-    gameEvent->onWeaponTouchEntityMoved.Append(
-        [this](GridWeaponComponent& weapon, Tessel::Entity* entity) { OnWeaponTouchEntityMoved(weapon, entity); });
+    gameEvent->onWeaponTouchBegin.Append(
+        [this](GridWeaponComponent& weapon) { ChangeInteractiveAreaGraphic(weapon); });
+    gameEvent->onWeaponTouchEntityMoved.Append([this](GridWeaponComponent& weapon, Tessel::Entity* entity) {
+        OnWeaponTouchEntityMoved(weapon, entity);
+    });
     gameEvent->onWeaponTouchEnded.Append([this](GridWeaponComponent&) { ResetInteractiveAreaGraphic(); });
     gameEvent->onForceSellTemporaryWeapon.Append([this] { ForceSellTemporaryWeapon(); });
 }
@@ -46,7 +48,8 @@ void InteractiveAreaSystem::ShowAllAreas(bool shown) {
     });
 }
 
-void InteractiveAreaSystem::SetLook(InteractiveAreaComponent& area, bool active, const platform::Rgba& color) {
+void InteractiveAreaSystem::SetLook(InteractiveAreaComponent& area, bool active,
+                                    const platform::Rgba& color) {
     platform::SpriteRenderer* renderer = area.spriteRenderer;
     if (renderer == nullptr || !area.data) return;
     renderer->sprite = active ? area.data->activeSprite : area.data->inactiveSprite;
@@ -64,9 +67,11 @@ void InteractiveAreaSystem::ResetInteractiveAreaGraphic() {
     });
 }
 
-bool InteractiveAreaSystem::Accepts(const InteractiveAreaComponent& area, const GridWeaponComponent& weapon) const {
+bool InteractiveAreaSystem::Accepts(const InteractiveAreaComponent& area,
+                                    const GridWeaponComponent& weapon) const {
     if (!area.data) return false;
-    const bool bought = CurrentTutorialState() == TutorialState::Finish && weapon.putState != WeaponState::Shop;
+    const bool bought =
+        CurrentTutorialState() == TutorialState::Finish && weapon.putState != WeaponState::Shop;
     switch (area.data->type) {
         case InteractiveAreaType::Rotate:
             return true;
@@ -86,7 +91,8 @@ void InteractiveAreaSystem::ChangeInteractiveAreaGraphic(const GridWeaponCompone
     });
 }
 
-void InteractiveAreaSystem::OnWeaponTouchEntityMoved(const GridWeaponComponent& weapon, Tessel::Entity* entity) {
+void InteractiveAreaSystem::OnWeaponTouchEntityMoved(const GridWeaponComponent& weapon,
+                                                     Tessel::Entity* entity) {
     ChangeInteractiveAreaGraphic(weapon);
     if (entity == nullptr) return;
     auto* area = entity->GetComponent<InteractiveAreaComponent>();
@@ -116,10 +122,11 @@ platform::Sequence InteractiveAreaSystem::RotateAreaQuarterTurn() {
     platform::Transform& transform = *rotateArea->owner()->transform;
     const platform::Quat start = transform.Rotation();
     const platform::Quat end = YawDegrees(90) * start;
-    for (float t = 0;; t += TweenSystem::currentFrameTime) {
-        if (t >= ROTATEANIMATIONTIME) break;
+    float t = 0;
+    while (t < ROTATEANIMATIONTIME) {
         transform.SetRotation(Slerp(start, end, t * 4.0F));
         co_yield nullptr;
+        t += TweenSystem::currentFrameTime;
     }
     transform.SetRotation(end);
 }

@@ -13,7 +13,8 @@ class SceneObject;
 
 namespace kro::BackPack {
 
-class BackPackComponent : public Tessel::Component<BackPackComponent, Tessel::ComponentTypeId::BackPackComponent> {
+class BackPackComponent
+    : public Tessel::Component<BackPackComponent, Tessel::ComponentTypeId::BackPackComponent> {
 public:
     platform::SceneObject* backPackGraphic = nullptr;
     platform::AnimationController* backPackAnimator = nullptr;

@@ -49,7 +49,8 @@ struct BackPackScaleSettings {
 };
 
 // The model scale for an extent; y is taken over from the current scale.
-[[nodiscard]] platform::Vec3 BackPackModelScale(const BackPackLevel& level, const BackPackScaleSettings& settings,
+[[nodiscard]] platform::Vec3 BackPackModelScale(const BackPackLevel& level,
+                                                const BackPackScaleSettings& settings,
                                                 const platform::Vec3& currentScale);
 
 }  // namespace kro::BackPack

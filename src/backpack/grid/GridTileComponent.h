@@ -31,11 +31,13 @@ struct TileGraphicPerTier {
     platform::SceneObject* tileGraphic = nullptr;
 };
 
-class GridTileComponent : public Tessel::Component<GridTileComponent, Tessel::ComponentTypeId::GridTileComponent> {
+class GridTileComponent
+    : public Tessel::Component<GridTileComponent, Tessel::ComponentTypeId::GridTileComponent> {
 public:
-    std::vector<TileGraphicPerType> tileObjects;      // one graphic per look
-    std::vector<TileGraphicPerTier> tierTileObjects;  // one graphic per weapon tier, shown under a placed weapon
-    platform::SceneObject* reticleObject = nullptr;   // offered for unlocking; "IsTutorial" on its controller
+    std::vector<TileGraphicPerType> tileObjects;  // one graphic per look
+    std::vector<TileGraphicPerTier>
+        tierTileObjects;  // one graphic per weapon tier, shown under a placed weapon
+    platform::SceneObject* reticleObject = nullptr;  // offered for unlocking; "IsTutorial" on its controller
     bool isLock = false;
     platform::AnimationController* normalTileAnimator = nullptr;  // plays "TileUnlock"
     bool isUsing = false;                                         // a placed weapon covers the tile

@@ -27,7 +27,8 @@ namespace kro::BackPack {
 class GridTileComponent;
 class TemporaryComponent;
 
-class GridWeaponComponent : public Tessel::Component<GridWeaponComponent, Tessel::ComponentTypeId::GridWeaponComponent> {
+class GridWeaponComponent
+    : public Tessel::Component<GridWeaponComponent, Tessel::ComponentTypeId::GridWeaponComponent> {
 public:
     std::vector<platform::SceneObject*> weaponGridObjects;  // footprint visual of tier i + 1
     std::vector<platform::Renderer*> weaponRenderers;       // the model, brightened or darkened
@@ -36,8 +37,8 @@ public:
     bool isEffect = false;   // an animation moves it; a touch cannot pick it up
     bool isRotated = false;  // turned by the player during this hold: no automatic turn
     int rotateIndex = 0;
-    platform::Vec3i gridPosition{0, 0, 0};    // anchor cell when placed
-    platform::Vec3 originPosition{0, 0, 0};   // world position when picked up
+    platform::Vec3i gridPosition{0, 0, 0};   // anchor cell when placed
+    platform::Vec3 originPosition{0, 0, 0};  // world position when picked up
     TemporaryComponent* currentTemporary = nullptr;
     std::vector<GridTileComponent*> useTiles;  // covered tiles while placed
 

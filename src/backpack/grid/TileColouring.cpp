@@ -31,7 +31,8 @@ void DarkenGridTile(GridTileComponent& tile) {
     }
 }
 
-void BrightenGridTileGraphic(GridTileComponent& tile, std::span<GridTileComponent* const> gridTiles, bool canPlace) {
+void BrightenGridTileGraphic(GridTileComponent& tile, std::span<GridTileComponent* const> gridTiles,
+                             bool canPlace) {
     const bool previewed = std::find(gridTiles.begin(), gridTiles.end(), &tile) != gridTiles.end();
     if (previewed && !tile.isLock) {
         tile.OnSetGraphicPerType(canPlace ? TileType::Valid : TileType::InValid);

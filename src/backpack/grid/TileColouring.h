@@ -19,6 +19,7 @@ class GridWeaponComponent;
 
 void UpdateUsesTile(GridWeaponComponent& weapon, bool isUsed, bool changeGraphic);
 void DarkenGridTile(GridTileComponent& tile);
-void BrightenGridTileGraphic(GridTileComponent& tile, std::span<GridTileComponent* const> gridTiles, bool canPlace);
+void BrightenGridTileGraphic(GridTileComponent& tile, std::span<GridTileComponent* const> gridTiles,
+                             bool canPlace);
 
 }  // namespace kro::BackPack

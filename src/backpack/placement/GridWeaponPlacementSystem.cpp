@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backpack/Groups.h"
 #include "backpack/SceneAccess.h"
 #include "backpack/areas/InteractiveAreaComponent.h"
 #include "backpack/grid/GridLayout.h"
@@ -11,7 +12,6 @@
 #include "backpack/grid/TileColouring.h"
 #include "backpack/placement/TemporaryComponent.h"
 #include "backpack/placement/TouchableComponent.h"
-#include "backpack/Groups.h"
 #include "framework/EntityManager.h"
 #include "framework/backpack/GameEvent.h"
 #include "framework/backpack/TweenSystem.h"
@@ -44,7 +44,8 @@ void GridWeaponPlacementSystem::OnLoaded() {
     RestoreGridWeapons();
     RestoreTemporaryWeapon();
     touchOffset = {gameStat->touchOffset.x * (static_cast<float>(platform::Screen::Width()) / 1080.0F),
-                   gameStat->touchOffset.y * (static_cast<float>(platform::Screen::Height()) / 1920.0F), 0.0F};
+                   gameStat->touchOffset.y * (static_cast<float>(platform::Screen::Height()) / 1920.0F),
+                   0.0F};
 }
 
 void GridWeaponPlacementSystem::RestoreGridWeapons() {
@@ -89,7 +90,8 @@ void GridWeaponPlacementSystem::RestoreTemporaryWeapon() {
     weapon->useTiles.clear();
     platform::Transform& transform = weapon->owner()->gameObject->GetTransform();
     // Out of sight while tiles are being unlocked; it comes in when the phase ends.
-    const platform::Vec3 position = gameStat->finishedUnlock ? ParkedPosition(*weapon, *slot) : platform::Vec3(0, 10000, 0);
+    const platform::Vec3 position =
+        gameStat->finishedUnlock ? ParkedPosition(*weapon, *slot) : platform::Vec3(0, 10000, 0);
     transform.SetPosition(position);
     transform.localScale = weapon->itemStatus->gridWeaponData->temporaryScale;
     transform.SetRotation(slot->targetRotation);
@@ -103,7 +105,8 @@ void GridWeaponPlacementSystem::RestoreTemporaryWeapon() {
 void GridWeaponPlacementSystem::OnUpdate(float deltaTime) {
     frameTime = deltaTime;
     FollowFinger(deltaTime);
-    if (currentItemRotateIE.Valid() && !currentItemRotateIE.MoveNext()) currentItemRotateIE = platform::Sequence();
+    if (currentItemRotateIE.Valid() && !currentItemRotateIE.MoveNext())
+        currentItemRotateIE = platform::Sequence();
 }
 
 void GridWeaponPlacementSystem::FollowFinger(float deltaTime) {
@@ -111,7 +114,8 @@ void GridWeaponPlacementSystem::FollowFinger(float deltaTime) {
     const platform::Camera& camera = *gameStat->mainCamera;
     const float cameraHeight = camera.GetTransform().Position().y;
     const float depth = fieldOfView * std::abs(cameraHeight / gameStat->yOffsetValue);
-    const platform::Vec3 world = camera.ScreenToWorld({weaponHoldPos.x, weaponHoldPos.y, weaponHoldPos.z + depth});
+    const platform::Vec3 world =
+        camera.ScreenToWorld({weaponHoldPos.x, weaponHoldPos.y, weaponHoldPos.z + depth});
     const platform::Vec3 target = world + gameStat->horizontalOffset;
     const float f = std::clamp(Ease(gameStat->holdMovingSpeed * deltaTime), 0.0F, 1.0F);
     platform::Transform& transform = gameStat->touchingGridWeapon->owner()->gameObject->GetTransform();
@@ -121,12 +125,13 @@ void GridWeaponPlacementSystem::FollowFinger(float deltaTime) {
 
 void GridWeaponPlacementSystem::OnTouchBegin(const platform::Vec3& screenPoint) {
     if (!gameStat->playable || !gameStat->finishedUnlock || gameStat->isTouchingWeapon) return;
-    Tessel::Entity* entity = ScreenRayCastEntity(*gameStat->mainCamera, screenPoint, gameStat->maxCastDistance,
-                                                 gameStat->beginLayerMask);
+    Tessel::Entity* entity = ScreenRayCastEntity(*gameStat->mainCamera, screenPoint,
+                                                 gameStat->maxCastDistance, gameStat->beginLayerMask);
     if (entity == nullptr) return;
     if (auto* weapon = entity->GetComponent<GridWeaponComponent>(); weapon != nullptr && !weapon->isEffect) {
         PickUp(*weapon, screenPoint);
-    } else if (auto* slot = entity->GetComponent<TemporaryComponent>(); slot != nullptr && slot->putWeapon != nullptr) {
+    } else if (auto* slot = entity->GetComponent<TemporaryComponent>();
+               slot != nullptr && slot->putWeapon != nullptr) {
         PickUpFromTemporary(*slot, screenPoint);
     }
 }
@@ -159,7 +164,8 @@ void GridWeaponPlacementSystem::PickUp(GridWeaponComponent& weapon, const platfo
     StartHolding(weapon, screenPoint);
 }
 
-void GridWeaponPlacementSystem::PickUpFromTemporary(TemporaryComponent& slot, const platform::Vec3& screenPoint) {
+void GridWeaponPlacementSystem::PickUpFromTemporary(TemporaryComponent& slot,
+                                                    const platform::Vec3& screenPoint) {
     GridWeaponComponent& weapon = *slot.putWeapon;
     prevRotateIndex = weapon.rotateIndex;
     platform::Transform& transform = weapon.owner()->gameObject->GetTransform();
@@ -188,8 +194,8 @@ void GridWeaponPlacementSystem::OnTouchMove(const platform::Vec3& screenPoint) {
     weaponHoldPos = screenPoint + touchOffset;
     const platform::Vec3 cameraPosition = gameStat->mainCamera->GetTransform().Position();
     const platform::Vec3 weaponPosition = weapon.owner()->gameObject->GetTransform().Position();
-    Tessel::Entity* entity = RayCastEntity(cameraPosition, weaponPosition - cameraPosition, gameStat->maxCastDistance,
-                                           gameStat->moveLayerMask);
+    Tessel::Entity* entity = RayCastEntity(cameraPosition, weaponPosition - cameraPosition,
+                                           gameStat->maxCastDistance, gameStat->moveLayerMask);
     if (entity == nullptr) {
         ClearHover();
         gameEvent->onWeaponTouchEntityMoved.Raise(weapon, nullptr);
@@ -336,7 +342,8 @@ bool GridWeaponPlacementSystem::TryPark(GridWeaponComponent& weapon, Tessel::Ent
 }
 
 bool GridWeaponPlacementSystem::TrySell(GridWeaponComponent& weapon, Tessel::Entity& target) {
-    if (target.GetComponent<WeaponSellComponent>() == nullptr || weapon.putState == WeaponState::Shop) return false;
+    if (target.GetComponent<WeaponSellComponent>() == nullptr || weapon.putState == WeaponState::Shop)
+        return false;
     gameEvent->onWeaponSold.Raise(weapon);  // the rules pay the sale
     UpdateUsesTile(weapon, false, true);
     weapon.useTiles.clear();
@@ -372,13 +379,13 @@ void GridWeaponPlacementSystem::WeaponReversePosition(GridWeaponComponent& weapo
     gameEvent->onWeaponTouchEnded.Raise(weapon);
 }
 
-platform::Sequence GridWeaponPlacementSystem::ReversePreviousPutPosition(GridWeaponComponent& weapon, float period) {
+platform::Sequence GridWeaponPlacementSystem::ReversePreviousPutPosition(GridWeaponComponent& weapon,
+                                                                         float period) {
     platform::Transform& transform = weapon.owner()->gameObject->GetTransform();
     const platform::Vec3 start = transform.Position();
-    for (float t = 0;;) {
-        const bool running = t < period;
+    float t = 0;
+    while (t < period) {
         t += TweenSystem::currentFrameTime;
-        if (!running) break;
         transform.SetPosition(glm::mix(start, weapon.originPosition, Ease(t / period)));
         co_yield nullptr;
     }
@@ -394,10 +401,9 @@ platform::Sequence GridWeaponPlacementSystem::ReverseShopPosition(GridWeaponComp
     const platform::Vec3 start = transform.Position();
     const platform::Quat startRotation = transform.Rotation();
     const platform::Quat neutral(1, 0, 0, 0);
-    for (float t = 0;;) {
-        const bool running = t < period;
+    float t = 0;
+    while (t < period) {
         t += TweenSystem::currentFrameTime;
-        if (!running) break;
         transform.SetPosition(glm::mix(start, weapon.originPosition, Ease(t / period)));
         transform.SetRotation(Nlerp(startRotation, neutral, EaseUnclamped(t / period)));
         co_yield nullptr;
@@ -415,10 +421,9 @@ platform::Sequence GridWeaponPlacementSystem::PutTemporaryPosition(GridWeaponCom
     const platform::Quat startRotation = transform.Rotation();
     const platform::Vec3 target = ParkedPosition(weapon, slot);
     const platform::Vec3 targetScale = weapon.itemStatus->gridWeaponData->temporaryScale;
-    for (float t = 0;;) {
-        const bool running = t < period;
+    float t = 0;
+    while (t < period) {
         t += TweenSystem::currentFrameTime;
-        if (!running) break;
         const float e = Ease(t / period);
         transform.SetPosition(glm::mix(start, target, e));
         transform.localScale = glm::mix(startScale, targetScale, e);
@@ -435,7 +440,8 @@ void GridWeaponPlacementSystem::OnFinishedUnlock() {
     for (GridWeaponComponent* weapon : gameStat->stockWeapons) gameStat->BrightenGridWeapon(*weapon);
     TemporaryComponent* slot = FirstTemporarySlot();
     if (slot != nullptr && slot->putWeapon != nullptr) {
-        slot->putWeapon->owner()->gameObject->GetTransform().SetPosition(ParkedPosition(*slot->putWeapon, *slot));
+        slot->putWeapon->owner()->gameObject->GetTransform().SetPosition(
+            ParkedPosition(*slot->putWeapon, *slot));
     }
 }
 
@@ -444,7 +450,8 @@ void GridWeaponPlacementSystem::RestAllTiles() {
 }
 
 void GridWeaponPlacementSystem::PreviewAllTiles(const GridTiles& footprint, bool canPlace) {
-    for (const auto& [cell, tile] : gameStat->gridTilesDic) BrightenGridTileGraphic(*tile, footprint, canPlace);
+    for (const auto& [cell, tile] : gameStat->gridTilesDic)
+        BrightenGridTileGraphic(*tile, footprint, canPlace);
 }
 
 void GridWeaponPlacementSystem::ChangeWeaponOnShopGridAlpha(GridWeaponComponent& weapon, bool isAlpha) {
@@ -454,7 +461,8 @@ void GridWeaponPlacementSystem::ChangeWeaponOnShopGridAlpha(GridWeaponComponent&
     if (footprint == nullptr) return;
     for (platform::Renderer* renderer : footprint->GetComponentsInChildren<platform::Renderer>(true)) {
         const auto material = renderer->SharedMaterial();
-        platform::Rgba color = material ? material->GetColor(platform::kColorProperty) : platform::Rgba::White();
+        platform::Rgba color =
+            material ? material->GetColor(platform::kColorProperty) : platform::Rgba::White();
         color.a = isAlpha ? 0.25F : 1.0F;
         renderer->GetPropertyBlock(propertyBlock);
         propertyBlock.SetColor(platform::kColorProperty, color);
@@ -469,9 +477,12 @@ TemporaryComponent* GridWeaponPlacementSystem::FirstTemporarySlot() const {
 
 platform::Vec3 GridWeaponPlacementSystem::ParkedPosition(const GridWeaponComponent& weapon,
                                                          const TemporaryComponent& slot) const {
-    return slot.owner()->transform->Position() + slot.weaponOffset + weapon.itemStatus->gridWeaponData->temporaryOffset;
+    return slot.owner()->transform->Position() + slot.weaponOffset +
+           weapon.itemStatus->gridWeaponData->temporaryOffset;
 }
 
-void GridWeaponPlacementSystem::Tween(platform::Sequence sequence) { gameEvent->onTweenActivate.Raise(sequence); }
+void GridWeaponPlacementSystem::Tween(platform::Sequence sequence) {
+    gameEvent->onTweenActivate.Raise(sequence);
+}
 
 }  // namespace kro::BackPack

@@ -61,13 +61,15 @@ private:
     void ChangeWeaponOnShopGridAlpha(GridWeaponComponent& weapon, bool isAlpha);
     void StartQuarterTurn();
     [[nodiscard]] TemporaryComponent* FirstTemporarySlot() const;
-    [[nodiscard]] platform::Vec3 ParkedPosition(const GridWeaponComponent& weapon, const TemporaryComponent& slot) const;
+    [[nodiscard]] platform::Vec3 ParkedPosition(const GridWeaponComponent& weapon,
+                                                const TemporaryComponent& slot) const;
     void Tween(platform::Sequence sequence);
 
     platform::Sequence ChangeHoldingWeaponsAngleIE(GridWeaponComponent& weapon);
     platform::Sequence ReversePreviousPutPosition(GridWeaponComponent& weapon, float period);
     platform::Sequence ReverseShopPosition(GridWeaponComponent& weapon, float period);
-    platform::Sequence PutTemporaryPosition(GridWeaponComponent& weapon, TemporaryComponent& slot, float period);
+    platform::Sequence PutTemporaryPosition(GridWeaponComponent& weapon, TemporaryComponent& slot,
+                                            float period);
 
     float fieldOfView = 60;
     GridTileComponent* prevTouchingGridTile = nullptr;  // the remembered tile

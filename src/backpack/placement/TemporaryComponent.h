@@ -12,7 +12,8 @@ namespace kro::BackPack {
 
 class GridWeaponComponent;
 
-class TemporaryComponent : public Tessel::Component<TemporaryComponent, Tessel::ComponentTypeId::TemporaryComponent> {
+class TemporaryComponent
+    : public Tessel::Component<TemporaryComponent, Tessel::ComponentTypeId::TemporaryComponent> {
 public:
     GridWeaponComponent* putWeapon = nullptr;
     platform::Vec3 weaponOffset{0, 0, 0};

@@ -25,24 +25,30 @@ class GameStat;
 class TouchableData {
 public:
     virtual ~TouchableData() = default;
-    [[nodiscard]] virtual bool IsTouchMoved(Tessel::Entity& entity, GameStat& gameStat, GameEvent& gameEvent) const;
-    [[nodiscard]] virtual bool IsTouchEnded(Tessel::Entity& entity, GameStat& gameStat, GameEvent& gameEvent) const;
+    [[nodiscard]] virtual bool IsTouchMoved(Tessel::Entity& entity, GameStat& gameStat,
+                                            GameEvent& gameEvent) const;
+    [[nodiscard]] virtual bool IsTouchEnded(Tessel::Entity& entity, GameStat& gameStat,
+                                            GameEvent& gameEvent) const;
 };
 
 // Over an unlocked tile: raises onGridTileTouchMove(tile).
 class GridTileTouchableData : public TouchableData {
 public:
-    [[nodiscard]] bool IsTouchMoved(Tessel::Entity& entity, GameStat& gameStat, GameEvent& gameEvent) const override;
-    [[nodiscard]] bool IsTouchEnded(Tessel::Entity& entity, GameStat& gameStat, GameEvent& gameEvent) const override;
+    [[nodiscard]] bool IsTouchMoved(Tessel::Entity& entity, GameStat& gameStat,
+                                    GameEvent& gameEvent) const override;
+    [[nodiscard]] bool IsTouchEnded(Tessel::Entity& entity, GameStat& gameStat,
+                                    GameEvent& gameEvent) const override;
 };
 
 // Over the rotate area: raises onRotateAreaTouchMove(area).
 class RotateAreaTouchableData : public TouchableData {
 public:
-    [[nodiscard]] bool IsTouchMoved(Tessel::Entity& entity, GameStat& gameStat, GameEvent& gameEvent) const override;
+    [[nodiscard]] bool IsTouchMoved(Tessel::Entity& entity, GameStat& gameStat,
+                                    GameEvent& gameEvent) const override;
 };
 
-class TouchableComponent : public Tessel::Component<TouchableComponent, Tessel::ComponentTypeId::TouchableComponent> {
+class TouchableComponent
+    : public Tessel::Component<TouchableComponent, Tessel::ComponentTypeId::TouchableComponent> {
 public:
     std::shared_ptr<const TouchableData> touchableData;
 };

@@ -85,7 +85,8 @@ platform::Sequence GameRuleSystem::ExpandStage(float period) {
     platform::Transform& lower = gameStat->level->lowerRootTransform->GetTransform();
     platform::Transform& shop = gameStat->level->shopRootTransform->GetTransform();
     platform::Transform& camera = gameStat->mainCameraTransform->GetTransform();
-    for (float t = 0;;) {
+    float t = 0;
+    while (true) {
         t += TweenSystem::currentFrameTime;
         const float e = Ease(t / period);
         lower.SetPosition(glm::mix(lower.Position(), target.lowerRoot, e));
@@ -109,7 +110,9 @@ void GameRuleSystem::OnWeaponBought(GridWeaponComponent& weapon) {
     ChangeMoney(MoneyAfterPurchase(gameStat->currentMoney, weapon.itemStatus->price));
 }
 
-void GameRuleSystem::OnConsumeMoney(int amount) { ChangeMoney(gameStat->currentMoney - amount); }
+void GameRuleSystem::OnConsumeMoney(int amount) {
+    ChangeMoney(gameStat->currentMoney - amount);
+}
 
 void GameRuleSystem::ChangeMoney(int newMoney) {
     const int prev = gameStat->currentMoney;
@@ -139,8 +142,8 @@ void GameRuleSystem::SpawnMoneyEffect(int price, const platform::Vec3& worldPosi
 platform::Sequence GameRuleSystem::CountupMoneyTextIE(int target, int prev, float period) {
     GamePlayUI& ui = *gameStat->gamePlayUI;
     ui.PlayMoneyCountUp();
-    for (float timer = 0;;) {
-        if (timer >= period) break;
+    float timer = 0;
+    while (timer < period) {
         timer += TweenSystem::currentFrameTime;
         const float shown = static_cast<float>(prev) +
                             static_cast<float>(target - prev) * std::clamp(timer / period, 0.0F, 1.0F);
@@ -187,7 +190,8 @@ platform::Sequence GameRuleSystem::FinishPerformanceExecute(float period) {
     gameStat->level->shopRootTransform->SetActive(false);
     gameStat->gamePlayUI->Object().SetActive(false);
     if (auto* animator = gameStat->currentBackPack->backPackAnimator) animator->Play("CloseBackPack");
-    for (float t = 0; t < period;) {
+    float t = 0;
+    while (t < period) {
         co_yield nullptr;
         t += TweenSystem::currentFrameTime;
     }

@@ -12,7 +12,8 @@ class UiRect;
 
 namespace kro::BackPack {
 
-class MoneyEffectComponent : public Tessel::Component<MoneyEffectComponent, Tessel::ComponentTypeId::MoneyEffectComponent> {
+class MoneyEffectComponent
+    : public Tessel::Component<MoneyEffectComponent, Tessel::ComponentTypeId::MoneyEffectComponent> {
 public:
     platform::UiRect* rectTransform = nullptr;
     platform::TextLabel* text = nullptr;

@@ -11,6 +11,8 @@ namespace kro::BackPack {
     return itemPrice / 5 + additionalSellingPrice;
 }
 
-[[nodiscard]] constexpr int MoneyAfterPurchase(int money, int price) { return std::max(0, money - price); }
+[[nodiscard]] constexpr int MoneyAfterPurchase(int money, int price) {
+    return std::max(0, money - price);
+}
 
 }  // namespace kro::BackPack

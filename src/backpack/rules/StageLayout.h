@@ -31,6 +31,7 @@ struct StageLayout {
 };
 
 // V: extra rows, H: extra columns of the backpack (BackPackLevel).
-[[nodiscard]] StageLayout ComputeStageLayout(const StagePoses& poses, int verticalUpLevel, int horizontalUpLevel);
+[[nodiscard]] StageLayout ComputeStageLayout(const StagePoses& poses, int verticalUpLevel,
+                                             int horizontalUpLevel);
 
 }  // namespace kro::BackPack

@@ -16,9 +16,13 @@ void ShopContentUI::OnButtonDown() {
     if (onButtonDown) onButtonDown(*this);
 }
 
-void ShopContentUI::Show(bool shown) { Object().SetActive(shown); }
+void ShopContentUI::Show(bool shown) {
+    Object().SetActive(shown);
+}
 
-bool ShopContentUI::IsShown() const { return Object().ActiveSelf(); }
+bool ShopContentUI::IsShown() const {
+    return Object().ActiveSelf();
+}
 
 void ShopContentUI::SetPrice(std::string_view text, const platform::Sprite* tierSprite) {
     if (priceText != nullptr) priceText->text.assign(text);

@@ -8,7 +8,9 @@
 namespace kro::BackPack {
 namespace {
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 bool NameCarriesID(std::string_view name, std::string_view idText) {
     const std::string key = "ID" + std::string(idText);
@@ -45,22 +47,24 @@ std::vector<ItemStatusPerWeight> BuildWeaponLottery(const Tessel::Common::CSVRow
     std::vector<ItemStatusPerWeight> lottery;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const Tessel::Common::CSVRow& row = rows[r];
-        const std::string_view idText = row.empty() ? std::string_view{} : std::string_view(row[weaponIDIndex]);
+        const std::string_view idText =
+            row.empty() ? std::string_view{} : std::string_view(row[weaponIDIndex]);
         auto item = row.empty() ? nullptr : FindItemByLotteryID(items, idText);
         if (!item) {
             platform::Log::Info("gunStatus is null");
             continue;
         }
-        const std::size_t column = static_cast<std::size_t>(currentFloor + startIndex);
-        if (currentFloor < 0 || column + 1 >= row.size()) continue;
+        if (currentFloor < 0) continue;
+        const auto column = static_cast<std::size_t>(currentFloor) + startIndex;
+        if (column + 1 >= row.size()) continue;
         const int weight = WeightOf(row[column]);
         if (weight > 0) lottery.push_back({std::move(item), weight});
     }
     return lottery;
 }
 
-std::vector<std::shared_ptr<kro::Common::AItemStatus>> BuildTutorialLottery(std::span<const std::string> nameFragments,
-                                                                          ItemStatuses items) {
+std::vector<std::shared_ptr<kro::Common::AItemStatus>> BuildTutorialLottery(
+    std::span<const std::string> nameFragments, ItemStatuses items) {
     std::vector<std::shared_ptr<kro::Common::AItemStatus>> lottery;
     for (const std::string& fragment : nameFragments) {
         for (const auto& item : items) {

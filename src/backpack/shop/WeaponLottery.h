@@ -35,7 +35,7 @@ inline constexpr int startIndex = 1;
 // The first item whose asset name contains "ID" followed by the given ID text
 // and then no further digit (so "1" names ID1, not ID12); nullptr when none.
 [[nodiscard]] std::shared_ptr<kro::Common::AItemStatus> FindItemByLotteryID(ItemStatuses items,
-                                                                           std::string_view idText);
+                                                                            std::string_view idText);
 
 // The lottery of floor currentFloor (0 = first). A row whose item is missing
 // is skipped with the warning "gunStatus is null"; a missing, empty,

@@ -24,7 +24,8 @@ struct WeaponShowCase {
     GridWeaponComponent* gridWeaponComponent = nullptr;
 };
 
-class WeaponShopComponent : public Tessel::Component<WeaponShopComponent, Tessel::ComponentTypeId::WeaponShopComponent> {
+class WeaponShopComponent
+    : public Tessel::Component<WeaponShopComponent, Tessel::ComponentTypeId::WeaponShopComponent> {
 public:
     platform::SceneObject* rerollRootTrasform = nullptr;
     std::vector<WeaponShowCase> weaponShopCases;

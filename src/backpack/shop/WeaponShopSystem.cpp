@@ -28,7 +28,8 @@ void WeaponShopSystem::SetupEvents() {
     gameEvent->onWeaponTouchBegin.Append([this](GridWeaponComponent& weapon) { OnWeaponTouchBegin(weapon); });
     gameEvent->onWeaponReverseShopPosition.Append(
         [this](GridWeaponComponent& weapon) { OnWeaponReverseShopPosition(weapon); });
-    gameEvent->onWeaponPutGridTile.Append([this](GridWeaponComponent& weapon) { OnWeaponPutGridTile(weapon); });
+    gameEvent->onWeaponPutGridTile.Append(
+        [this](GridWeaponComponent& weapon) { OnWeaponPutGridTile(weapon); });
     gameEvent->onFluctuateMoney.Append([this] {
         UpdateShowCase();
         UpdateRerollPrice(true);
@@ -76,14 +77,16 @@ bool WeaponShopSystem::FillSlot(std::size_t slotIndex, bool isInitial) {
     WeaponShowCase& slot = gameStat->weaponShopComponent->weaponShopCases[slotIndex];
     if (CurrentTutorialState() != TutorialState::Finish) {
         if (tutorialLottery.empty()) return false;
-        return SpawnShowCaseWeapon(tutorialLottery[std::min(slotIndex, tutorialLottery.size() - 1)], slot, isInitial);
+        return SpawnShowCaseWeapon(tutorialLottery[std::min(slotIndex, tutorialLottery.size() - 1)], slot,
+                                   isInitial);
     }
     if (isRandom) {
         const auto items = Resources().itemStatuses();
         const int count = static_cast<int>(items.size());
         const int start = platform::Random::Range(0, count);
         for (int k = 0; k < count; ++k) {
-            if (SpawnShowCaseWeapon(items[static_cast<std::size_t>((start + k) % count)], slot, isInitial)) return true;
+            if (SpawnShowCaseWeapon(items[static_cast<std::size_t>((start + k) % count)], slot, isInitial))
+                return true;
         }
         return false;
     }
@@ -93,15 +96,16 @@ bool WeaponShopSystem::FillSlot(std::size_t slotIndex, bool isInitial) {
     // The entries after the drawn one are tried in order, then (as a new draw
     // would) the ones before it, so the draw ends even when no weapon spawns.
     for (int k = 0; k < count; ++k) {
-        if (SpawnShowCaseWeapon(lottery[static_cast<std::size_t>((drawn + k) % count)].itemStatus, slot, isInitial)) {
+        if (SpawnShowCaseWeapon(lottery[static_cast<std::size_t>((drawn + k) % count)].itemStatus, slot,
+                                isInitial)) {
             return true;
         }
     }
     return false;
 }
 
-bool WeaponShopSystem::SpawnShowCaseWeapon(const std::shared_ptr<kro::Common::AItemStatus>& item, WeaponShowCase& slot,
-                                           bool isInitial) {
+bool WeaponShopSystem::SpawnShowCaseWeapon(const std::shared_ptr<kro::Common::AItemStatus>& item,
+                                           WeaponShowCase& slot, bool isInitial) {
     GridWeaponComponent* weapon = SpawnGridWeapon(*gameFunction, item);
     if (weapon == nullptr) return false;
     weapon->putState = WeaponState::Shop;
@@ -127,8 +131,8 @@ void WeaponShopSystem::SeatInSlot(GridWeaponComponent& weapon, const WeaponShowC
     platform::Transform& transform = weapon.owner()->gameObject->GetTransform();
     platform::Transform& root = slot.weaponRootTransform->GetTransform();
     transform.SetParent(&root, true);
-    transform.SetPositionAndRotation(root.Position() + weapon.itemStatus->gridWeaponData->shopOffset + extraOffset,
-                                     initRotation);
+    transform.SetPositionAndRotation(
+        root.Position() + weapon.itemStatus->gridWeaponData->shopOffset + extraOffset, initRotation);
     transform.localScale = initScale;
 }
 
@@ -136,9 +140,11 @@ platform::Sequence WeaponShopSystem::RerollWeaponIE(GridWeaponComponent& weapon,
     platform::Transform& transform = weapon.owner()->gameObject->GetTransform();
     const platform::Vec3 start = transform.Position();
     const platform::Vec3 target = start - spawnOffset;
-    for (float t = 0; t < period; t += TweenSystem::currentFrameTime) {
+    float t = 0;
+    while (t < period) {
         transform.SetPosition(glm::mix(start, target, t / period));
         co_yield nullptr;
+        t += TweenSystem::currentFrameTime;
     }
     transform.SetPosition(target);
     weapon.isEffect = false;
@@ -149,7 +155,8 @@ platform::Sequence WeaponShopSystem::RerollWeaponIE(GridWeaponComponent& weapon,
 platform::Sequence WeaponShopSystem::RerollDriver() {
     while (!weaponMovementIEs.empty()) {
         for (std::size_t i = weaponMovementIEs.size(); i-- > 0;) {
-            if (!weaponMovementIEs[i].MoveNext()) weaponMovementIEs.erase(weaponMovementIEs.begin() + static_cast<std::ptrdiff_t>(i));
+            if (!weaponMovementIEs[i].MoveNext())
+                weaponMovementIEs.erase(weaponMovementIEs.begin() + static_cast<std::ptrdiff_t>(i));
         }
         if (weaponMovementIEs.empty()) break;
         co_yield nullptr;
@@ -182,7 +189,9 @@ void WeaponShopSystem::Reroll() {
     gameEvent->onTweenActivate.Raise(driver);
 }
 
-int WeaponShopSystem::RerollPrice() const { return Resources().shopPriceData.GetPrice(currentRerollLevel); }
+int WeaponShopSystem::RerollPrice() const {
+    return Resources().shopPriceData.GetPrice(currentRerollLevel);
+}
 
 void WeaponShopSystem::UpdateRerollPrice(bool allowed) {
     const bool free = gameStat->freeRerollNumbers > 0;
@@ -197,7 +206,8 @@ void WeaponShopSystem::UpdateShowCase() {
     for (WeaponShowCase& slot : gameStat->weaponShopComponent->weaponShopCases) {
         GridWeaponComponent* weapon = slot.gridWeaponComponent;
         if (weapon == nullptr) continue;
-        const bool affordable = gameStat->currentMoney >= weapon->itemStatus->price && gameStat->finishedUnlock;
+        const bool affordable =
+            gameStat->currentMoney >= weapon->itemStatus->price && gameStat->finishedUnlock;
         slot.shopContentUI->ShowCover(!affordable);
         if (affordable) {
             gameStat->BrightenGridWeapon(*weapon);
@@ -234,7 +244,8 @@ void WeaponShopSystem::AlignRerollButton() {
 }
 
 void WeaponShopSystem::ShowAllPriceTags(bool shown) {
-    for (WeaponShowCase& slot : gameStat->weaponShopComponent->weaponShopCases) slot.shopContentUI->ShowPriceTag(shown);
+    for (WeaponShowCase& slot : gameStat->weaponShopComponent->weaponShopCases)
+        slot.shopContentUI->ShowPriceTag(shown);
 }
 
 void WeaponShopSystem::PlacePricePanels() {
@@ -260,7 +271,8 @@ void WeaponShopSystem::OnUpdate(float deltaTime) {
 void WeaponShopSystem::OnPriceTagPressed(ShopContentUI& panel) {
     if (!gameStat->playable || !gameStat->finishedUnlock || gameStat->isTouchingWeapon) return;
     for (WeaponShowCase& slot : gameStat->weaponShopComponent->weaponShopCases) {
-        if (slot.shopContentUI != &panel || slot.gridWeaponComponent == nullptr || slot.gridWeaponComponent->isEffect) {
+        if (slot.shopContentUI != &panel || slot.gridWeaponComponent == nullptr ||
+            slot.gridWeaponComponent->isEffect) {
             continue;
         }
         gameEvent->onGridWeaponTouchBegin.Raise(*slot.gridWeaponComponent, panel.PriceTagScreenPosition());

@@ -55,7 +55,8 @@ private:
     void OnWeaponReverseShopPosition(GridWeaponComponent& weapon);
     void OnWeaponPutGridTile(GridWeaponComponent& weapon);
     void OnFinishedUnlock();
-    void SeatInSlot(GridWeaponComponent& weapon, const WeaponShowCase& slot, const platform::Vec3& extraOffset);
+    void SeatInSlot(GridWeaponComponent& weapon, const WeaponShowCase& slot,
+                    const platform::Vec3& extraOffset);
     [[nodiscard]] int RerollPrice() const;
 
     platform::Sequence RerollWeaponIE(GridWeaponComponent& weapon, bool remove, float period);

@@ -13,7 +13,8 @@ void AppendPlainFloat(std::string& builder, float value) {
     // Exponent notation would be unreadable in a money counter, so the
     // shortest round-trip text is always spelt out in fixed notation.
     std::array<char, kBufferSize> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     builder.append(buffer.data(), result.ptr);
 }
 

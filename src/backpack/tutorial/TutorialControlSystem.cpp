@@ -28,7 +28,8 @@ using kro::Common::TutorialState;
 
 void TutorialControlSystem::SetupEvents() {
     unlockListener = gameEvent->onUnlockGridTile.Append([this](platform::Vec3i) { OnUnlockGridTile(); });
-    gameEvent->onWeaponPutGridTile.Append([this](GridWeaponComponent& weapon) { OnWeaponPutGridTile(weapon); });
+    gameEvent->onWeaponPutGridTile.Append(
+        [this](GridWeaponComponent& weapon) { OnWeaponPutGridTile(weapon); });
 }
 
 void TutorialControlSystem::OnLoaded() {
@@ -41,8 +42,9 @@ void TutorialControlSystem::OnLoaded() {
                 SetupHoldTutorial();
                 SaveState(TutorialState::Hold);
             } else {
-                PlaceAtWorld(*ui.fingerUIRoot,
-                             gameStat->tutorialGridTiles.front()->owner()->transform->Position() + unlockOffset);
+                PlaceAtWorld(
+                    *ui.fingerUIRoot,
+                    gameStat->tutorialGridTiles.front()->owner()->transform->Position() + unlockOffset);
                 ui.fingerUIRoot->SetActive(true);
                 PlayFinger("Unlock");
             }
@@ -71,7 +73,8 @@ void TutorialControlSystem::OnUnlockGridTile() {
     TutorialUI& ui = *gameStat->tutorialUI;
     ui.fingerUIRoot->SetActive(false);
     if (!gameStat->tutorialGridTiles.empty()) {
-        PlaceAtWorld(*ui.fingerUIRoot, gameStat->tutorialGridTiles.front()->owner()->transform->Position() + unlockOffset);
+        PlaceAtWorld(*ui.fingerUIRoot,
+                     gameStat->tutorialGridTiles.front()->owner()->transform->Position() + unlockOffset);
         ui.fingerUIRoot->SetActive(true);
         PlayFinger("Unlock");
         return;
@@ -95,7 +98,8 @@ void TutorialControlSystem::SetupHoldTutorial() {
     PlayFinger("Hold");
     gameStat->gamePlayUI->ShowNextButton(false);
     // No automatic turn in this step: the weapon goes where the finger shows, as it is.
-    holdTouchListener = gameEvent->onWeaponTouchBegin.Append([](GridWeaponComponent& held) { held.isRotated = true; });
+    holdTouchListener =
+        gameEvent->onWeaponTouchBegin.Append([](GridWeaponComponent& held) { held.isRotated = true; });
     if (weapon != nullptr) BlinkTargetWeaponOnPos(*weapon, gameStat->tutorialHoldPosition, 0);
 }
 
@@ -135,7 +139,8 @@ void TutorialControlSystem::FinishShopTutorial() {
     ui.finishArrowUIRoot->SetActive(true);
     ui.blackMaskImage->SetActive(true);
     const platform::Vec3 button = gameStat->gamePlayUI->nextButton->GetTransform().Position();
-    ui.finishArrowUIRoot->GetTransform().SetPosition({button.x + finishOffset.x, button.y + finishOffset.y, 0});
+    ui.finishArrowUIRoot->GetTransform().SetPosition(
+        {button.x + finishOffset.x, button.y + finishOffset.y, 0});
     SaveState(TutorialState::Finish);
     kro::Common::KVSendAnalyticsManager::SendAnalytics_TutorialState(TutorialState::Shop);
     gameEvent->onFinishedTutorial.Raise();
@@ -155,8 +160,8 @@ void TutorialControlSystem::PlayFinger(std::string_view state) {
     if (auto* animator = gameStat->tutorialUI->fingerUIAnimator) animator->Play(state, -1, 0);
 }
 
-void TutorialControlSystem::BlinkTargetWeaponOnPos(const GridWeaponComponent& weapon, const platform::Vec3i& cell,
-                                                   int rotation) {
+void TutorialControlSystem::BlinkTargetWeaponOnPos(const GridWeaponComponent& weapon,
+                                                   const platform::Vec3i& cell, int rotation) {
     const auto& effect = SceneData().tutorialPutEffect;
     if (!effect) return;
     for (GridTileComponent* tile : gameStat->GetGridTileAtPosition(cell, weapon.Shape(rotation))) {
@@ -164,11 +169,13 @@ void TutorialControlSystem::BlinkTargetWeaponOnPos(const GridWeaponComponent& we
         auto* renderer = tile->tileObjects.front().tileGraphic->GetComponent<platform::Renderer>();
         if (renderer == nullptr) continue;
         auto& materials = renderer->sharedMaterials;
-        if (std::find(materials.begin(), materials.end(), effect) == materials.end()) materials.push_back(effect);
+        if (std::find(materials.begin(), materials.end(), effect) == materials.end())
+            materials.push_back(effect);
     }
 }
 
-platform::Sequence TutorialControlSystem::ShopTutorialIE(platform::Vec3 startPoint, platform::Vec3 targetPoint) {
+platform::Sequence TutorialControlSystem::ShopTutorialIE(platform::Vec3 startPoint,
+                                                         platform::Vec3 targetPoint) {
     platform::AnimationController* animator = gameStat->tutorialUI->fingerUIAnimator;
     if (animator != nullptr) animator->Evaluate(0);
     platform::SceneObject& finger = *gameStat->tutorialUI->fingerUIRoot;

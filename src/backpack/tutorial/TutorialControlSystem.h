@@ -11,10 +11,10 @@
 // read the state to restrict what the player may do meanwhile.
 #pragma once
 
+#include "data/save/TutorialState.h"
 #include "framework/Event.h"
 #include "framework/SystemPhases.h"
 #include "framework/backpack/AGameSystem.h"
-#include "data/save/TutorialState.h"
 #include "platform/core/Math.h"
 #include "platform/core/Sequence.h"
 

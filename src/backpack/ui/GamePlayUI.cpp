@@ -19,25 +19,41 @@ void SetShown(platform::ObjectComponent* component, bool shown) {
 }
 }  // namespace
 
-void GamePlayUI::SetMoneyText(std::string_view text) { SetText(moneyText, text); }
+void GamePlayUI::SetMoneyText(std::string_view text) {
+    SetText(moneyText, text);
+}
 
-void GamePlayUI::PlayMoneyCountUp() { Play(moneyRootAnimator, "CountUp"); }
+void GamePlayUI::PlayMoneyCountUp() {
+    Play(moneyRootAnimator, "CountUp");
+}
 
-void GamePlayUI::SetFieldText(std::string_view text) { SetText(fieldNumberText, text); }
+void GamePlayUI::SetFieldText(std::string_view text) {
+    SetText(fieldNumberText, text);
+}
 
 void GamePlayUI::ShowUnlockCounter(bool shown) {
     if (unlockableNumbersRoot != nullptr) unlockableNumbersRoot->SetActive(shown);
 }
 
-void GamePlayUI::SetUnlockCounterText(std::string_view text) { SetText(unlockableNumbersText, text); }
+void GamePlayUI::SetUnlockCounterText(std::string_view text) {
+    SetText(unlockableNumbersText, text);
+}
 
-void GamePlayUI::PlayUnlockCounterCountUp() { Play(unlockableNumbersRootAnimator, "CountUp"); }
+void GamePlayUI::PlayUnlockCounterCountUp() {
+    Play(unlockableNumbersRootAnimator, "CountUp");
+}
 
-void GamePlayUI::ShowNextButton(bool shown) { SetShown(nextButton, shown); }
+void GamePlayUI::ShowNextButton(bool shown) {
+    SetShown(nextButton, shown);
+}
 
-bool GamePlayUI::IsNextButtonShown() const { return nextButton != nullptr && nextButton->Object().ActiveInHierarchy(); }
+bool GamePlayUI::IsNextButtonShown() const {
+    return nextButton != nullptr && nextButton->Object().ActiveInHierarchy();
+}
 
-void GamePlayUI::ShowRerollButton(bool shown) { SetShown(rerollButton, shown); }
+void GamePlayUI::ShowRerollButton(bool shown) {
+    SetShown(rerollButton, shown);
+}
 
 bool GamePlayUI::IsRerollButtonShown() const {
     return rerollButton != nullptr && rerollButton->Object().ActiveInHierarchy();
@@ -53,9 +69,13 @@ void GamePlayUI::SetRerollInteractable(bool interactable) {
     if (rerollButton != nullptr) rerollButton->interactable = interactable;
 }
 
-bool GamePlayUI::IsRerollInteractable() const { return rerollButton != nullptr && rerollButton->interactable; }
+bool GamePlayUI::IsRerollInteractable() const {
+    return rerollButton != nullptr && rerollButton->interactable;
+}
 
-void GamePlayUI::PlayRerollShake() { Play(rerollButtonAnimator, "Shake"); }
+void GamePlayUI::PlayRerollShake() {
+    Play(rerollButtonAnimator, "Shake");
+}
 
 void GamePlayUI::RemapReferences(const platform::CloneMap& map) {
     map.RemapInPlace(moneyRoot);

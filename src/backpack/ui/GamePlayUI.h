@@ -26,7 +26,7 @@ class GamePlayUI : public platform::ClonedComponent<GamePlayUI, platform::Behavi
 public:
     platform::SceneObject* moneyRoot = nullptr;
     platform::AnimationController* moneyRootAnimator = nullptr;  // "CountUp" when money changes
-    platform::SceneObject* freeRoot = nullptr;                   // shown instead of the price while rerolls are free
+    platform::SceneObject* freeRoot = nullptr;  // shown instead of the price while rerolls are free
     platform::TextLabel* moneyText = nullptr;
     platform::TextLabel* rerollPriceText = nullptr;
     platform::SceneObject* unlockableNumbersRoot = nullptr;

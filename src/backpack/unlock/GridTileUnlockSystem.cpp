@@ -55,11 +55,13 @@ void GridTileUnlockSystem::CheckIsFinishUnlockTurn() {
 
 void GridTileUnlockSystem::UpdateLockTileReticleGraphic() {
     if (CurrentTutorialState() == TutorialState::Unlock) {
-        entityManager->Foreach<GridTileGroup>([](GridTileGroup& group) { group.data1->reticleObject->SetActive(false); });
+        entityManager->Foreach<GridTileGroup>(
+            [](GridTileGroup& group) { group.data1->reticleObject->SetActive(false); });
         if (gameStat->tutorialGridTiles.empty()) return;
         platform::SceneObject* reticle = gameStat->tutorialGridTiles.front()->reticleObject;
         reticle->SetActive(true);
-        if (auto* animator = reticle->GetComponent<platform::AnimationController>()) animator->SetBool("IsTutorial", true);
+        if (auto* animator = reticle->GetComponent<platform::AnimationController>())
+            animator->SetBool("IsTutorial", true);
         return;
     }
     unlockableGridTiles.clear();
@@ -81,7 +83,8 @@ void GridTileUnlockSystem::UpdateLockTileReticleGraphic() {
 int GridTileUnlockSystem::UnlockedNeighbours(const platform::Vec3i& cell) const {
     int count = 0;
     for (const platform::Vec2i& direction : gameStat->searchDirection) {
-        const GridTileComponent* neighbour = gameStat->TileAt({cell.x + direction.x, cell.y, cell.z + direction.y});
+        const GridTileComponent* neighbour =
+            gameStat->TileAt({cell.x + direction.x, cell.y, cell.z + direction.y});
         if (neighbour != nullptr && !neighbour->isLock) ++count;
     }
     return count;
@@ -94,8 +97,8 @@ bool GridTileUnlockSystem::AnyTileLocked() const {
 
 void GridTileUnlockSystem::OnTouchBegin(const platform::Vec3& screenPoint) {
     if (gameStat->finishedUnlock || gameStat->isTouchingWeapon) return;
-    Tessel::Entity* entity = ScreenRayCastEntity(*gameStat->mainCamera, screenPoint, gameStat->maxCastDistance,
-                                                 gameStat->gridLayerMask);
+    Tessel::Entity* entity = ScreenRayCastEntity(*gameStat->mainCamera, screenPoint,
+                                                 gameStat->maxCastDistance, gameStat->gridLayerMask);
     if (entity == nullptr) return;
     auto* tile = entity->GetComponent<GridTileComponent>();
     if (tile == nullptr || !tile->isLock || !tile->reticleObject->ActiveSelf()) return;
@@ -134,8 +137,8 @@ void GridTileUnlockSystem::CanBackPackExpand(const platform::Vec3i& cell) {
 }
 
 platform::Vec3 GridTileUnlockSystem::TargetBackPackScale() const {
-    const BackPackScaleSettings settings{gameStat->defaultXScale, gameStat->defaultZScale, gameStat->xExpandInterval,
-                                         gameStat->zExpandInterval};
+    const BackPackScaleSettings settings{gameStat->defaultXScale, gameStat->defaultZScale,
+                                         gameStat->xExpandInterval, gameStat->zExpandInterval};
     const platform::Transform& graphic = gameStat->currentBackPack->backPackGraphic->GetTransform();
     return BackPackModelScale(gameStat->currentBackPack->level, settings, graphic.localScale);
 }
@@ -148,7 +151,8 @@ platform::Sequence GridTileUnlockSystem::MoveExpandingBackPack() {
     platform::Transform& graphic = gameStat->currentBackPack->backPackGraphic->GetTransform();
     const platform::Vec3 start = graphic.localScale;
     const platform::Vec3 target = TargetBackPackScale();
-    for (float t = 0;;) {
+    float t = 0;
+    while (true) {
         t += TweenSystem::currentFrameTime;
         if (t >= gameStat->expandPeriod) break;
         graphic.localScale = start + (target - start) * Ease(t / gameStat->expandPeriod);

@@ -10,7 +10,8 @@ constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn
 constexpr std::array<int, 256> MakeDecodeTable() {
     std::array<int, 256> table{};
     table.fill(-1);
-    for (std::size_t i = 0; i < kAlphabet.size(); ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
+    for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+        table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
     return table;
 }
 constexpr std::array<int, 256> kDecode = MakeDecodeTable();
@@ -22,7 +23,8 @@ std::string EncodeBase64(std::span<const std::uint8_t> bytes) {
     text.reserve((bytes.size() + 2) / 3 * 4);
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t v = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+        const std::uint32_t v =
+            (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
         text += kAlphabet[(v >> 18) & 63U];
         text += kAlphabet[(v >> 12) & 63U];
         text += kAlphabet[(v >> 6) & 63U];
@@ -49,7 +51,9 @@ std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
         const int padding = (last && text[i + 3] == '=') ? (text[i + 2] == '=' ? 2 : 1) : 0;
         std::uint32_t v = 0;
         for (std::size_t k = 0; k < 4; ++k) {
-            const int digit = k >= 4 - static_cast<std::size_t>(padding) ? 0 : kDecode[static_cast<unsigned char>(text[i + k])];
+            const int digit = k >= 4 - static_cast<std::size_t>(padding)
+                                  ? 0
+                                  : kDecode[static_cast<unsigned char>(text[i + k])];
             if (digit < 0) return std::nullopt;
             v = (v << 6) | static_cast<std::uint32_t>(digit);
         }
