@@ -1,4 +1,5 @@
 #include "BackpackFixture.h"
+#include "backpack/areas/InteractiveAreaComponent.h"
 #include "backpack/grid/GridTileComponent.h"
 #include "backpack/grid/GridWeaponComponent.h"
 #include "backpack/placement/TemporaryComponent.h"
@@ -6,7 +7,11 @@
 #include "content/backpack/HoldAim.h"
 #include "data/master/ResourcesData.h"
 #include "data/save/Singleton.h"
+#include "framework/Entity.h"
+#include "framework/backpack/EntityComponent.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 
 namespace kro::scenario {
@@ -158,6 +163,33 @@ TEST_F(BackpackArrange, ParkingAndSellingFollowTheSlotAndPayAFifthPlusTheUpgrade
     EXPECT_EQ(stored.mainGame.temporaryWeapon, -1);
     EXPECT_EQ(stored.mainGame.stockWeaponDatas.size(), 1U);
     EXPECT_FALSE(shotgun->owner()->gameObject->ActiveSelf()) << "back in the pool";
+}
+
+TEST_F(BackpackArrange, HoldingAShopWeaponLightsUpOnlyTheRotateArea) {
+    auto shows = [this](const std::string& name, bool active) {
+        const auto* area = engine->Current()
+                               .Find(name)
+                               ->GetComponent<BackPack::EntityComponent>()
+                               ->owner()
+                               ->GetComponent<BackPack::InteractiveAreaComponent>();
+        return area->spriteRenderer->sprite ==
+               (active ? area->data->activeSprite : area->data->inactiveSprite);
+    };
+    touches.Down(PriceTagPoint(0));
+    Step(3);
+    ASSERT_TRUE(Stat().isTouchingWeapon);
+    EXPECT_TRUE(shows("RotateArea", true));
+    EXPECT_TRUE(shows("SellArea", false));
+    EXPECT_TRUE(shows("TemporaryArea", false));
+    touches.Up();
+    Step(30);
+    GridWeaponComponent* handgun = WeaponAt({1, 0, 0});
+    touches.Down(WeaponScreenPoint(*handgun));
+    Step(3);
+    EXPECT_TRUE(shows("SellArea", true)) << "a bought weapon may be sold";
+    EXPECT_TRUE(shows("TemporaryArea", true));
+    touches.Up();
+    Step(30);
 }
 
 TEST_F(BackpackArrange, AShopWeaponDroppedOnTheSellAreaIsNeitherSoldNorPaid) {

@@ -4,6 +4,7 @@
 #include "backpack/grid/GridTileComponent.h"
 #include "backpack/grid/GridWeaponComponent.h"
 #include "backpack/ui/GamePlayUI.h"
+#include "content/backpack/HoldAim.h"
 #include "data/save/Base64.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Camera.h"
@@ -62,6 +63,10 @@ TEST_F(BackpackTutorial, FirstVisitWalksFromUnlockToFinishAndLeavesForBattle) {
 
     BackPack::GridWeaponComponent* starter = WeaponAt({1, 0, 0});
     ASSERT_NE(starter, nullptr);
+    // In this step only tiles take the weapon: dropped on the temporary slot it flies back.
+    DragFingerTo(WeaponScreenPoint(*starter), content::ScreenPointOf(Stat(), AreaWorld("TemporaryArea")));
+    EXPECT_EQ(starter->putState, BackPack::WeaponState::BackPack);
+    EXPECT_EQ(starter->gridPosition, platform::Vec3i(1, 0, 0));
     DragToCell(WeaponScreenPoint(*starter), {0, 0, 0});  // not the asked cell: the step goes on
     EXPECT_EQ(StoredSave().tutorialState, TutorialState::Hold);
     DragToCell(WeaponScreenPoint(*starter), {-1, 0, 1});

@@ -3,9 +3,14 @@
 #include "BackpackFixture.h"
 #include "backpack/grid/BackPackComponent.h"
 #include "backpack/grid/GridTileComponent.h"
+#include "backpack/grid/GridWeaponComponent.h"
+#include "backpack/placement/TemporaryComponent.h"
 #include "backpack/ui/GamePlayUI.h"
+#include "framework/Entity.h"
+#include "framework/backpack/EntityComponent.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 
 namespace kro::scenario {
 namespace {
@@ -81,6 +86,49 @@ TEST_F(BackpackUnlock, UnlocksOwedWithEveryTileOpenStaySavedForLater) {
     EXPECT_TRUE(Stat().finishedUnlock);
     EXPECT_EQ(Save().mainGame.openableBlockCount, 3);
     EXPECT_EQ(Stat().currentBackPack->level, (BackPack::BackPackLevel{4, -4, -4, 4}));
+}
+
+TEST_F(BackpackUnlock, AParkedWeaponStaysOutOfSightUntilThePhaseEnds) {
+    Prepare(1);
+    Save().mainGame.temporaryWeapon = 4;
+    LoadScene();
+    Tessel::Entity* slotEntity = nullptr;
+    for (const auto& root : engine->Current().Roots()) {
+        if (platform::SceneObject* area = root->FindDescendant("TemporaryArea")) {
+            slotEntity = area->GetComponent<BackPack::EntityComponent>()->owner();
+        }
+    }
+    ASSERT_NE(slotEntity, nullptr);
+    const BackPack::GridWeaponComponent* parked =
+        slotEntity->GetComponent<BackPack::TemporaryComponent>()->putWeapon;
+    ASSERT_NE(parked, nullptr);
+    EXPECT_GT(parked->owner()->transform->Position().y, 1000.0F);
+    TapCell(Offered().front());
+    EXPECT_TRUE(Stat().finishedUnlock);
+    EXPECT_LT(parked->owner()->transform->Position().y, 10.0F);
+}
+
+TEST_F(BackpackUnlock, WithoutMoneyTheFreeRerollStaysPressableAndNoOfferCanBeTaken) {
+    Prepare(0);
+    LoadScene();
+    ASSERT_EQ(Stat().currentMoney, 0);
+    EXPECT_TRUE(Stat().gamePlayUI->IsRerollInteractable());
+    EXPECT_TRUE(Stat().gamePlayUI->freeRoot->ActiveSelf());
+    EXPECT_FALSE(Stat().gamePlayUI->moneyRoot->ActiveSelf());
+    touches.Down(PriceTagPoint(0));
+    Step(3);
+    EXPECT_FALSE(Stat().isTouchingWeapon) << "not affordable from its price tag";
+    touches.Up();
+    Step();
+    touches.Down(WeaponScreenPoint(*ShopWeapon(0)));
+    Step(3);
+    EXPECT_FALSE(Stat().isTouchingWeapon) << "nor from its model";
+    touches.Up();
+    Step();
+    TapButton(*Stat().gamePlayUI->rerollButton);
+    ASSERT_TRUE(StepUntil([this] { return Stat().playable; }));
+    EXPECT_FALSE(Stat().gamePlayUI->IsRerollInteractable()) << "the free one is used and money is short";
+    EXPECT_EQ(Save().mainGame.money, 0);
 }
 
 }  // namespace
