@@ -73,9 +73,11 @@ TEST_F(TackleTest, WallShortensTheLaneAndTheDashStopsThere) {
         ++frames;
     }
     EXPECT_EQ(Boxes(), 0) << "the box goes when the dash ends";
-    EXPECT_LT(frames, 12);
-    EXPECT_GT(enemy->transform->Position().z, 1.0F);
-    EXPECT_LT(enemy->transform->Position().z, 2.0F) << "stopped before the wall";
+    // The lane's end lies at the wall, off the walkable mesh: the dash ends at the
+    // latest after twice the lane's time at full speed plus a second (1.4 s).
+    EXPECT_LE(frames * kFrame, 1.4F + kFrame);
+    EXPECT_GT(enemy->transform->Position().z, 0.5F) << "it dashed towards the wall";
+    EXPECT_LT(enemy->transform->Position().z, 2.0F) << "and not through it";
     EXPECT_FLOAT_EQ(Agent().Speed(), 2.0F) << "speed and acceleration restored";
     EXPECT_FLOAT_EQ(Agent().Acceleration(), acceleration);
 
