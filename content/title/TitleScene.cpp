@@ -1,13 +1,19 @@
 #include "content/title/TitleScene.h"
 
 #include "content/CurrencyTypes.h"
+#include "content/Resources.h"
 #include "content/backpack/BackPackKit.h"
+#include "content/title/UpgradeBox.h"
+#include "content/title/UpgradeShop.h"
 #include "content/ui/FadeOverlay.h"
 #include "data/currency/CurrencyUI.h"
 #include "platform/analytics/AnalyticsServiceObject.h"
+#include "platform/animation/Curve.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshPrimitives.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "title/GunAnimation.h"
@@ -30,7 +36,19 @@ const Rgba kGround{0.45F, 0.62F, 0.35F, 1};
 const Rgba kHero{0.95F, 0.95F, 0.95F, 1};
 const Rgba kCase{0.55F, 0.35F, 0.2F, 1};
 const Rgba kButton{0.98F, 0.73F, 0.1F, 1};
-const Rgba kBox{0.35F, 0.3F, 0.6F, 1};
+const Rgba kBlur{0.8F, 0.85F, 1.0F, 0.4F};
+const Vec3 kBoxPosition{-1.6F, 0, 0.5F};
+const Vec2 kUpgradeButtonAnchor{0.2F, 0.37F};  // under the box as the title camera sees it
+
+// The easing of the shop's transitions: the camera slows into its close-up and sets off gently back.
+const platform::Curve& EaseIn() {
+    static const platform::Curve curve = platform::Curve::EaseIn();
+    return curve;
+}
+const platform::Curve& EaseOut() {
+    static const platform::Curve curve = platform::Curve::EaseOut();
+    return curve;
+}
 
 platform::Camera& BuildCamera(platform::Scene& scene) {
     SceneObject& object = scene.CreateObject("Main Camera");
@@ -53,8 +71,11 @@ Hero BuildHero(platform::Scene& scene) {
     hero.GetTransform().SetEulerAngles(Vec3(0, 90, 0));
     Hero built;
     built.animator = &kit::AddController(hero, "TitleHero",
-                                         {{"Idle", 1.0F}, {"Dance", 1.2F}, {"Shooting", 0.8F},
-                                          {"CarryUp", 0.75F, false}, {"CarryWalk", 0.8F}});
+                                         {{"Idle", 1.0F},
+                                          {"Dance", 1.2F},
+                                          {"Shooting", 0.8F},
+                                          {"CarryUp", 0.75F, false},
+                                          {"CarryWalk", 0.8F}});
     built.body = &kit::AddBox(hero, "Body", Vec3(0, 0.9F, 0), Vec3(0.4F, 1.8F, 0.3F), kHero);
     SceneObject& hand = hero.CreateChild("CarryPoint");
     hand.GetTransform().localPosition = Vec3(0.35F, 0.8F, 0);
@@ -91,29 +112,50 @@ platform::Canvas& AddCanvas(platform::Scene& scene, std::string name, int sortin
     return canvas;
 }
 
-kro::Title::TitleUI& BuildTitleCanvas(platform::Scene& scene, const Hero& hero, SceneObject& upgradeBox) {
+// A pale sheet just in front of the camera that covers the view while the shop is open.
+platform::Renderer& BuildBlurBackdrop(platform::Camera& camera) {
+    SceneObject& sheet = camera.Object().CreateChild("BlurBackdrop");
+    sheet.GetTransform().localPosition = Vec3(0, 0, camera.nearClip + 0.2F);
+    auto& renderer = sheet.AddComponent<platform::MeshRenderer>(
+        platform::MeshPrimitives::Quad({3, 3}), platform::Material::Create("UnlitBlur", kBlur));
+    sheet.SetActive(false);
+    return renderer;
+}
+
+// The camera's close-up of the upgrade box, with the box in the top third above the shop's list.
+SceneObject& BuildUpgradeCameraPos(platform::Scene& scene) {
+    SceneObject& pose = scene.CreateObject("UpgradeCameraPos");
+    pose.GetTransform().localPosition = kBoxPosition + Vec3(0, 1.2F, -1.5F);
+    pose.GetTransform().LookAt(kBoxPosition + Vec3(0, 0.07F, -0.5F));
+    return pose;
+}
+
+kro::Title::TitleUI& BuildTitleCanvas(platform::Scene& scene, const Hero& hero,
+                                      const UpgradeBox& upgradeBox) {
     platform::Canvas& canvas = AddCanvas(scene, "TitleCanvas", 10);
     SceneObject& root = canvas.Object();
     auto& ui = root.AddComponent<kro::Title::TitleUI>();
 
-    platform::UiRect& logoPanel = kit::AddUiRect(root, "LogoPanel", Vec2(0.5F, 0.8F), Vec2(0, 0), Vec2(900, 400));
+    platform::UiRect& logoPanel =
+        kit::AddUiRect(root, "LogoPanel", Vec2(0.5F, 0.8F), Vec2(0, 0), Vec2(900, 400));
     ui.titleCanvasGroups.push_back(&logoPanel.Object().AddComponent<platform::CanvasGroup>());
-    ui.titleImage = &kit::AddImage(logoPanel.Object(), "TitleImage", Vec2(0.5F, 0.5F), Vec2(0, 0), Vec2(900, 300),
-                                   Rgba{0.1F, 0.1F, 0.2F, 0.85F});
+    ui.titleImage = &kit::AddImage(logoPanel.Object(), "TitleImage", Vec2(0.5F, 0.5F), Vec2(0, 0),
+                                   Vec2(900, 300), Rgba{0.1F, 0.1F, 0.2F, 0.85F});
     kit::AddText(logoPanel.Object(), "TitleText", Vec2(0.5F, 0.5F), Vec2(0, 0), Vec2(880, 260), "KRO", 150);
 
-    platform::UiRect& menuPanel = kit::AddUiRect(root, "MenuPanel", Vec2(0.5F, 0.15F), Vec2(0, 0), Vec2(900, 500));
+    platform::UiRect& menuPanel =
+        kit::AddUiRect(root, "MenuPanel", Vec2(0.5F, 0.15F), Vec2(0, 0), Vec2(900, 500));
     ui.titleCanvasGroups.push_back(&menuPanel.Object().AddComponent<platform::CanvasGroup>());
     ui.startButton = &kit::AddButton(menuPanel.Object(), "StartButton", Vec2(0.5F, 0.65F), Vec2(0, 0),
                                      Vec2(600, 180), kButton, "START");
-    ui.upgradeButton = &kit::AddButton(menuPanel.Object(), "UpgradeButton", Vec2(0.5F, 0.15F), Vec2(0, 0),
-                                       Vec2(500, 140), kBox, "UPGRADE");
+    ui.titleCanvasGroups.push_back(upgradeBox.panel);
+    ui.upgradeButton = upgradeBox.button;
 
     // A clear button over the hero: tapping him plays a little animation.
-    ui.humanAnimationButton = &kit::AddButton(root, "HeroTapArea", Vec2(0.5F, 0.45F), Vec2(0, 0), Vec2(400, 700),
-                                              Rgba{1, 1, 1, 0}, "");
+    ui.humanAnimationButton = &kit::AddButton(root, "HeroTapArea", Vec2(0.5F, 0.45F), Vec2(0, 0),
+                                              Vec2(400, 700), Rgba{1, 1, 1, 0}, "");
     ui.humanAnimator = hero.animator;
-    ui.upgradeBoxTransform = &upgradeBox.GetTransform();
+    ui.upgradeBoxTransform = &upgradeBox.root->GetTransform();
     return ui;
 }
 
@@ -126,7 +168,8 @@ kro::Common::CurrencyUI& BuildCurrencyCanvas(platform::Scene& scene) {
     gem.root = &panel;
     gem.iconImage = &kit::AddImage(panel.Object(), "Icon", Vec2(0.15F, 0.5F), Vec2(0, 0), Vec2(80, 80),
                                    Rgba{0.3F, 0.9F, 0.95F, 1});
-    gem.amountText = &kit::AddText(panel.Object(), "Amount", Vec2(0.65F, 0.5F), Vec2(0, 0), Vec2(200, 90), "0", 64);
+    gem.amountText =
+        &kit::AddText(panel.Object(), "Amount", Vec2(0.65F, 0.5F), Vec2(0, 0), Vec2(200, 90), "0", 64);
     currencyUI.uis.Add(&GemType(), &gem);
     return currencyUI;
 }
@@ -135,17 +178,14 @@ kro::Common::CurrencyUI& BuildCurrencyCanvas(platform::Scene& scene) {
 
 void BuildTitleScene(platform::Scene& scene) {
     platform::AnalyticsServiceObject::Create(scene);
-    BuildCamera(scene);
+    platform::Camera& camera = BuildCamera(scene);
     SceneObject& ground = scene.CreateObject("Ground");
     kit::AddBox(ground, "Floor", Vec3(0, -0.05F, 0), Vec3(30, 0.1F, 30), kGround);
     const Hero hero = BuildHero(scene);
-    SceneObject& upgradeBox = scene.CreateObject("UpgradeBox");
-    upgradeBox.GetTransform().localPosition = Vec3(-2.2F, 0, 1.0F);
-    kit::AddBox(upgradeBox, "Chest", Vec3(0, 0.35F, 0), Vec3(0.9F, 0.7F, 0.6F), kBox);
-    platform::AnimationController& boxAnimator =
-        kit::AddController(upgradeBox, "UpgradeBox", {{"Closed", 1.0F}, {"Open", 1.0F}}, {"isOpen"});
+    const UpgradeBox upgradeBox = BuildUpgradeBox(scene, kBoxPosition, kUpgradeButtonAnchor);
 
     kro::Title::TitleUI& titleUI = BuildTitleCanvas(scene, hero, upgradeBox);
+    kro::Title::PermanentUpgradeUI& shop = BuildUpgradeShop(scene);
     kro::Common::CurrencyUI& currencyUI = BuildCurrencyCanvas(scene);
     Tessel::FadeLayer& fade = ui::BuildFadeOverlay(scene);
 
@@ -153,7 +193,12 @@ void BuildTitleScene(platform::Scene& scene) {
     auto& stat = statObject.AddComponent<kro::Title::TitleStat>();
     stat.currencyUI = &currencyUI;
     stat.currecy_gem = &GemType();
-    stat.upgradeBoxAnimator = &boxAnimator;
+    stat.upgradeBoxAnimator = upgradeBox.animator;
+    stat.permanentUpgradeUI = &shop;
+    stat.upgradeCameraPos = &BuildUpgradeCameraPos(scene).GetTransform();
+    stat.easeIn = &EaseIn();
+    stat.easeOut = &EaseOut();
+    stat.blurImage = &BuildBlurBackdrop(camera);
     stat.titleUI = &titleUI;
     stat.humanRenderer = hero.body;
 
@@ -166,6 +211,14 @@ void BuildTitleScene(platform::Scene& scene) {
     entry.SetActive(true);
 }
 
-void RegisterTitleScene() { platform::SceneLoader::Register("TitleScene", BuildTitleScene); }
+void RegisterTitleScene() {
+    platform::SceneLoader::Register("TitleScene", BuildTitleScene);
+    // The shop's icons come with the resource record, which is assembled after the scenes register.
+    static const bool iconsHooked = [] {
+        Hooks().finishers.emplace_back(InstallUpgradeIcons);
+        return true;
+    }();
+    (void)iconsHooked;
+}
 
 }  // namespace kro::content::title

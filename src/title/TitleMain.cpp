@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "title/CurrencyUIManager.h"
+#include "title/PermanentUpgradeUIManager.h"
 #include "title/TitleStat.h"
 #include "title/TitleUIManager.h"
 
@@ -89,6 +90,7 @@ platform::Sequence TitleMain::StartUp() {
 platform::Sequence TitleMain::SetupManagers() {
     managers.push_back(std::make_unique<TitleUIManager>());
     managers.push_back(std::make_unique<CurrencyUIManager>());
+    managers.push_back(std::make_unique<PermanentUpgradeUIManager>());
     for (auto& manager : managers) {
         manager->titleStat = titleStat;
         manager->titleEvent = &titleEvent;

@@ -50,7 +50,7 @@ public:
     void EntryGame();
     void Reload(const std::string& sceneName);
 
-    // Managers in set-up order; the upgrade shop's manager joins when it exists.
+    // Managers in set-up order: title screen, gem display, upgrade shop.
     [[nodiscard]] const std::vector<std::unique_ptr<ATitleManager>>& Managers() const noexcept { return managers; }
 
     void RemapReferences(const platform::CloneMap& map) override;

@@ -1,0 +1,151 @@
+// The permanent upgrade shop on the shipped data: a returning player with
+// gems buys an upgrade at the title - by hand, or through the bot - and the
+// run the START button begins carries it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Game.h"
+#include "content/bot/TitlePilot.h"
+#include "content/bot/WidgetTaps.h"
+#include "data/save/SaveDocument.h"
+#include "data/save/Singleton.h"
+#include "framework/startup/FadeLayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/PreferencesStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+#include "support/TempDir.h"
+#include "title/PermanentUpgradeListContent.h"
+#include "title/PermanentUpgradeUI.h"
+#include "title/TitleMain.h"
+#include "title/TitleStat.h"
+#include "title/TitleUI.h"
+
+namespace kro::scenario {
+namespace {
+
+using Common::SaveData;
+using Common::Singleton;
+
+class TitleUpgradeScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetDataDirectory(dataDir.Path());
+        Singleton::ResetForTesting();
+        platform::Random::Seed(99);
+        engine = std::make_unique<platform::Engine>();
+        content::InstallGame();
+        platform::TouchInput::SetSource(&touches);
+    }
+    void TearDown() override {
+        platform::TouchInput::SetSource(nullptr);
+        engine.reset();
+        Singleton::ResetForTesting();
+        platform::SetDataDirectory({});
+    }
+
+    // A returning player after a run, tutorial done, holding gems.
+    void LoadTitleWithGems(int gems) {
+        SaveData save;
+        save.firstPlayDate = 1;
+        save.currentScene = "TitleScene";
+        save.tutorialState = Common::TutorialState::Finish;
+        save.hadGotGem = true;
+        save.gem = gems;
+        platform::PreferencesStore::Shared().SetString(std::string(Singleton::SaveDataPath),
+                                                       Common::SaveDocument::Write(save));
+        ASSERT_TRUE(engine->LoadNow("TitleScene"));
+    }
+    static SaveData StoredSave() {
+        return Common::SaveDocument::Read(
+            *platform::PreferencesStore::Shared().GetString(std::string(Singleton::SaveDataPath)));
+    }
+    Title::TitleMain& Main() const {
+        return *engine->Current().Find("TitleMain")->GetComponent<Title::TitleMain>();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine->Step(platform::FrameClock::kHeadlessDeltaTime);
+    }
+    bool StepUntil(const std::function<bool()>& condition, int frameLimit = 600) {
+        for (int i = 0; i < frameLimit; ++i) {
+            if (condition()) return true;
+            Step();
+        }
+        return condition();
+    }
+    void Tap(const platform::ObjectComponent& widget) {
+        bot::TapWidget(touches, *widget.Object().GetComponent<platform::UiRect>());
+        ASSERT_TRUE(StepUntil([this] { return touches.Idle(); }, 10));
+    }
+    bool TitleLeft() const { return engine->Current().Name() != "TitleScene"; }
+
+    testing::TempDir dataDir;
+    std::unique_ptr<platform::Engine> engine;
+    platform::ScriptedTouchSource touches;
+};
+
+TEST_F(TitleUpgradeScenario, HitPointsBoughtAtTheTitleRaiseTheNextRunsHitPoints) {
+    LoadTitleWithGems(10);
+    ASSERT_TRUE(StepUntil([this] { return Main().isSetup && !Main().fadeLayer->Object().ActiveSelf(); }));
+    Title::TitleStat& stat = *Main().titleStat;
+    Title::PermanentUpgradeUI& shop = *stat.permanentUpgradeUI;
+
+    Tap(*stat.titleUI->upgradeButton);
+    ASSERT_TRUE(StepUntil([&shop] { return shop.canvasGroup->interactable; }, 120));
+    Title::PermanentUpgradeListContent* maxHP = nullptr;
+    for (Title::PermanentUpgradeListContent* row : shop.listContents) {
+        if (row->nameText->text == "MaxHP") maxHP = row;
+    }
+    ASSERT_NE(maxHP, nullptr) << "the shop has a row per shipped upgrade";
+    EXPECT_EQ(shop.listContents.size(), 6U);
+    EXPECT_EQ(maxHP->requireNumText->text, "<sprite=0>  10");
+    Tap(*maxHP->upgradeButton);
+    EXPECT_EQ(Singleton::instance->saveData.gem, 0);
+
+    Tap(*shop.closeButton);
+    ASSERT_TRUE(StepUntil([&stat] { return stat.titleUI->startButton->IsInteractable(); }, 120));
+    Tap(*stat.titleUI->startButton);
+    ASSERT_TRUE(StepUntil([this] { return TitleLeft(); }, 60 * 20));
+
+    EXPECT_EQ(engine->Current().Name(), "BattleScene");
+    const SaveData stored = StoredSave();
+    EXPECT_EQ(stored.permanentUpgrades.GetElement("MaxHP")->value, 1);
+    EXPECT_EQ(stored.gem, 0);
+    EXPECT_EQ(stored.mainGame.hpMax, 110) << "100 plus the first level's 10";
+    EXPECT_EQ(stored.mainGame.hp, 110);
+}
+
+TEST_F(TitleUpgradeScenario, BotBuysTheCheapestAffordableUpgradeAndTheNextRunStartsWithIt) {
+    LoadTitleWithGems(20);
+    std::vector<std::string> reports;
+    bot::AutoplayProgress progress;
+    bot::PilotContext context{engine->Current(), touches,
+                              [&reports](const std::string& line) { reports.push_back(line); }, progress};
+    bot::TitlePilot pilot;
+    pilot.OnSceneEntered(context);
+    for (int frame = 0; frame < 60 * 30 && !TitleLeft(); ++frame) {
+        pilot.OnFrame(context, platform::FrameClock::kHeadlessDeltaTime);
+        Step();
+    }
+
+    ASSERT_EQ(engine->Current().Name(), "BattleScene");
+    EXPECT_NE(std::find(reports.begin(), reports.end(), "title: bought InitMoney level 1 for 8 gems"),
+              reports.end())
+        << "starting money is the cheapest first level of the shipped data";
+    const SaveData stored = StoredSave();
+    EXPECT_EQ(stored.gem, 12);
+    EXPECT_EQ(stored.permanentUpgrades.GetElement("InitMoney")->value, 1);
+    EXPECT_EQ(stored.mainGame.money, 300 + 50);
+}
+
+}  // namespace
+}  // namespace kro::scenario
