@@ -42,7 +42,12 @@ void AGunAttackFunction::GunLookAtEnemyIEFunc(GunComponent& gun, const platform:
 platform::Sequence AGunAttackFunction::GunLookAtEnemyIE(GunComponent& gun, float time) const {
     const platform::Vec3 offset =
         DetailedCalculator::GetRandomizeVector() * gunCollectOffsetRadius + platform::kUp * gunCollectOffsetFixY;
-    return TweenSystem::Tween(time, [&gun, offset](float p) { GunLookAtEnemyIEFunc(gun, nullptr, offset, p); });
+    // The tween system's Tween, step for step: progress 0, rising fractions below 1, then exactly 1.
+    for (float counter = 0.0F; counter < time; counter += TweenSystem::timeInFrame) {
+        GunLookAtEnemyIEFunc(gun, nullptr, offset, counter / time);
+        co_yield nullptr;
+    }
+    GunLookAtEnemyIEFunc(gun, nullptr, offset, 1.0F);
 }
 
 void AGunAttackFunction::EndOfAttack(GunComponent& gun) {

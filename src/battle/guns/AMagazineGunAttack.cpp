@@ -43,36 +43,22 @@ platform::Sequence AMagazineGunAttack::AttackIE(SystemBaseItems& systemBaseItems
     platform::Sequence aim = GunLookAtEnemyIE(gun, interval_lookAtTarget);
     while (aim.MoveNext()) co_yield nullptr;
 
+    // The between-shots tween and the closing delay are written out here (the tween system's
+    // Tween and Delay, step for step) so that a shot creates no callable.
     const float interval = gun.gunStatus->attackInterval;
-    bool ended = false;
-    bool gaveUp = false;
-    auto endAttack = [&ended, &gun] {
-        ended = true;
-        EndOfAttack(gun);
-    };
-    platform::Sequence step;
-    while (true) {
-        if (step.IsDone()) {
-            if (gun.remainBulletCount <= 0) {
-                if (!ended) EndOfAttack(gun);
-                co_return;
-            }
-            FireStep(systemBaseItems, gun);
-            if (gun.remainBulletCount <= 0) {
-                step = TweenSystem::Delay(interval, endAttack);
-            } else {
-                step = TweenSystem::Tween(interval, [&systemBaseItems, &gun, &gaveUp, offset](float p) {
-                    if (!gaveUp) gaveUp = BetweenShots(systemBaseItems, gun, offset, p);
-                });
-            }
+    while (gun.remainBulletCount > 0) {
+        FireStep(systemBaseItems, gun);
+        if (gun.remainBulletCount <= 0) break;
+        bool gaveUp = false;
+        for (float counter = 0.0F; counter < interval && !gaveUp; counter += TweenSystem::timeInFrame) {
+            gaveUp = BetweenShots(systemBaseItems, gun, offset, counter / interval);
+            co_yield nullptr;
         }
-        step.MoveNext();
-        if (gaveUp) {
-            gaveUp = false;
-            step = TweenSystem::Delay(interval, endAttack);
-        }
-        co_yield nullptr;
+        if (gaveUp) break;
+        BetweenShots(systemBaseItems, gun, offset, 1.0F);
     }
+    for (float counter = 0.0F; counter < interval; counter += TweenSystem::timeInFrame) co_yield nullptr;
+    EndOfAttack(gun);
 }
 
 }  // namespace kro::Battle
