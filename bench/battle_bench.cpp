@@ -91,12 +91,13 @@ public:
         for (int i = 0; i < enemies; ++i) {
             const float angle = 6.2831853F * static_cast<float>(i) / static_cast<float>(enemies);
             const float radius = 3.0F + 11.0F * static_cast<float>(i % 7) / 6.0F;
-            Tessel::Entity& enemy =
-                items.gameFunction->onSpawnEntityFromPool(*enemyTemplate->GetComponent<Battle::EntityComponent>());
+            Tessel::Entity& enemy = items.gameFunction->onSpawnEntityFromPool(
+                *enemyTemplate->GetComponent<Battle::EntityComponent>());
             enemy.transform->SetPosition({std::cos(angle) * radius, 0, std::sin(angle) * radius});
             items.gameEvent->onSpawnedEntity.Raise(enemy);
         }
-        for (int frame = 0; frame < 180; ++frame) Frame();  // warm: pools and chunks at their high-water marks
+        for (int frame = 0; frame < 180; ++frame)
+            Frame();  // warm: pools and chunks at their high-water marks
     }
     ~StressFloor() { Battle::GameMain::debugManagerExists = nullptr; }
 
@@ -108,7 +109,8 @@ public:
 private:
     static void PrepareRun() {
         kro::Common::Singleton& singleton = kro::Common::Singleton::Create();
-        singleton.resourceData = platform::ResourceRegistry::Load<kro::Common::ResourcesData>("ResourcesData");
+        singleton.resourceData =
+            platform::ResourceRegistry::Load<kro::Common::ResourcesData>("ResourcesData");
         Tessel::ECSDefinition::Init();
         kro::Common::SaveData::MainGameData run;
         run.hp = run.hpMax = 1'000'000'000;  // the gunman outlives every benchmark
@@ -119,8 +121,9 @@ private:
     Battle::MasterSystem* Master() const {
         auto* object = engine.Current().Find("GameMain");
         auto* main = object != nullptr ? object->GetComponent<Battle::GameMain>() : nullptr;
-        return main != nullptr && main->updater != nullptr && main->updater->IsEnabled() ? main->GetMasterSystem()
-                                                                                        : nullptr;
+        return main != nullptr && main->updater != nullptr && main->updater->IsEnabled()
+                   ? main->GetMasterSystem()
+                   : nullptr;
     }
 
     // Bullets from the first gun, scattered over the arena in random directions.
@@ -130,14 +133,17 @@ private:
         if (gunEntity == nullptr) return;
         auto& gun = *gunEntity->GetComponent<Battle::GunComponent>();
         const platform::SceneObject& bullet = *gun.gunStatus->gunAttackFunc.Item()->bulletPrefab;
-        for (int count = items.entityManager->GetEntityNumbers<Battle::BulletGroup>(); count < bulletTarget; ++count) {
+        for (int count = items.entityManager->GetEntityNumbers<Battle::BulletGroup>(); count < bulletTarget;
+             ++count) {
             Battle::BulletComponent& shot = Battle::AGunAttackFunction::SpawnBullet(items, bullet, gun);
-            const platform::Vec3 from{platform::Random::Range(-15.0F, 15.0F), 1.0F, platform::Random::Range(-15.0F, 15.0F)};
+            const platform::Vec3 from{platform::Random::Range(-15.0F, 15.0F), 1.0F,
+                                      platform::Random::Range(-15.0F, 15.0F)};
             const float heading = platform::Random::Range(0.0F, 6.2831853F);
             shot.owner()->transform->SetPosition(from);
             shot.spawnPos = from;
             shot.despawnRange = 25.0F;
-            shot.owner()->GetComponent<Battle::MoveComponent>()->direction = {std::cos(heading), 0, std::sin(heading)};
+            shot.owner()->GetComponent<Battle::MoveComponent>()->direction = {std::cos(heading), 0,
+                                                                              std::sin(heading)};
         }
     }
 
@@ -154,19 +160,32 @@ void RunFloor(benchmark::State& state, int enemies, int bullets) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         floor.Frame();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     const std::uint64_t allocations = kro::bench::AllocationCount() - before;
-    state.counters["allocs_per_iter"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    std::nth_element(frameMs.begin(), frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() / 2), frameMs.end());
+    state.counters["allocs_per_iter"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    std::nth_element(frameMs.begin(), frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() / 2),
+                     frameMs.end());
     state.counters["median_ms"] = frameMs.empty() ? 0.0 : frameMs[frameMs.size() / 2];
 }
 
-void BM_BattleStressFloor(benchmark::State& state) { RunFloor(state, 300, 600); }
+void BM_BattleStressFloor(benchmark::State& state) {
+    RunFloor(state, 300, 600);
+}
 BENCHMARK(BM_BattleStressFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-void BM_BattleFrameByEnemies(benchmark::State& state) { RunFloor(state, static_cast<int>(state.range(0)), 600); }
-BENCHMARK(BM_BattleFrameByEnemies)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(300);
+void BM_BattleFrameByEnemies(benchmark::State& state) {
+    RunFloor(state, static_cast<int>(state.range(0)), 600);
+}
+BENCHMARK(BM_BattleFrameByEnemies)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 }  // namespace
 

@@ -45,7 +45,8 @@ platform::SceneObject& NewCanvas(BattleUi& ui, std::string_view name, int sortin
 }
 
 template <class ResultCanvas>
-ResultCanvas& MakeResultCanvas(BattleUi& ui, std::string_view name, std::string_view title, platform::Rgba color) {
+ResultCanvas& MakeResultCanvas(BattleUi& ui, std::string_view name, std::string_view title,
+                               platform::Rgba color) {
     platform::SceneObject& canvas = NewCanvas(ui, name, 20, false);
     auto& result = canvas.AddComponent<ResultCanvas>();
     result.resultRoot = &AddRect(canvas, "Result", kCentre, {900, 700});
@@ -68,8 +69,8 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     auto& progress = progressCanvas.AddComponent<Battle::ProgressUI>();
     platform::UiRect& bar = AddRect(progressCanvas, "TopBar", kTop, {1080, 150}, {0, -75});
     AddImage(bar, {0.0F, 0.0F, 0.0F, 0.45F});
-    progress.fieldNumberText = &AddLabel(AddRect(bar.Object(), "Field", {0.25F, 0.5F}, {400, 120}), "field 01", 56,
-                                         platform::Rgba::White());
+    progress.fieldNumberText = &AddLabel(AddRect(bar.Object(), "Field", {0.25F, 0.5F}, {400, 120}),
+                                         "field 01", 56, platform::Rgba::White());
     progress.remainTimeText = &AddLabel(AddRect(bar.Object(), "Time", {0.75F, 0.5F}, {400, 120}), "00:00", 72,
                                         platform::Rgba::White());
     canvases.progressUI = &progress;
@@ -83,7 +84,8 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     platform::SceneObject& hpCanvas = NewCanvas(ui, "HitPointCanvas", 2, true);
     auto& hpBars = hpCanvas.AddComponent<Battle::HitPointBarUI>();
     hpBars.root = &AddStretchedRect(hpCanvas, "Bars");
-    platform::SceneObject& playerBar = platform::Instantiate(library.Get(names::HPBar), &hpBars.root->Object());
+    platform::SceneObject& playerBar =
+        platform::Instantiate(library.Get(names::HPBar), &hpBars.root->Object());
     playerBar.name = "PlayerHPBar";
     hpBars.playerHPBar = playerBar.GetComponent<Battle::CommonBar>();
     canvases.playerHPUI = &hpBars;
@@ -108,12 +110,13 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
 
     platform::SceneObject& floorClear = NewCanvas(ui, "FloorClearCanvas", 20, false);
     canvases.floorClearCanvas = &floorClear.AddComponent<Battle::FloorClearCanvas>();
-    AddLabel(AddRect(floorClear, "Title", kCentre, {1000, 200}), "FIELD CLEAR", 110, {1.0F, 0.9F, 0.3F, 1.0F});
+    AddLabel(AddRect(floorClear, "Title", kCentre, {1000, 200}), "FIELD CLEAR", 110,
+             {1.0F, 0.9F, 0.3F, 1.0F});
 
-    canvases.clearCanvas = &MakeResultCanvas<Battle::ClearCanvas>(ui, "ClearCanvas", "STAGE CLEAR",
-                                                                   {1.0F, 0.9F, 0.3F, 1.0F});
-    canvases.failedCanvas = &MakeResultCanvas<Battle::FailedCanvas>(ui, "FailedCanvas", "DEFEATED",
-                                                                     {1.0F, 0.35F, 0.3F, 1.0F});
+    canvases.clearCanvas =
+        &MakeResultCanvas<Battle::ClearCanvas>(ui, "ClearCanvas", "STAGE CLEAR", {1.0F, 0.9F, 0.3F, 1.0F});
+    canvases.failedCanvas =
+        &MakeResultCanvas<Battle::FailedCanvas>(ui, "FailedCanvas", "DEFEATED", {1.0F, 0.35F, 0.3F, 1.0F});
 
     platform::SceneObject& fadeCanvas = NewCanvas(ui, "FadeCanvas", 100, true);
     auto& group = fadeCanvas.AddComponent<platform::CanvasGroup>();

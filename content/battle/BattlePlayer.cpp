@@ -28,7 +28,8 @@ constexpr int kPlayerHitPoints = 100;
 constexpr float kPlayerInvincibility = 0.6F;
 constexpr float kPickupRadius = 1.8F;
 
-Battle::DotLineCircle& AddRangeCircle(platform::SceneObject& player, std::string_view name, platform::Rgba color) {
+Battle::DotLineCircle& AddRangeCircle(platform::SceneObject& player, std::string_view name,
+                                      platform::Rgba color) {
     platform::SceneObject& circle = AddModel(player, name, Shape::Circle, {2, 2, 2},
                                              LookMaterial(std::string(name), color, "Unlit"), {0, 0.02F, 0});
     auto& dots = circle.AddComponent<Battle::DotLineCircle>();
@@ -52,8 +53,9 @@ std::unique_ptr<platform::SceneObject> MakePlayer(kro::Battle::CommonBar* hpBar)
     damage.SetTrigger(true);
     auto& listener = player->AddComponent<Battle::ColliderTriggerListener>();
 
-    platform::SceneObject& model = AddModel(*player, "Body", Shape::Cylinder, {0.8F, 1.8F, 0.8F},
-                                            LookMaterial("Player", {0.25F, 0.45F, 0.85F, 1.0F}), {0, 0.9F, 0});
+    platform::SceneObject& model =
+        AddModel(*player, "Body", Shape::Cylinder, {0.8F, 1.8F, 0.8F},
+                 LookMaterial("Player", {0.25F, 0.45F, 0.85F, 1.0F}), {0, 0.9F, 0});
     platform::SceneObject& carry = player->CreateChild("GunCarryPoint");
     carry.GetTransform().localPosition = {0, 1.5F, -1.2F};
     platform::SceneObject& range = player->CreateChild("GunsRange");

@@ -18,7 +18,7 @@ std::shared_ptr<kro::Battle::BattleResources> MakeBattleResources() {
     InstallBattleTemplates();
     const TemplateLibrary& library = TemplateLibrary::Instance();
     auto resources = std::make_shared<kro::Battle::BattleResources>();
-    resources->easeDef = {EaseCurve("easeInOut"), EaseCurve("easeIn"),       EaseCurve("easeOut"),
+    resources->easeDef = {EaseCurve("easeInOut"), EaseCurve("easeIn"),      EaseCurve("easeOut"),
                           EaseCurve("jump"),      EaseCurve("overEaseOut"), EaseCurve("bouncingCurve")};
     resources->mutekiMat = LookMaterial("Muteki", {1.0F, 1.0F, 1.0F, 0.5F}, "Unlit");
     resources->damageEffectMat = LookMaterial("DamageFlash", {1.0F, 0.2F, 0.2F, 0.6F}, "Unlit");

@@ -30,11 +30,10 @@ constexpr float kCameraHeight = 14.0F;
 // apart); enemies still dropping in meet only the floor; guns and grenades
 // meet the floor and the walls; enemy attacks meet only the player's side.
 void SetBattleLayers(platform::PhysicsWorld& world) {
-    const int battleLayers[] = {Layers::LAYERNUMBER_DEADCHARACTER, Layers::LAYERNUMBER_NOLANDING,
-                                Layers::LAYERNUMBER_BATTLEDEFAULT, Layers::LAYERNUMBER_PLAYER,
-                                Layers::LAYERNUMBER_WALL,          Layers::LAYERNUMBER_EFFECT,
-                                Layers::LAYERNUMBER_ITEM,          Layers::LAYERNUMBER_CHARACTER,
-                                Layers::LAYERNUMBER_GUN};
+    const int battleLayers[] = {
+        Layers::LAYERNUMBER_DEADCHARACTER, Layers::LAYERNUMBER_NOLANDING, Layers::LAYERNUMBER_BATTLEDEFAULT,
+        Layers::LAYERNUMBER_PLAYER,        Layers::LAYERNUMBER_WALL,      Layers::LAYERNUMBER_EFFECT,
+        Layers::LAYERNUMBER_ITEM,          Layers::LAYERNUMBER_CHARACTER, Layers::LAYERNUMBER_GUN};
     for (int a : battleLayers) {
         for (int b = 0; b < 32; ++b) world.SetLayerCollision(a, b, false);
     }

@@ -49,8 +49,9 @@ BulletParts MakeBullet(std::string_view name, float radius, platform::Rgba color
     auto& attacker = holder.Emplace<Battle::AttackerComponent>();
     move.rigidbody = &body;
     move.fixLocation = true;
-    platform::SceneObject& model = AddModel(root, "Model", Shape::Sphere, {radius * 2, radius * 2, radius * 2},
-                                            LookMaterial(std::string(name), color, "Unlit"));
+    platform::SceneObject& model =
+        AddModel(root, "Model", Shape::Sphere, {radius * 2, radius * 2, radius * 2},
+                 LookMaterial(std::string(name), color, "Unlit"));
     bullet.renderer = model.GetComponent<platform::MeshRenderer>();
     return {root, holder, bullet, move, attacker, body};
 }
@@ -82,7 +83,8 @@ void InstallBulletTemplates() {
     MakePlainBullet(names::ShotgunBullet, 25.0F, {1.0F, 0.7F, 0.3F, 1.0F});
 
     BulletParts grenade = MakeBullet(names::Grenade, 0.18F, {0.25F, 0.4F, 0.2F, 1.0F}, true);
-    grenade.root.SetLayer(Battle::LayerDefinition::LAYERNUMBER_GUN);  // meets the floor and walls, not the gunman
+    grenade.root.SetLayer(
+        Battle::LayerDefinition::LAYERNUMBER_GUN);               // meets the floor and walls, not the gunman
     grenade.root.AddComponent<platform::SphereCollider>(0.18F);  // solid: it bounces and rolls
     grenade.body.SetAngularDrag(1.0F);
     auto& fuse = grenade.bullet.bulletType.Emplace<Battle::Bullet_Grenede>();

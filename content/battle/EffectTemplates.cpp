@@ -27,7 +27,8 @@ Battle::EntityComponent& EffectRoot(platform::SceneObject& root, float lifetime)
 void MakeFlash(std::string_view name, float lifetime, float size, platform::Rgba color) {
     platform::SceneObject& root = TemplateLibrary::Instance().Create(std::string(name));
     EffectRoot(root, lifetime);
-    AddModel(root, "Flash", Shape::Sphere, {size, size, size}, LookMaterial(std::string(name), color, "Unlit"));
+    AddModel(root, "Flash", Shape::Sphere, {size, size, size},
+             LookMaterial(std::string(name), color, "Unlit"));
 }
 
 void MakeExplosion() {
@@ -42,7 +43,8 @@ void MakeExplosion() {
     auto& attacker = holder.Emplace<Battle::AttackerComponent>();
     attacker.attackCollider = &blast;
     attacker.listener = &listener;
-    AddModel(root, "Fireball", Shape::Sphere, {kExplosionRadius * 2, kExplosionRadius * 2, kExplosionRadius * 2},
+    AddModel(root, "Fireball", Shape::Sphere,
+             {kExplosionRadius * 2, kExplosionRadius * 2, kExplosionRadius * 2},
              LookMaterial("Explosion", {1.0F, 0.55F, 0.1F, 0.8F}, "Unlit"));
 }
 

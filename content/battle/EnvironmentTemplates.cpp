@@ -31,10 +31,10 @@ constexpr float kWallThickness = 1.0F;
 
 struct Layout {
     std::string_view name;
-    platform::Vec2 size;                    // ground width (x) and depth (z)
-    std::vector<platform::Vec3> blocks;     // obstacle centres (y ignored) ...
-    std::vector<platform::Vec3> blockSizes; // ... and sizes
-    std::vector<platform::Vec3> barrels;    // barrel positions on the ground
+    platform::Vec2 size;                     // ground width (x) and depth (z)
+    std::vector<platform::Vec3> blocks;      // obstacle centres (y ignored) ...
+    std::vector<platform::Vec3> blockSizes;  // ... and sizes
+    std::vector<platform::Vec3> barrels;     // barrel positions on the ground
     platform::Rgba groundColor;
 };
 
@@ -74,9 +74,9 @@ void MakeEnvironment(const Layout& layout) {
     environment.environmentRoot = &root.GetTransform();
 
     const platform::Vec3 groundSize{layout.size.x, 1.0F, layout.size.y};
-    platform::SceneObject& ground = AddModel(root, "Ground", Shape::Box, groundSize,
-                                             LookMaterial(std::string(layout.name) + ".Ground", layout.groundColor),
-                                             {0, -0.5F, 0});
+    platform::SceneObject& ground =
+        AddModel(root, "Ground", Shape::Box, groundSize,
+                 LookMaterial(std::string(layout.name) + ".Ground", layout.groundColor), {0, -0.5F, 0});
     environment.groundCollider = &ground.AddComponent<platform::BoxCollider>(groundSize);
 
     const auto wall = LookMaterial("Wall", {0.45F, 0.45F, 0.5F, 1.0F});
@@ -93,10 +93,11 @@ void MakeEnvironment(const Layout& layout) {
              {kWallThickness, kWallHeight, layout.size.y}, wallLayer, wall);
     for (std::size_t i = 0; i < layout.blocks.size(); ++i) {
         const platform::Vec3 size = layout.blockSizes[i];
-        AddSolid(root, "Block" + std::to_string(i), {layout.blocks[i].x, size.y * 0.5F, layout.blocks[i].z}, size,
-                 wallLayer, wall);
+        AddSolid(root, "Block" + std::to_string(i), {layout.blocks[i].x, size.y * 0.5F, layout.blocks[i].z},
+                 size, wallLayer, wall);
     }
-    for (std::size_t i = 0; i < layout.barrels.size(); ++i) AddBarrel(root, static_cast<int>(i), layout.barrels[i]);
+    for (std::size_t i = 0; i < layout.barrels.size(); ++i)
+        AddBarrel(root, static_cast<int>(i), layout.barrels[i]);
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ void MakeGun(const GunLook& look, bool loadedRocket) {
         AddModel(root, "Model", Shape::Box, look.size, LookMaterial(std::string(look.name), look.color));
     gun.renderers.push_back(model.GetComponent<platform::MeshRenderer>());
     if (loadedRocket) {
-        platform::SceneObject& rocket = AddModel(root, "LoadedRocket", Shape::Sphere, {0.2F, 0.2F, 0.2F},
-                                                 LookMaterial("LoadedRocket", {0.8F, 0.2F, 0.15F, 1.0F}),
-                                                 {0, 0, look.size.z * 0.5F});
+        platform::SceneObject& rocket =
+            AddModel(root, "LoadedRocket", Shape::Sphere, {0.2F, 0.2F, 0.2F},
+                     LookMaterial("LoadedRocket", {0.8F, 0.2F, 0.15F, 1.0F}), {0, 0, look.size.z * 0.5F});
         rocket.SetActive(false);
         gun.renderers.push_back(rocket.GetComponent<platform::MeshRenderer>());
     }

@@ -35,7 +35,8 @@ platform::UiImage& AddImage(platform::UiRect& rect, platform::Rgba color) {
     return image;
 }
 
-platform::TextLabel& AddLabel(platform::UiRect& rect, std::string_view text, float fontSize, platform::Rgba color) {
+platform::TextLabel& AddLabel(platform::UiRect& rect, std::string_view text, float fontSize,
+                              platform::Rgba color) {
     auto& label = rect.Object().AddComponent<platform::TextLabel>();
     label.text = std::string(text);
     label.fontSize = fontSize;

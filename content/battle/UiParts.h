@@ -23,7 +23,8 @@ platform::UiRect& AddRect(platform::SceneObject& parent, std::string_view name, 
 // A child rectangle filling its parent.
 platform::UiRect& AddStretchedRect(platform::SceneObject& parent, std::string_view name);
 platform::UiImage& AddImage(platform::UiRect& rect, platform::Rgba color);
-platform::TextLabel& AddLabel(platform::UiRect& rect, std::string_view text, float fontSize, platform::Rgba color);
+platform::TextLabel& AddLabel(platform::UiRect& rect, std::string_view text, float fontSize,
+                              platform::Rgba color);
 // A slider filling `rect`, its fill drawn in `color`; not pressable (a display).
 platform::Slider& AddBarSlider(platform::UiRect& rect, std::string_view name, platform::Rgba color);
 

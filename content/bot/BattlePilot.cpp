@@ -106,9 +106,10 @@ void BattlePilot::Steer(PilotContext& context, const platform::Vec3& direction) 
 std::string BattlePilot::ProgressLine(int enemies) const {
     char line[192];
     const platform::Vec3 at = playerHP->owner()->transform->Position();
-    std::snprintf(line, sizeof line, "battle: %3.0f s  hp %d/%d  at (%.1f, %.1f)  enemies %d  defeated %d  damage %d",
-                  static_cast<double>(playTime), playerHP->currentHP, playerHP->maxHP, static_cast<double>(at.x),
-                  static_cast<double>(at.z), enemies, summary.enemiesDefeated, summary.damageDealt);
+    std::snprintf(
+        line, sizeof line, "battle: %3.0f s  hp %d/%d  at (%.1f, %.1f)  enemies %d  defeated %d  damage %d",
+        static_cast<double>(playTime), playerHP->currentHP, playerHP->maxHP, static_cast<double>(at.x),
+        static_cast<double>(at.z), enemies, summary.enemiesDefeated, summary.damageDealt);
     return line;
 }
 
@@ -121,10 +122,11 @@ void BattlePilot::EndFloor(PilotContext& context) {
     summary.playerHP = playerHP != nullptr ? playerHP->currentHP : 0;
     summary.playerMaxHP = playerHP != nullptr ? playerHP->maxHP : 0;
     char line[224];
-    std::snprintf(line, sizeof line,
-                  "battle summary: floor %d %s, survived %.1f s, enemies defeated %d, damage dealt %d, player hp %d/%d",
-                  summary.floor, summary.cleared ? "cleared" : "failed", static_cast<double>(summary.secondsSurvived),
-                  summary.enemiesDefeated, summary.damageDealt, summary.playerHP, summary.playerMaxHP);
+    std::snprintf(
+        line, sizeof line,
+        "battle summary: floor %d %s, survived %.1f s, enemies defeated %d, damage dealt %d, player hp %d/%d",
+        summary.floor, summary.cleared ? "cleared" : "failed", static_cast<double>(summary.secondsSurvived),
+        summary.enemiesDefeated, summary.damageDealt, summary.playerHP, summary.playerMaxHP);
     context.report(line);
     ++context.progress.floorsFinished;
 }

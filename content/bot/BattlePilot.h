@@ -25,22 +25,22 @@ namespace kro::bot {
 
 // What the bot saw of one floor.
 struct BattleFloorSummary {
-    int floor = 0;             // 1 for the first floor
+    int floor = 0;  // 1 for the first floor
     bool ended = false;
     bool cleared = false;
     float secondsSurvived = 0.0F;
-    int enemiesDefeated = 0;   // enemies whose hit points the guns brought to 0
-    int damageDealt = 0;       // hit points the enemies lost
+    int enemiesDefeated = 0;  // enemies whose hit points the guns brought to 0
+    int damageDealt = 0;      // hit points the enemies lost
     int playerHP = 0;
     int playerMaxHP = 0;
 };
 
 class BattlePilot : public Pilot {
 public:
-    static constexpr float kLoopRadius = 7.0F;       // world units around the arena's centre
+    static constexpr float kLoopRadius = 7.0F;        // world units around the arena's centre
     static constexpr float kKeepAwayDistance = 6.0F;  // enemies closer than this push the bot away
     static constexpr platform::Vec2 kStickCentre{540, 480};
-    static constexpr float kStickReach = 120.0F;     // pixels between the centre and the finger
+    static constexpr float kStickReach = 120.0F;  // pixels between the centre and the finger
 
     void OnSceneEntered(PilotContext& context) override;
     void OnFrame(PilotContext& context, float deltaTime) override;
@@ -48,8 +48,8 @@ public:
     [[nodiscard]] const BattleFloorSummary& Summary() const noexcept { return summary; }
     // The direction the bot walks with a player at `player` and the given push away from enemies;
     // loopSign 1 walks the loop counter-clockwise (seen from above), -1 clockwise.
-    [[nodiscard]] static platform::Vec3 WalkDirection(const platform::Vec3& player, const platform::Vec3& awayFromEnemies,
-                                                      float loopSign);
+    [[nodiscard]] static platform::Vec3 WalkDirection(const platform::Vec3& player,
+                                                      const platform::Vec3& awayFromEnemies, float loopSign);
 
 private:
     void Steer(PilotContext& context, const platform::Vec3& direction);

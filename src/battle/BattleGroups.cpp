@@ -9,8 +9,8 @@ namespace kro::Battle {
 void RegisterBattleGroups() {
     Tessel::ECSDefinition::RegisterGroups<AIInputGroup, BodyAttackerGroup, BuffRecieverGroup, BulletGroup,
                                           CameraFollowerGroup, PlayerGroup, GunGroup, GunnerGroup, EnemyGroup,
-                                          HitPointGroup, HumanGroup, ItemCollectorGroup, DropItemGroup, MoveGroup,
-                                          MovePlayerGroup>();
+                                          HitPointGroup, HumanGroup, ItemCollectorGroup, DropItemGroup,
+                                          MoveGroup, MovePlayerGroup>();
 }
 
 }  // namespace kro::Battle

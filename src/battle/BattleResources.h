@@ -82,8 +82,8 @@ public:
     const CommonBar* hpBarPrefab = nullptr;
     HPBarGraphicsDefinition hpBarGraphicsDef;
     platform::Vec2 hpBarInitSize{150, 50};
-    float offsetOfHPBarOnHead = 10.0F;   // in damage collider heights
-    float hpBarBaseMultiplier = 0.36F;   // collider width that gives a bar of base size
+    float offsetOfHPBarOnHead = 10.0F;  // in damage collider heights
+    float hpBarBaseMultiplier = 0.36F;  // collider width that gives a bar of base size
     std::shared_ptr<platform::Material> characterDisactivateColor;
     const ItemType* itemType_Money = nullptr;
     const ItemType* itemType_Exp = nullptr;

@@ -11,7 +11,8 @@ namespace kro::Battle {
 const kro::Common::ResourcesData& ResourcesDataOf() {
     const kro::Common::Singleton* singleton = kro::Common::Singleton::instance;
     if (singleton == nullptr || singleton->resourceData == nullptr) {
-        throw std::logic_error("the battle needs the process start-up (Singleton::Init) and its \"ResourcesData\"");
+        throw std::logic_error(
+            "the battle needs the process start-up (Singleton::Init) and its \"ResourcesData\"");
     }
     return *singleton->resourceData;
 }
@@ -24,7 +25,8 @@ const BattleResources& Resources() {
 
 kro::Common::SaveData& SaveDataOf() {
     kro::Common::Singleton* singleton = kro::Common::Singleton::instance;
-    if (singleton == nullptr) throw std::logic_error("the battle needs the process start-up (Singleton::Init)");
+    if (singleton == nullptr)
+        throw std::logic_error("the battle needs the process start-up (Singleton::Init)");
     return singleton->saveData;
 }
 

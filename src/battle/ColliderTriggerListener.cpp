@@ -4,7 +4,9 @@
 
 namespace kro::Battle {
 
-ColliderTriggerListener::ColliderTriggerListener() { AppendQuietListeners(); }
+ColliderTriggerListener::ColliderTriggerListener() {
+    AppendQuietListeners();
+}
 
 ColliderTriggerListener::ColliderTriggerListener(const ColliderTriggerListener& other)
     : ClonedComponent(other), platform::ContactListener(other) {
@@ -16,7 +18,9 @@ void ColliderTriggerListener::AppendQuietListeners() {
     onTriggerEnter.Append([](Tessel::Entity* /*owner*/, platform::Collider& /*other*/) {});
 }
 
-void ColliderTriggerListener::OnTriggerEnter(platform::Collider& other) { onTriggerEnter.Raise(owner, other); }
+void ColliderTriggerListener::OnTriggerEnter(platform::Collider& other) {
+    onTriggerEnter.Raise(owner, other);
+}
 
 void ColliderTriggerListener::OnCollisionEnter(const platform::Collision& collision) {
     if (collision.collider != nullptr) onColliderEnter.Raise(owner, *collision.collider);

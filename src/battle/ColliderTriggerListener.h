@@ -19,8 +19,9 @@ class Entity;
 
 namespace kro::Battle {
 
-class ColliderTriggerListener : public platform::ClonedComponent<ColliderTriggerListener, platform::Behaviour>,
-                                public platform::ContactListener {
+class ColliderTriggerListener
+    : public platform::ClonedComponent<ColliderTriggerListener, platform::Behaviour>,
+      public platform::ContactListener {
 public:
     ColliderTriggerListener();
     ColliderTriggerListener(const ColliderTriggerListener& other);

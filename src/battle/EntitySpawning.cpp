@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "framework/Entity.h"
+#include "framework/battle/EntityComponent.h"
 #include "framework/battle/GameEvent.h"
 #include "framework/battle/GameFunction.h"
 #include "framework/battle/SystemBaseItems.h"
-#include "framework/Entity.h"
-#include "framework/battle/EntityComponent.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
@@ -15,7 +15,8 @@ namespace kro::Battle {
 Tessel::Entity& SpawnEntity(SystemBaseItems& systemBaseItems, const platform::SceneObject& entityTemplate) {
     const auto* holder = entityTemplate.GetComponent<EntityComponent>();
     if (holder == nullptr) {
-        throw std::logic_error("the template \"" + entityTemplate.name + "\" has no EntityComponent to spawn from");
+        throw std::logic_error("the template \"" + entityTemplate.name +
+                               "\" has no EntityComponent to spawn from");
     }
     Tessel::Entity& entity = systemBaseItems.gameFunction->onSpawnEntityFromPool(*holder);
     systemBaseItems.gameEvent->onSpawnedEntity.Raise(entity);

@@ -27,7 +27,8 @@ HitpointComponent* GameStat::GetMostNearByEnemy(SystemBaseItems& systemBaseItems
             chosen = &enemy;
         }
     });
-    if (chosen == nullptr || nearest > gun.gunStatus->attackRange + gun.attachmentApplyInfo.range) return nullptr;
+    if (chosen == nullptr || nearest > gun.gunStatus->attackRange + gun.attachmentApplyInfo.range)
+        return nullptr;
     gun.targetEnemyEC = chosen->entity->gameObject->GetComponent<EntityComponent>();
     return chosen->data3;
 }

@@ -41,13 +41,14 @@ public:
     EntityComponent* playerEC = nullptr;
     const kro::Common::FloorData* floorData = nullptr;
     const kro::Common::StageData* stageData = nullptr;
-    int playTimeCount = 0;    // whole seconds played on this floor
+    int playTimeCount = 0;     // whole seconds played on this floor
     float battleTime = -1.0F;  // seconds left on the floor's clock
 
     // The gun's target: the nearest live, landed enemy within the gun's range
     // (attachments included); also stored in the gun's targetEnemyEC. nullptr
     // when none. On equal distance the enemy visited later wins.
-    [[nodiscard]] HitpointComponent* GetMostNearByEnemy(SystemBaseItems& systemBaseItems, GunComponent& gun) const;
+    [[nodiscard]] HitpointComponent* GetMostNearByEnemy(SystemBaseItems& systemBaseItems,
+                                                        GunComponent& gun) const;
 
     // A random navigation-mesh point spawnDistanceFromPlayer away from the
     // player; a hit with `hit` false (and an error line) when there is none.

@@ -34,7 +34,8 @@ class BuffRecieverGroup : public Tessel::ComponentGroup<BuffRecieverGroup, BuffR
 public:
     static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::BuffRecieverGroup;
 };
-class BulletGroup : public Tessel::ComponentGroup<BulletGroup, BulletComponent, MoveComponent, AttackerComponent> {
+class BulletGroup
+    : public Tessel::ComponentGroup<BulletGroup, BulletComponent, MoveComponent, AttackerComponent> {
 public:
     static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::BulletGroup;
 };
@@ -42,8 +43,9 @@ class CameraFollowerGroup : public Tessel::ComponentGroup<CameraFollowerGroup, C
 public:
     static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::CameraFollowerGroup;
 };
-class PlayerGroup : public Tessel::ComponentGroup<PlayerGroup, PlayerInputComponent, HumanComponent, CameraFollowerComponent,
-                                    MoveComponent, GunmanComponent, HitpointComponent, BuffRecieverComponent> {
+class PlayerGroup : public Tessel::ComponentGroup<PlayerGroup, PlayerInputComponent, HumanComponent,
+                                                  CameraFollowerComponent, MoveComponent, GunmanComponent,
+                                                  HitpointComponent, BuffRecieverComponent> {
 public:
     static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::PlayerGroup;
 };
@@ -55,7 +57,8 @@ class GunnerGroup : public Tessel::ComponentGroup<GunnerGroup, GunmanComponent> 
 public:
     static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::GunnerGroup;
 };
-class EnemyGroup : public Tessel::ComponentGroup<EnemyGroup, AIInputComponent, MoveComponent, HitpointComponent> {
+class EnemyGroup
+    : public Tessel::ComponentGroup<EnemyGroup, AIInputComponent, MoveComponent, HitpointComponent> {
 public:
     static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::EnemyGroup;
 };

@@ -12,8 +12,8 @@
 namespace kro::Battle {
 
 struct LayerDefinition {
-    static constexpr int LAYERNUMBER_DEFAULT = 0;         // ground and other static level geometry
-    static constexpr int LAYERNUMBER_DEADCHARACTER = 1;   // characters whose hit points reached 0
+    static constexpr int LAYERNUMBER_DEFAULT = 0;        // ground and other static level geometry
+    static constexpr int LAYERNUMBER_DEADCHARACTER = 1;  // characters whose hit points reached 0
     // Level geometry that a thrown object bounces off without landing (walls' tops, props).
     static constexpr int LAYERNUMBER_NOLANDING = 7;
     static constexpr int LAYERNUMBER_BATTLEDEFAULT = 25;  // live enemies
@@ -24,7 +24,9 @@ struct LayerDefinition {
     static constexpr int LAYERNUMBER_CHARACTER = 30;  // enemy attack colliders
     static constexpr int LAYERNUMBER_GUN = 31;
 
-    [[nodiscard]] static constexpr std::uint32_t Mask(int layer) noexcept { return 1U << static_cast<unsigned>(layer); }
+    [[nodiscard]] static constexpr std::uint32_t Mask(int layer) noexcept {
+        return 1U << static_cast<unsigned>(layer);
+    }
 };
 
 }  // namespace kro::Battle

@@ -91,7 +91,8 @@ protected:
     Character MakeCharacter(const std::string& name, const std::string& tag, int maxHP, bool enemy) {
         platform::SceneObject& object = engine.Current().CreateObject(name);
         object.tag = tag;
-        object.SetLayer(enemy ? LayerDefinition::LAYERNUMBER_BATTLEDEFAULT : LayerDefinition::LAYERNUMBER_PLAYER);
+        object.SetLayer(enemy ? LayerDefinition::LAYERNUMBER_BATTLEDEFAULT
+                              : LayerDefinition::LAYERNUMBER_PLAYER);
         auto& body = object.AddComponent<platform::RigidBody>();
         Character character;
         character.object = &object;
@@ -128,7 +129,8 @@ protected:
         AttackerComponent* attacker = nullptr;
         platform::BoxCollider* collider = nullptr;
     };
-    Attacker SpawnAttacker(const std::string& tag, int power, float criticalRate = 0, float criticalPower = 1) {
+    Attacker SpawnAttacker(const std::string& tag, int power, float criticalRate = 0,
+                           float criticalPower = 1) {
         platform::SceneObject& object = engine.Current().CreateObject("Attacker");
         object.tag = tag;
         object.AddComponent<platform::RigidBody>().SetKinematic(true);
@@ -171,9 +173,10 @@ struct DamageLog {
     std::vector<HitpointComponent*> deaths;
 
     explicit DamageLog(GameEvent& events) {
-        events.onDamage.Append([this](const HitpointList& targets, int amount, bool critical, const BuffList&) {
-            batches.push_back({targets, amount, critical});
-        });
+        events.onDamage.Append(
+            [this](const HitpointList& targets, int amount, bool critical, const BuffList&) {
+                batches.push_back({targets, amount, critical});
+            });
         events.onDead.Append([this](HitpointComponent& hp) { deaths.push_back(&hp); });
     }
 };

@@ -1,6 +1,6 @@
-#include "battle/DamageRoll.h"
-
 #include <gtest/gtest.h>
+
+#include "battle/DamageRoll.h"
 
 namespace kro::Battle {
 namespace {
@@ -16,11 +16,9 @@ struct RollCase {
 
 TEST(DamageRoll, CriticalWhenTheRollIsAtMostTheRateAndAmountsTruncate) {
     const RollCase cases[] = {
-        {10, 0.2F, 1.5F, 0.2F, 15, true},     // the rate itself is still critical
-        {10, 0.2F, 1.5F, 0.21F, 10, false},
-        {10, 1.0F, 1.25F, 0.9F, 12, true},    // 12.5 truncates toward zero
-        {10, 0.0F, 2.0F, 0.5F, 10, false},
-        {7, 0.5F, 0.5F, 0.1F, 3, true},       // a weak critical truncates too
+        {10, 0.2F, 1.5F, 0.2F, 15, true},  // the rate itself is still critical
+        {10, 0.2F, 1.5F, 0.21F, 10, false}, {10, 1.0F, 1.25F, 0.9F, 12, true},  // 12.5 truncates toward zero
+        {10, 0.0F, 2.0F, 0.5F, 10, false},  {7, 0.5F, 0.5F, 0.1F, 3, true},  // a weak critical truncates too
     };
     for (const RollCase& c : cases) {
         kro::Common::AttackStatus status;

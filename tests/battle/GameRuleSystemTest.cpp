@@ -15,16 +15,19 @@ protected:
         // The battle's entry behaviour ends the floor like this: the main systems leave the update.
         events().onGameCleared.Append([this] {
             ++cleared;
-            master->RemoveSystem(std::vector<AGameSystem*>(master->Systems().begin(), master->Systems().end()));
+            master->RemoveSystem(
+                std::vector<AGameSystem*>(master->Systems().begin(), master->Systems().end()));
         });
         events().onGameFailed.Append([this] {
             ++failed;
-            master->RemoveSystem(std::vector<AGameSystem*>(master->Systems().begin(), master->Systems().end()));
+            master->RemoveSystem(
+                std::vector<AGameSystem*>(master->Systems().begin(), master->Systems().end()));
         });
     }
     void Start() {
         master->InitializeAllSystem();
-        Frame(4);  // past the half-second window fresh characters start inside (clock 0.3 - 0.5 < 0: see tests)
+        Frame(
+            4);  // past the half-second window fresh characters start inside (clock 0.3 - 0.5 < 0: see tests)
     }
 
     int cleared = 0;
@@ -47,7 +50,8 @@ TEST_F(GameRuleSystemTest, TheFloorIsClearedOnceAtTimeOutBeforeThatFramesDamage)
     Frame();
     EXPECT_EQ(cleared, 1);
     EXPECT_TRUE(log.batches.empty()) << "the clear comes before the damage of its frame";
-    ASSERT_EQ(log.deaths, std::vector<HitpointComponent*>{enemy.hp}) << "the enemy still alive dies at time-out";
+    ASSERT_EQ(log.deaths, std::vector<HitpointComponent*>{enemy.hp})
+        << "the enemy still alive dies at time-out";
     EXPECT_EQ(dropper->dropMoneyAmount, 0);
     EXPECT_EQ(dropper->dropExpAmount, 0);
     EXPECT_TRUE(dropper->otherDropItems.empty());

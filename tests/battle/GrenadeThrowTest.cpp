@@ -1,6 +1,6 @@
-#include "battle/guns/GrenadeThrow.h"
-
 #include <gtest/gtest.h>
+
+#include "battle/guns/GrenadeThrow.h"
 
 namespace kro::Battle {
 namespace {

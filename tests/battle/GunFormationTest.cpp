@@ -1,8 +1,8 @@
-#include "battle/guns/GunFormation.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/constants.hpp>
+
+#include "battle/guns/GunFormation.h"
 
 namespace kro::Battle {
 namespace {

@@ -50,7 +50,8 @@ protected:
         platform::SceneObject& gunmanObject = engine.Current().CreateObject("Gunman");
         gunmanObject.tag = "Player";
         auto& gunmanHolder = gunmanObject.AddComponent<EntityComponent>();
-        gunmanHolder.Emplace<GunmanComponent>().gunCarryPoint = &gunmanObject.CreateChild("Carry").GetTransform();
+        gunmanHolder.Emplace<GunmanComponent>().gunCarryPoint =
+            &gunmanObject.CreateChild("Carry").GetTransform();
         events().onSpawnedEntity.Raise(gunmanHolder.ToEntity());
         master->InitializeAllSystem();
         gun = gunmanHolder.ToEntity().GetComponent<GunmanComponent>()->handleGuns.at(0).gunComponent;

@@ -1,6 +1,6 @@
-#include "battle/guns/ShotgunBurst.h"
-
 #include <gtest/gtest.h>
+
+#include "battle/guns/ShotgunBurst.h"
 
 namespace kro::Battle {
 namespace {
@@ -14,13 +14,15 @@ std::vector<float> ChosenDistances(std::vector<ShotgunCandidate> candidates, int
 }
 
 TEST(ShotgunBurst, FiresAtTheNearestEligibleCharactersUpToTheBurst) {
-    const std::vector<ShotgunCandidate> five{{5, true, {}}, {1, true, {}}, {4, true, {}}, {2, true, {}}, {3, true, {}}};
+    const std::vector<ShotgunCandidate> five{
+        {5, true, {}}, {1, true, {}}, {4, true, {}}, {2, true, {}}, {3, true, {}}};
     EXPECT_EQ(ChosenDistances(five, 3), (std::vector<float>{1, 2, 3}));
     EXPECT_EQ(ChosenDistances(five, 9), (std::vector<float>{1, 2, 3, 4, 5}));
 }
 
 TEST(ShotgunBurst, IneligibleHitsSpendNothing) {
-    const std::vector<ShotgunCandidate> mixed{{1, false, {}}, {2, true, {}}, {0.5F, false, {}}, {3, true, {}}};
+    const std::vector<ShotgunCandidate> mixed{
+        {1, false, {}}, {2, true, {}}, {0.5F, false, {}}, {3, true, {}}};
     EXPECT_EQ(ChosenDistances(mixed, 2), (std::vector<float>{2, 3}));
     EXPECT_TRUE(ChosenDistances({}, 3).empty());
     EXPECT_TRUE(ChosenDistances({{1, false, {}}}, 3).empty());

@@ -25,7 +25,8 @@ public:
     bool isRemoveOnHit = true;  // remove the bullet once its damage was applied
 
     // A character was touched; hitObject is its placement node.
-    virtual void Hit(BulletComponent& bullet, platform::Transform& hitObject, SystemBaseItems& systemBaseItems) = 0;
+    virtual void Hit(BulletComponent& bullet, platform::Transform& hitObject,
+                     SystemBaseItems& systemBaseItems) = 0;
     virtual void BulletIterate(BulletGroup& group, SystemBaseItems& systemBaseItems, float deltaTime) = 0;
 };
 

@@ -17,7 +17,8 @@ public:
     float explodeTime = 3.0F;  // seconds
     platform::SceneObject* explodeEffectPrefab = nullptr;
 
-    void Hit(BulletComponent& bullet, platform::Transform& hitObject, SystemBaseItems& systemBaseItems) override;
+    void Hit(BulletComponent& bullet, platform::Transform& hitObject,
+             SystemBaseItems& systemBaseItems) override;
     void BulletIterate(BulletGroup& group, SystemBaseItems& systemBaseItems, float deltaTime) override;
 };
 

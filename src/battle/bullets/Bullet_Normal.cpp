@@ -11,7 +11,8 @@
 
 namespace kro::Battle {
 
-void Bullet_Normal::Hit(BulletComponent& bullet, platform::Transform& hitObject, SystemBaseItems& systemBaseItems) {
+void Bullet_Normal::Hit(BulletComponent& bullet, platform::Transform& hitObject,
+                        SystemBaseItems& systemBaseItems) {
     if (const platform::SceneObject* effect = Resources().bulletExplosionEffectPrefab) {
         SpawnEntityAt(systemBaseItems, *effect, hitObject.Position());
     }
@@ -25,7 +26,8 @@ void Bullet_Normal::BulletIterate(BulletGroup& group, SystemBaseItems& systemBas
     BulletComponent& bullet = *group.data1;
     if (bullet.state == BulletComponent::State::Hit) return;
     MoveComponent* move = group.data2;
-    if (move != nullptr && move->rigidbody != nullptr) move->rigidbody->SetVelocity(moveSpeed * move->direction);
+    if (move != nullptr && move->rigidbody != nullptr)
+        move->rigidbody->SetVelocity(moveSpeed * move->direction);
     Tessel::Entity& entity = *bullet.owner();
     if (glm::distance(bullet.spawnPos, entity.transform->Position()) > bullet.despawnRange) {
         RemoveEntity(systemBaseItems, entity);

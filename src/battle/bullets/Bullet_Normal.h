@@ -13,7 +13,8 @@ class Bullet_Normal : public ABulletTypeFunc {
 public:
     float moveSpeed = 30.0F;  // units per second
 
-    void Hit(BulletComponent& bullet, platform::Transform& hitObject, SystemBaseItems& systemBaseItems) override;
+    void Hit(BulletComponent& bullet, platform::Transform& hitObject,
+             SystemBaseItems& systemBaseItems) override;
     void BulletIterate(BulletGroup& group, SystemBaseItems& systemBaseItems, float deltaTime) override;
 };
 

@@ -15,7 +15,8 @@ void Bullet_RocketLauncher::Hit(BulletComponent& bullet, platform::Transform& hi
     Explode(systemBaseItems, *explodePrefab, bullet, hitObject.Position(), TagDefinition::TAGNAME_PLAYER);
 }
 
-void Bullet_RocketLauncher::BulletIterate(BulletGroup& group, SystemBaseItems& /*systemBaseItems*/, float deltaTime) {
+void Bullet_RocketLauncher::BulletIterate(BulletGroup& group, SystemBaseItems& /*systemBaseItems*/,
+                                          float deltaTime) {
     if (group.data2 != nullptr) group.data2->moveSpeed += accererationPower * deltaTime;
 }
 

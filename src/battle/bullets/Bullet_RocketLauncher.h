@@ -16,7 +16,8 @@ public:
     platform::SceneObject* explodePrefab = nullptr;
     float accererationPower = 1.0F;
 
-    void Hit(BulletComponent& bullet, platform::Transform& hitObject, SystemBaseItems& systemBaseItems) override;
+    void Hit(BulletComponent& bullet, platform::Transform& hitObject,
+             SystemBaseItems& systemBaseItems) override;
     void BulletIterate(BulletGroup& group, SystemBaseItems& systemBaseItems, float deltaTime) override;
 };
 

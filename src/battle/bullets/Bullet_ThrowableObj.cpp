@@ -55,7 +55,8 @@ void Bullet_ThrowableObj::Hit(BulletComponent& bullet, platform::Transform& /*hi
     GoInert(bullet);
 }
 
-void Bullet_ThrowableObj::BulletIterate(BulletGroup& group, SystemBaseItems& systemBaseItems, float deltaTime) {
+void Bullet_ThrowableObj::BulletIterate(BulletGroup& group, SystemBaseItems& systemBaseItems,
+                                        float deltaTime) {
     BulletComponent& bullet = *group.data1;
     if (bullet.hitCollider != nullptr && bullet.hitCollider->IsEnabled()) return;
     counter += deltaTime;

@@ -28,7 +28,8 @@ public:
     float counter = 0.0F;
 
     void BulletSetup(BulletComponent& bullet, SystemBaseItems& systemBaseItems) override;
-    void Hit(BulletComponent& bullet, platform::Transform& hitObject, SystemBaseItems& systemBaseItems) override;
+    void Hit(BulletComponent& bullet, platform::Transform& hitObject,
+             SystemBaseItems& systemBaseItems) override;
     void BulletIterate(BulletGroup& group, SystemBaseItems& systemBaseItems, float deltaTime) override;
 
     void Grounding(Tessel::Entity* entity, platform::Collider& other);

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "battle/EntitySpawning.h"
-#include "framework/battle/GameEvent.h"
-#include "framework/battle/SystemBaseItems.h"
 #include "battle/components/AttackerComponent.h"
 #include "battle/components/BulletComponent.h"
 #include "battle/components/GunComponent.h"
 #include "battle/components/GunmanComponent.h"
 #include "framework/Entity.h"
+#include "framework/battle/GameEvent.h"
+#include "framework/battle/SystemBaseItems.h"
 #include "framework/battle/TweenSystem.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 
 namespace kro::Battle {
 
@@ -31,7 +31,8 @@ void Explode(SystemBaseItems& systemBaseItems, const platform::SceneObject& expl
     if (attacker != nullptr && attacker->attackCollider != nullptr) {
         platform::Collider* collider = attacker->attackCollider;
         collider->SetEnabled(true);
-        platform::Sequence closing = TweenSystem::Delay(EXPLOSION_ATTACK_TIME, [collider] { collider->SetEnabled(false); });
+        platform::Sequence closing =
+            TweenSystem::Delay(EXPLOSION_ATTACK_TIME, [collider] { collider->SetEnabled(false); });
         systemBaseItems.gameEvent->onTweenActivate.Raise(nullptr, closing);
     }
     RemoveEntity(systemBaseItems, *bullet.owner());

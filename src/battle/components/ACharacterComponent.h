@@ -16,7 +16,8 @@ class SkinnedMeshRenderer;
 
 namespace kro::Battle {
 
-class ACharacterComponent : public Tessel::Component<ACharacterComponent, Tessel::ComponentTypeId::ACharacterComponent> {
+class ACharacterComponent
+    : public Tessel::Component<ACharacterComponent, Tessel::ComponentTypeId::ACharacterComponent> {
 public:
     platform::AnimationController* animator = nullptr;
     std::vector<platform::SkinnedMeshRenderer*> renderers;

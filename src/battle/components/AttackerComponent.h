@@ -8,9 +8,9 @@
 
 #include <vector>
 
+#include "data/master/AttackStatus.h"
 #include "framework/IComponent.h"
 #include "platform/core/CloneMap.h"
-#include "data/master/AttackStatus.h"
 
 namespace platform {
 class Collider;
@@ -21,7 +21,8 @@ namespace kro::Battle {
 class ColliderTriggerListener;
 class HitpointComponent;
 
-class AttackerComponent : public Tessel::Component<AttackerComponent, Tessel::ComponentTypeId::AttackerComponent> {
+class AttackerComponent
+    : public Tessel::Component<AttackerComponent, Tessel::ComponentTypeId::AttackerComponent> {
 public:
     AttackerComponent() { targetHitPointComponent.reserve(kTargetCapacity); }
     AttackerComponent(const AttackerComponent& other)
@@ -34,9 +35,9 @@ public:
     AttackerComponent& operator=(const AttackerComponent&) = delete;
 
     kro::Common::AttackStatus attackStatus;
-    platform::Collider* attackCollider = nullptr;  // trigger that deals the damage
-    ColliderTriggerListener* listener = nullptr;   // listener on that collider
-    bool isAttackOnFrame = false;                  // a target was touched this frame
+    platform::Collider* attackCollider = nullptr;             // trigger that deals the damage
+    ColliderTriggerListener* listener = nullptr;              // listener on that collider
+    bool isAttackOnFrame = false;                             // a target was touched this frame
     std::vector<HitpointComponent*> targetHitPointComponent;  // this frame's targets
 
     void RemapReferences(const platform::CloneMap& map) override {

@@ -19,7 +19,8 @@ struct BuffStatus {
     std::shared_ptr<BuffType> buffType;
 };
 
-class BuffRecieverComponent : public Tessel::Component<BuffRecieverComponent, Tessel::ComponentTypeId::BuffRecieverComponent> {
+class BuffRecieverComponent
+    : public Tessel::Component<BuffRecieverComponent, Tessel::ComponentTypeId::BuffRecieverComponent> {
 public:
     std::vector<BuffStatus> currentBuffs;
 };

@@ -4,9 +4,9 @@
 // bullet's AttackerComponent in the contact-damage pass.
 #pragma once
 
+#include "data/common/Union.h"
 #include "framework/IComponent.h"
 #include "platform/core/CloneMap.h"
-#include "data/common/Union.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -26,9 +26,9 @@ public:
 
     platform::Renderer* renderer = nullptr;
     State state = State::Fire;
-    bool isPenetrate = false;          // a plain bullet that hits stays live
-    platform::Vec3 spawnPos{0, 0, 0};  // where it was fired
-    float despawnRange = 0.0F;         // flight distance after which a plain bullet is removed
+    bool isPenetrate = false;                   // a plain bullet that hits stays live
+    platform::Vec3 spawnPos{0, 0, 0};           // where it was fired
+    float despawnRange = 0.0F;                  // flight distance after which a plain bullet is removed
     platform::Collider* hitCollider = nullptr;  // trigger that detects characters
     ColliderTriggerListener* hitListener = nullptr;
     Tessel::Common::Union<ABulletTypeFunc> bulletType;

@@ -12,7 +12,8 @@ class Transform;
 
 namespace kro::Battle {
 
-class CameraFollowerComponent : public Tessel::Component<CameraFollowerComponent, Tessel::ComponentTypeId::CameraFollowerComponent> {
+class CameraFollowerComponent
+    : public Tessel::Component<CameraFollowerComponent, Tessel::ComponentTypeId::CameraFollowerComponent> {
 public:
     platform::Camera* followCamera = nullptr;
     platform::Transform* followCameraTransform = nullptr;

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "data/master/ItemStatus.h"
 #include "framework/IComponent.h"
 #include "platform/core/CloneMap.h"
-#include "data/master/ItemStatus.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -32,11 +32,11 @@ public:
     enum class State { Holding = 0, Attack = 1, Reloading = 2 };
 
     State state = State::Holding;
-    platform::Transform* firePoint = nullptr;         // muzzle: bullets start here, along its forward
+    platform::Transform* firePoint = nullptr;           // muzzle: bullets start here, along its forward
     platform::AnimationController* animator = nullptr;  // plays "Fire" on each shot
-    float stateChangeCounter = 0.0F;  // seconds waited since the last attack began
-    float stateChangeTime = 0.0F;     // seconds to wait before the next attack
-    int remainBulletCount = -1;       // shots left in the magazine
+    float stateChangeCounter = 0.0F;                    // seconds waited since the last attack began
+    float stateChangeTime = 0.0F;                       // seconds to wait before the next attack
+    int remainBulletCount = -1;                         // shots left in the magazine
     HitpointComponent* targetEnemy = nullptr;
     EntityComponent* targetEnemyEC = nullptr;
     std::vector<platform::Renderer*> renderers;  // index 1 of a rocket launcher is the loaded rocket

@@ -27,8 +27,8 @@ struct HandleGunListElement {
 
 class GunmanComponent : public Tessel::Component<GunmanComponent, Tessel::ComponentTypeId::GunmanComponent> {
 public:
-    platform::Transform* gunCarryPoint = nullptr;   // its local offset gives the fan's direction and distance
-    std::vector<HandleGunListElement> handleGuns;   // one per built gun, in backpack order
+    platform::Transform* gunCarryPoint = nullptr;  // its local offset gives the fan's direction and distance
+    std::vector<HandleGunListElement> handleGuns;  // one per built gun, in backpack order
     platform::SphereCollider* gunsMovebleRange = nullptr;
     ColliderTriggerListener* listener = nullptr;
     DotLineCircle* minRangeCircle = nullptr;

@@ -19,7 +19,8 @@ namespace kro::Battle {
 class ColliderTriggerListener;
 class CommonBar;
 
-class HitpointComponent : public Tessel::Component<HitpointComponent, Tessel::ComponentTypeId::HitpointComponent> {
+class HitpointComponent
+    : public Tessel::Component<HitpointComponent, Tessel::ComponentTypeId::HitpointComponent> {
 public:
     platform::Renderer* characterRenderer = nullptr;  // receives flash, heal and invincibility overlays
     platform::Collider* damageRecieveCollider = nullptr;
@@ -29,7 +30,7 @@ public:
     float damageApplyInterval = 0.5F;  // seconds of invincibility after an applied hit; <= 0: none
     float damageApplyCounter = 0.0F;   // seconds since the last applied hit
     bool showHPGauge = false;
-    CommonBar* hpBar = nullptr;        // the floating bar while it has one (scene UI, not copied)
+    CommonBar* hpBar = nullptr;  // the floating bar while it has one (scene UI, not copied)
 
     [[nodiscard]] bool InsideWindow() const noexcept {
         return damageApplyInterval > 0 && damageApplyCounter < damageApplyInterval;

@@ -13,7 +13,8 @@ class Material;
 
 namespace kro::Battle {
 
-class HumanComponent : public Tessel::Component<HumanComponent, Tessel::ComponentTypeId::HumanComponent, ACharacterComponent> {
+class HumanComponent
+    : public Tessel::Component<HumanComponent, Tessel::ComponentTypeId::HumanComponent, ACharacterComponent> {
 public:
     std::shared_ptr<platform::Material> initMat;
 };

@@ -19,10 +19,10 @@ namespace kro::Battle {
 class MoveComponent : public Tessel::Component<MoveComponent, Tessel::ComponentTypeId::MoveComponent> {
 public:
     bool enable = true;
-    float moveSpeed = 1.0F;          // units per second at full ramp
-    float currentMoveSpeed = 0.0F;   // ramp factor 0 ... 1
+    float moveSpeed = 1.0F;         // units per second at full ramp
+    float currentMoveSpeed = 0.0F;  // ramp factor 0 ... 1
     platform::Vec3 targetPosition{0, 0, 0};
-    bool fixLocation = false;        // true: the mover does not turn the entity to its direction
+    bool fixLocation = false;  // true: the mover does not turn the entity to its direction
     platform::Vec3 direction{0, 0, 0};
     platform::RigidBody* rigidbody = nullptr;
 

@@ -5,6 +5,7 @@
 
 namespace kro::Battle {
 
-class PlayerInputComponent : public Tessel::Component<PlayerInputComponent, Tessel::ComponentTypeId::PlayerInputComponent> {};
+class PlayerInputComponent
+    : public Tessel::Component<PlayerInputComponent, Tessel::ComponentTypeId::PlayerInputComponent> {};
 
 }  // namespace kro::Battle

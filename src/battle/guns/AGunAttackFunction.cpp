@@ -18,8 +18,8 @@
 #include "framework/battle/TweenSystem.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 
 namespace kro::Battle {
 
@@ -27,7 +27,8 @@ platform::Vec3 AGunAttackFunction::RestingWorldPosition(const GunComponent& gun)
     return gun.holdedGunman->owner()->transform->TransformPoint(gun.gunCollectLocalPos);
 }
 
-void AGunAttackFunction::GunLookAtEnemyIEFunc(GunComponent& gun, const platform::Transform* /*gunCollectCenterTransform*/,
+void AGunAttackFunction::GunLookAtEnemyIEFunc(GunComponent& gun,
+                                              const platform::Transform* /*gunCollectCenterTransform*/,
                                               const platform::Vec3& gunCollectOffset, float proceed) {
     if (gun.targetEnemy == nullptr || gun.targetEnemy->owner() == nullptr) return;
     platform::Transform& transform = *gun.owner()->transform;
@@ -40,8 +41,8 @@ void AGunAttackFunction::GunLookAtEnemyIEFunc(GunComponent& gun, const platform:
 }
 
 platform::Sequence AGunAttackFunction::GunLookAtEnemyIE(GunComponent& gun, float time) const {
-    const platform::Vec3 offset =
-        DetailedCalculator::GetRandomizeVector() * gunCollectOffsetRadius + platform::kUp * gunCollectOffsetFixY;
+    const platform::Vec3 offset = DetailedCalculator::GetRandomizeVector() * gunCollectOffsetRadius +
+                                  platform::kUp * gunCollectOffsetFixY;
     // The tween system's Tween, step for step: progress 0, rising fractions below 1, then exactly 1.
     for (float counter = 0.0F; counter < time; counter += TweenSystem::timeInFrame) {
         GunLookAtEnemyIEFunc(gun, nullptr, offset, counter / time);
@@ -60,10 +61,12 @@ void AGunAttackFunction::EndOfAttack(GunComponent& gun) {
 }
 
 BulletComponent& AGunAttackFunction::SpawnBullet(SystemBaseItems& systemBaseItems,
-                                                 const platform::SceneObject& bulletPrefab, GunComponent& gun) {
+                                                 const platform::SceneObject& bulletPrefab,
+                                                 GunComponent& gun) {
     Tessel::Entity& entity = SpawnEntity(systemBaseItems, bulletPrefab);
     auto* bullet = entity.GetComponent<BulletComponent>();
-    if (bullet == nullptr) throw std::logic_error("the bullet template \"" + bulletPrefab.name + "\" has no BulletComponent");
+    if (bullet == nullptr)
+        throw std::logic_error("the bullet template \"" + bulletPrefab.name + "\" has no BulletComponent");
     const platform::SceneObject& gunman = *gun.holdedGunman->owner()->gameObject;
     const platform::Transform& muzzle = *gun.firePoint;
     bullet->despawnRange = gun.gunStatus->attackRange;

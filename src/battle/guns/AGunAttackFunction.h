@@ -43,8 +43,8 @@ public:
     virtual void Attack(SystemBaseItems& systemBaseItems, GunComponent& gun) const = 0;
 
     // Spawns a bullet at the muzzle carrying the gun's attack status and bonuses.
-    static BulletComponent& SpawnBullet(SystemBaseItems& systemBaseItems, const platform::SceneObject& bulletPrefab,
-                                        GunComponent& gun);
+    static BulletComponent& SpawnBullet(SystemBaseItems& systemBaseItems,
+                                        const platform::SceneObject& bulletPrefab, GunComponent& gun);
     // The opening aim: `time` seconds of aiming steps with one random offset.
     [[nodiscard]] platform::Sequence GunLookAtEnemyIE(GunComponent& gun, float time) const;
     // One aiming step at progress `proceed` (0 ... 1): toward rest + offset, turning to the target.

@@ -17,8 +17,8 @@ void AMagazineGunAttack::Attack(SystemBaseItems& systemBaseItems, GunComponent& 
 bool AMagazineGunAttack::BetweenShots(SystemBaseItems& systemBaseItems, GunComponent& gun,
                                       const platform::Vec3& offset, float p) {
     if (gun.targetEnemy != nullptr && gun.targetEnemy->owner() != nullptr) {
-        const float distance =
-            glm::distance(gun.targetEnemy->owner()->transform->Position(), gun.owner()->transform->Position());
+        const float distance = glm::distance(gun.targetEnemy->owner()->transform->Position(),
+                                             gun.owner()->transform->Position());
         if (distance < gun.gunStatus->attackRange) {
             GunLookAtEnemyIEFunc(gun, nullptr, offset, p);
             return false;
@@ -31,9 +31,10 @@ bool AMagazineGunAttack::BetweenShots(SystemBaseItems& systemBaseItems, GunCompo
         return false;
     }
     const int revolverSize = gun.gunStatus->revolverSize;
-    gun.stateChangeCounter = revolverSize > 0 ? gun.stateChangeTime * (static_cast<float>(gun.remainBulletCount) /
-                                                                       static_cast<float>(revolverSize))
-                                              : 0.0F;
+    gun.stateChangeCounter =
+        revolverSize > 0 ? gun.stateChangeTime *
+                               (static_cast<float>(gun.remainBulletCount) / static_cast<float>(revolverSize))
+                         : 0.0F;
     gun.remainBulletCount = 0;
     return true;
 }

@@ -15,8 +15,8 @@ public:
     void Attack(SystemBaseItems& systemBaseItems, GunComponent& gun) const override;
 
     // What happens between two shots at progress p of the interval; true when the gun gives up.
-    static bool BetweenShots(SystemBaseItems& systemBaseItems, GunComponent& gun, const platform::Vec3& offset,
-                             float p);
+    static bool BetweenShots(SystemBaseItems& systemBaseItems, GunComponent& gun,
+                             const platform::Vec3& offset, float p);
 
 protected:
     // Fires one step of the magazine and lowers remainBulletCount by what it spent.

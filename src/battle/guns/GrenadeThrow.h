@@ -12,7 +12,8 @@ namespace kro::Battle::GrenadeThrow {
 inline constexpr float ADDFORCE_DISTANCE_FIXPOWER = 0.4F;
 
 // `from` turned toward `to` by at most maxDegrees, keeping the length of `from`.
-[[nodiscard]] platform::Vec3 RotateTowards(const platform::Vec3& from, const platform::Vec3& to, float maxDegrees);
+[[nodiscard]] platform::Vec3 RotateTowards(const platform::Vec3& from, const platform::Vec3& to,
+                                           float maxDegrees);
 
 // The impulse given to the grenade's body (units of momentum).
 [[nodiscard]] platform::Vec3 LaunchImpulse(const platform::Vec3& muzzleForward, float throwAngleDegrees,

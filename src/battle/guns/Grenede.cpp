@@ -31,11 +31,13 @@ void Grenede::Throw(SystemBaseItems& systemBaseItems, GunComponent& gun) const {
     const platform::Transform& gunTransform = *gun.owner()->transform;
     Tessel::Entity& entity = *grenade.owner();
     entity.transform->SetPositionAndRotation(gunTransform.Position(), gunTransform.Rotation());
-    const float distance = glm::distance(gunTransform.Position(), gun.targetEnemy->owner()->transform->Position());
+    const float distance =
+        glm::distance(gunTransform.Position(), gun.targetEnemy->owner()->transform->Position());
     auto* move = entity.GetComponent<MoveComponent>();
     if (move != nullptr && move->rigidbody != nullptr) {
-        move->rigidbody->AddForce(GrenadeThrow::LaunchImpulse(gun.firePoint->Forward(), throwAngle, throwPower, distance),
-                                  platform::ForceMode::Impulse);
+        move->rigidbody->AddForce(
+            GrenadeThrow::LaunchImpulse(gun.firePoint->Forward(), throwAngle, throwPower, distance),
+            platform::ForceMode::Impulse);
         move->rigidbody->AddTorque(DetailedCalculator::GetRandomizeVector(), platform::ForceMode::Impulse);
     }
 }

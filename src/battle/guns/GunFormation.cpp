@@ -1,7 +1,6 @@
 #include "battle/guns/GunFormation.h"
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 namespace kro::Battle::GunFormation {

@@ -11,9 +11,9 @@
 #include "framework/battle/GameEvent.h"
 #include "framework/battle/SystemBaseItems.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/physics/Collider.h"
 
 namespace kro::Battle {
 namespace {
@@ -50,7 +50,8 @@ void ShotGun::FireStep(SystemBaseItems& systemBaseItems, GunComponent& gun) cons
         for (const int index : chosen) {
             BulletComponent& bullet = SpawnBullet(systemBaseItems, *bulletPrefab, gun);
             if (auto* move = bullet.owner()->GetComponent<MoveComponent>()) {
-                move->direction = ShotgunBurst::DirectionTo(origin, candidates[static_cast<std::size_t>(index)].position);
+                move->direction =
+                    ShotgunBurst::DirectionTo(origin, candidates[static_cast<std::size_t>(index)].position);
             }
         }
     }

@@ -5,8 +5,9 @@
 namespace kro::Battle::ShotgunBurst {
 
 void Select(std::vector<ShotgunCandidate>& candidates, int burstSize, std::vector<int>& chosen) {
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const ShotgunCandidate& a, const ShotgunCandidate& b) { return a.distance < b.distance; });
+    std::stable_sort(
+        candidates.begin(), candidates.end(),
+        [](const ShotgunCandidate& a, const ShotgunCandidate& b) { return a.distance < b.distance; });
     int fired = 0;
     for (int i = 0; i < static_cast<int>(candidates.size()) && fired < burstSize; ++i) {
         if (!candidates[static_cast<std::size_t>(i)].eligible) continue;

@@ -13,9 +13,9 @@
 namespace kro::Battle {
 
 struct ShotgunCandidate {
-    float distance = 0;               // muzzle to the hit object's position
-    bool eligible = false;            // a live character the burst may fire at
-    platform::Vec3 position{0, 0, 0}; // the character's position
+    float distance = 0;                // muzzle to the hit object's position
+    bool eligible = false;             // a live character the burst may fire at
+    platform::Vec3 position{0, 0, 0};  // the character's position
 };
 
 namespace ShotgunBurst {

@@ -2,9 +2,9 @@
 // gem, special item). What it grants is its own AItemGetFunc.
 #pragma once
 
+#include "data/common/Union.h"
 #include "framework/IComponent.h"
 #include "platform/core/CloneMap.h"
-#include "data/common/Union.h"
 
 namespace platform {
 class Renderer;
@@ -17,7 +17,8 @@ namespace kro::Battle {
 class AItemGetFunc;
 class ColliderTriggerListener;
 
-class DropItemComponent : public Tessel::Component<DropItemComponent, Tessel::ComponentTypeId::DropItemComponent> {
+class DropItemComponent
+    : public Tessel::Component<DropItemComponent, Tessel::ComponentTypeId::DropItemComponent> {
 public:
     enum class State { Idle = 0, Get = 1 };
 

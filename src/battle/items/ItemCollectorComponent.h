@@ -13,7 +13,8 @@ namespace kro::Battle {
 
 class ColliderTriggerListener;
 
-class ItemCollectorComponent : public Tessel::Component<ItemCollectorComponent, Tessel::ComponentTypeId::ItemCollectorComponent> {
+class ItemCollectorComponent
+    : public Tessel::Component<ItemCollectorComponent, Tessel::ComponentTypeId::ItemCollectorComponent> {
 public:
     platform::Collider* itemGetCollider = nullptr;
     ColliderTriggerListener* itemGetListener = nullptr;

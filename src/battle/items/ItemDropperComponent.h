@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "framework/IComponent.h"
 #include "data/common/Union.h"
+#include "framework/IComponent.h"
 
 namespace kro::Battle {
 
@@ -23,7 +23,8 @@ struct ItemDropInfo {
     float dropRateAgainst1Item = 0.0F;  // chance of each roll
 };
 
-class ItemDropperComponent : public Tessel::Component<ItemDropperComponent, Tessel::ComponentTypeId::ItemDropperComponent> {
+class ItemDropperComponent
+    : public Tessel::Component<ItemDropperComponent, Tessel::ComponentTypeId::ItemDropperComponent> {
 public:
     Tessel::Common::Union<AItemDropFunc> dropFunction;
     bool isDropBaseItems = true;  // false: tier application gives no money or experience

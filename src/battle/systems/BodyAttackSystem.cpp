@@ -4,9 +4,9 @@
 
 #include "battle/ColliderTriggerListener.h"
 #include "battle/DamageRoll.h"
-#include "framework/battle/GameEvent.h"
 #include "battle/Groups.h"
 #include "framework/EntityManager.h"
+#include "framework/battle/GameEvent.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -52,7 +52,8 @@ void BodyAttackSystem::JudgeAttack(Tessel::Entity* entity, platform::Collider& o
     if (entity == nullptr || entity->gameObject == nullptr) return;
     if (entity->gameObject->tag == other.Object().tag) return;
     auto* attacker = entity->GetComponent<AttackerComponent>();
-    if (attacker == nullptr || attacker->attackCollider == nullptr || !attacker->attackCollider->IsEnabled()) return;
+    if (attacker == nullptr || attacker->attackCollider == nullptr || !attacker->attackCollider->IsEnabled())
+        return;
     HitpointComponent* target = DamageTargetOf(other);
     if (target == nullptr) return;
     attacker->isAttackOnFrame = true;
@@ -78,7 +79,8 @@ void BodyAttackSystem::ApplyDamage(AttackerComponent& attacker) {
 void BodyAttackSystem::AttackerDisActivate(HitpointComponent& hitpoint) {
     if (hitpoint.owner() == nullptr) return;
     auto* attacker = hitpoint.owner()->GetComponent<AttackerComponent>();
-    if (attacker != nullptr && attacker->attackCollider != nullptr) attacker->attackCollider->SetEnabled(false);
+    if (attacker != nullptr && attacker->attackCollider != nullptr)
+        attacker->attackCollider->SetEnabled(false);
 }
 
 }  // namespace kro::Battle

@@ -8,8 +8,8 @@
 // A dead attacker's attack collider is switched off.
 #pragma once
 
-#include "framework/battle/AGameSystem.h"
 #include "framework/SystemPhases.h"
+#include "framework/battle/AGameSystem.h"
 
 namespace platform {
 class Collider;

@@ -2,13 +2,13 @@
 
 #include "battle/ColliderTriggerListener.h"
 #include "battle/EntitySpawning.h"
-#include "framework/battle/GameEvent.h"
 #include "battle/Groups.h"
 #include "battle/bullets/ABulletTypeFunc.h"
 #include "framework/EntityManager.h"
+#include "framework/battle/GameEvent.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 
 namespace kro::Battle {
@@ -55,7 +55,8 @@ void BulletSystem::OnUpdate(float deltaTime) {
     entityManager->Foreach<BulletGroup>(
         [this](BulletGroup& group, float dt) {
             BulletComponent* bullet = group.data1;
-            if (bullet != nullptr && bullet->bulletType) bullet->bulletType.Item()->BulletIterate(group, *systemBaseItems, dt);
+            if (bullet != nullptr && bullet->bulletType)
+                bullet->bulletType.Item()->BulletIterate(group, *systemBaseItems, dt);
         },
         deltaTime);
 }

@@ -4,8 +4,8 @@
 // Damage itself is the contact-damage pass of BodyAttackSystem.
 #pragma once
 
-#include "framework/battle/AGameSystem.h"
 #include "framework/SystemPhases.h"
+#include "framework/battle/AGameSystem.h"
 
 namespace platform {
 class Collider;

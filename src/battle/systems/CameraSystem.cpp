@@ -4,9 +4,9 @@
 
 #include "battle/BattleResources.h"
 #include "battle/BattleResourcesAccess.h"
-#include "framework/battle/GameEvent.h"
 #include "battle/Groups.h"
 #include "framework/EntityManager.h"
+#include "framework/battle/GameEvent.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 
@@ -24,8 +24,8 @@ void CameraSystem::SetCamera(CameraFollowerComponent& follower, platform::Camera
 
 platform::Vec3 CameraSystem::NextPosition(const platform::Vec3& current, const platform::Vec3& followed,
                                           float moveSpeedPower, float deltaTime) {
-    const platform::Vec3 target =
-        platform::Vec3{followed.x, current.y, followed.z} + platform::kForward * (current.y * FORWARD_OFFSET_FACTOR);
+    const platform::Vec3 target = platform::Vec3{followed.x, current.y, followed.z} +
+                                  platform::kForward * (current.y * FORWARD_OFFSET_FACTOR);
     const float t = std::clamp(moveSpeedPower * deltaTime, 0.0F, 1.0F);
     return current + (target - current) * t;
 }
@@ -35,9 +35,11 @@ void CameraSystem::OnUpdate(float deltaTime) {
     entityManager->Foreach<CameraFollowerGroup>(
         [power](CameraFollowerGroup& group, float dt) {
             CameraFollowerComponent* follower = group.data1;
-            if (follower == nullptr || follower->followCamera == nullptr || follower->owner() == nullptr) return;
+            if (follower == nullptr || follower->followCamera == nullptr || follower->owner() == nullptr)
+                return;
             platform::Transform& camera = *follower->followCameraTransform;
-            camera.SetPosition(NextPosition(camera.Position(), follower->owner()->transform->Position(), power, dt));
+            camera.SetPosition(
+                NextPosition(camera.Position(), follower->owner()->transform->Position(), power, dt));
         },
         deltaTime);
 }

@@ -12,8 +12,8 @@
 // the thumb and the stick.
 #pragma once
 
-#include "framework/battle/AGameSystem.h"
 #include "framework/SystemPhases.h"
+#include "framework/battle/AGameSystem.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -36,8 +36,9 @@ public:
 
     // Where the camera moves this frame: from `current` toward the point over
     // `followed`, by cameraMoveSpeedPower * deltaTime of the way (at most all).
-    [[nodiscard]] static platform::Vec3 NextPosition(const platform::Vec3& current, const platform::Vec3& followed,
-                                                     float moveSpeedPower, float deltaTime);
+    [[nodiscard]] static platform::Vec3 NextPosition(const platform::Vec3& current,
+                                                     const platform::Vec3& followed, float moveSpeedPower,
+                                                     float deltaTime);
 };
 
 }  // namespace kro::Battle

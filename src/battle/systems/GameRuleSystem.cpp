@@ -117,7 +117,8 @@ void GameRuleSystem::JudgePlayerDead(HitpointComponent& hitpoint) {
             move->enable = false;
             if (move->rigidbody != nullptr) {
                 move->rigidbody->SetUseGravity(true);
-                move->rigidbody->AddForce(DetailedCalculator::GetRandomizeVector(), platform::ForceMode::Impulse);
+                move->rigidbody->AddForce(DetailedCalculator::GetRandomizeVector(),
+                                          platform::ForceMode::Impulse);
             }
         }
     }

@@ -41,8 +41,9 @@ void GunnerSystem::SystemSetupBeforeStart() {
     const int entryCount = static_cast<int>(stock.size());
     for (int i = 0; i < entryCount; ++i) {
         const int weaponID = stock[static_cast<std::size_t>(i)].weaponID;
-        const auto found = std::find_if(statuses.begin(), statuses.end(),
-                                        [weaponID](const auto& status) { return status && status->ID == weaponID; });
+        const auto found = std::find_if(statuses.begin(), statuses.end(), [weaponID](const auto& status) {
+            return status && status->ID == weaponID;
+        });
         if (found == statuses.end()) continue;
         if (const auto* attachment = dynamic_cast<const kro::Common::AttachmentStatus*>(found->get())) {
             toGun = toGun + attachment->dataToGun;
@@ -64,8 +65,8 @@ void GunnerSystem::SystemSetupBeforeStart() {
     if (gunman.maxRangeCircle != nullptr) gunman.maxRangeCircle->range = maxRange;
 }
 
-void GunnerSystem::SetupGun(const kro::Common::GunStatus& gunStatus, GunmanComponent& gunman, int holdedGunIndex,
-                            int entryCount) {
+void GunnerSystem::SetupGun(const kro::Common::GunStatus& gunStatus, GunmanComponent& gunman,
+                            int holdedGunIndex, int entryCount) {
     if (gunStatus.prefabOnBattle == nullptr) return;
     const auto* holder = gunStatus.prefabOnBattle->GetComponent<EntityComponent>();
     if (holder == nullptr) return;
@@ -80,11 +81,12 @@ void GunnerSystem::SetupGun(const kro::Common::GunStatus& gunStatus, GunmanCompo
 
     const BattleResources& resources = Resources();
     const float restHeight = gunman.gunsMovebleRange != nullptr ? gunman.gunsMovebleRange->Center().y : 0.0F;
-    const platform::Vec3 carry = gunman.gunCarryPoint != nullptr ? gunman.gunCarryPoint->localPosition
-                                                                 : platform::Vec3{0, 0, 0};
-    gun->gunCollectLocalPos = GunFormation::RestingLocalPosition(
-        carry, GunFormation::FanFraction(holdedGunIndex, entryCount),
-        glm::radians(resources.gunCollectFanShapedHalfAngle), resources.gunCollectFanShapedRadius, restHeight);
+    const platform::Vec3 carry =
+        gunman.gunCarryPoint != nullptr ? gunman.gunCarryPoint->localPosition : platform::Vec3{0, 0, 0};
+    gun->gunCollectLocalPos =
+        GunFormation::RestingLocalPosition(carry, GunFormation::FanFraction(holdedGunIndex, entryCount),
+                                           glm::radians(resources.gunCollectFanShapedHalfAngle),
+                                           resources.gunCollectFanShapedRadius, restHeight);
     // Guns appear in their place in the fan rather than flying in from wherever the pool left them.
     entity.transform->SetPosition(gunman.owner()->transform->TransformPoint(gun->gunCollectLocalPos));
     TintGun(*gun, GUN_DISACTIVATE_COLOR);
@@ -130,16 +132,18 @@ void GunnerSystem::GunIterate(GunGroup& group, float deltaTime) {
                 if (move->rigidbody != nullptr) move->rigidbody->SetKinematic(true);
             }
             TintGun(*gun, GUN_ACTIVATE_COLOR);
-            if (const AGunAttackFunction* pattern = status.gunAttackFunc.Item()) pattern->Attack(*systemBaseItems, *gun);
+            if (const AGunAttackFunction* pattern = status.gunAttackFunc.Item())
+                pattern->Attack(*systemBaseItems, *gun);
             return;
         }
     }
     const platform::Transform& gunman = *gun->holdedGunman->owner()->transform;
     platform::Transform& transform = *gun->owner()->transform;
-    if (move != nullptr) move->direction = gunman.TransformPoint(gun->gunCollectLocalPos) - transform.Position();
+    if (move != nullptr)
+        move->direction = gunman.TransformPoint(gun->gunCollectLocalPos) - transform.Position();
     const platform::Quat resting = gunman.Rotation() * Resources().gunHoldingOffsetRot;
-    transform.SetRotation(
-        glm::slerp(transform.Rotation(), resting, std::clamp(deltaTime * gunHoldingFixSpeedPower, 0.0F, 1.0F)));
+    transform.SetRotation(glm::slerp(transform.Rotation(), resting,
+                                     std::clamp(deltaTime * gunHoldingFixSpeedPower, 0.0F, 1.0F)));
 }
 
 void GunnerSystem::ResetGunsTarget(HitpointComponent& hitpoint) {

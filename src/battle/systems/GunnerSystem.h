@@ -46,7 +46,8 @@ public:
     void GunIterate(GunGroup& group, float deltaTime);
 
 private:
-    void SetupGun(const kro::Common::GunStatus& gunStatus, GunmanComponent& gunman, int holdedGunIndex, int entryCount);
+    void SetupGun(const kro::Common::GunStatus& gunStatus, GunmanComponent& gunman, int holdedGunIndex,
+                  int entryCount);
     void TintGun(GunComponent& gun, const platform::Rgba& color);
 
     platform::PropertyBlock tintBlock;

@@ -54,20 +54,21 @@ platform::Vec2 HitpointSystem::SCREEN_SIZE() {
 
 void HitpointSystem::SetupEvents() {
     gameEvent->onSpawnedEntity.Append([this](Tessel::Entity& entity) { SetupHitPoint(entity); });
-    gameEvent->onDamage.Append([this](const HitpointList& targets, int amount, bool critical, const BuffList&) {
-        ApplyDamage(targets, amount, critical);
-    });
+    gameEvent->onDamage.Append([this](const HitpointList& targets, int amount, bool critical,
+                                      const BuffList&) { ApplyDamage(targets, amount, critical); });
     gameEvent->onRemovedEntity.Append([this](Tessel::Entity& entity) { DisActivateHPBar(entity); });
 }
 
 void HitpointSystem::SystemSetupBeforeStart() {
-    if (canvas1 != nullptr && canvas1->damageTextElementPrefab != nullptr && canvas1->safeAreaFixer != nullptr) {
+    if (canvas1 != nullptr && canvas1->damageTextElementPrefab != nullptr &&
+        canvas1->safeAreaFixer != nullptr) {
         for (int i = 0; i < canvas1->initPoolAmount; ++i) {
             platform::SceneObject& element = gameFunction->onSpawnGameObjectFromPool(
                 *canvas1->damageTextElementPrefab, &canvas1->safeAreaFixer->GetTransform());
             element.SetActive(false);
             canvas1->damageTextElementPool.push_back(
-                {element.GetComponent<platform::UiRect>(), element.GetComponentInChildren<platform::TextLabel>(true)});
+                {element.GetComponent<platform::UiRect>(),
+                 element.GetComponentInChildren<platform::TextLabel>(true)});
         }
         canvas1->activateDamageTexts.reserve(static_cast<std::size_t>(canvas1->initPoolAmount));
     }
@@ -131,8 +132,9 @@ void HitpointSystem::ApplyHit(HitpointComponent& target, int damageAmount, bool 
 
 void HitpointSystem::ShowBarValue(HitpointComponent& hitpoint) {
     if (hitpoint.hpBar == nullptr) return;
-    const float fill = hitpoint.maxHP > 0 ? static_cast<float>(hitpoint.currentHP) / static_cast<float>(hitpoint.maxHP)
-                                          : 0.0F;
+    const float fill = hitpoint.maxHP > 0
+                           ? static_cast<float>(hitpoint.currentHP) / static_cast<float>(hitpoint.maxHP)
+                           : 0.0F;
     hitpoint.hpBar->SetMainFill(fill);
     hitpoint.hpBar->SetNumber(hitpoint.currentHP);
 }
@@ -144,9 +146,10 @@ void HitpointSystem::SetupHPBar(HitpointComponent& hitpoint) {
         bar = canvas2->hpBarPool.back();
         canvas2->hpBarPool.pop_back();
     }
-    if (bar == nullptr && resources.hpBarPrefab != nullptr && canvas2 != nullptr && canvas2->root != nullptr) {
-        platform::SceneObject& created = gameFunction->onSpawnGameObjectFromPool(resources.hpBarPrefab->Object(),
-                                                                                 &canvas2->root->GetTransform());
+    if (bar == nullptr && resources.hpBarPrefab != nullptr && canvas2 != nullptr &&
+        canvas2->root != nullptr) {
+        platform::SceneObject& created = gameFunction->onSpawnGameObjectFromPool(
+            resources.hpBarPrefab->Object(), &canvas2->root->GetTransform());
         bar = created.GetComponent<CommonBar>();
         if (bar != nullptr && bar->root != nullptr && hitpoint.damageRecieveCollider != nullptr) {
             const float width = hitpoint.damageRecieveCollider->GetBounds().Size().x;
@@ -155,7 +158,8 @@ void HitpointSystem::SetupHPBar(HitpointComponent& hitpoint) {
     }
     if (bar == nullptr) return;
     hitpoint.hpBar = bar;
-    bar->fillAnimSpeed = resources.hpBarPrefab != nullptr ? resources.hpBarPrefab->fillAnimSpeed : bar->fillAnimSpeed;
+    bar->fillAnimSpeed =
+        resources.hpBarPrefab != nullptr ? resources.hpBarPrefab->fillAnimSpeed : bar->fillAnimSpeed;
     bar->SetValue(1.0F);
     bar->SetNumber(hitpoint.maxHP);
     bar->Object().SetActive(true);
@@ -163,7 +167,8 @@ void HitpointSystem::SetupHPBar(HitpointComponent& hitpoint) {
     bar->SnapAnimateFill();
     if (!hitpoint.owner()->gameObject->CompareTag(TagDefinition::TAGNAME_PLAYER)) {
         if (bar->numText != nullptr) bar->numText->Object().SetActive(false);
-        if (platform::UiImage* fill = bar->MainFillImage()) fill->sprite = resources.hpBarGraphicsDef.enemyFillTexture;
+        if (platform::UiImage* fill = bar->MainFillImage())
+            fill->sprite = resources.hpBarGraphicsDef.enemyFillTexture;
         if (platform::UiImage* trail = bar->AnimateFillImage()) {
             trail->sprite = resources.hpBarGraphicsDef.enemyDamageTexture;
         }
@@ -184,7 +189,8 @@ void HitpointSystem::ShowDamageNumber(HitpointComponent& hitpoint, int amount, b
     const platform::Vec3 screen = camera->WorldToScreen(hitpoint.owner()->transform->Position());
     const platform::Vec2 position = platform::Vec2(screen) - screenSize * 0.5F;
     const platform::Vec2 start = position + DetailedCalculator::GetRandomizeVector2() * DAMAGEUI_SPREADAMOUNT;
-    const platform::Vec2 end = start + platform::Vec2{0, 1} * DAMAGEUI_UPAMOUNT * (screenSize.y / BASE_SAFEAREA_SIZE.y);
+    const platform::Vec2 end =
+        start + platform::Vec2{0, 1} * DAMAGEUI_UPAMOUNT * (screenSize.y / BASE_SAFEAREA_SIZE.y);
     if (element.root != nullptr) {
         element.root->SetAnchoredPosition(start);
         element.root->Object().SetActive(true);
@@ -200,14 +206,16 @@ platform::Sequence HitpointSystem::DamageUIEffectIE(DamageTextElement element, p
     // The tween's steps written out: progress 0, then rising fractions below 1, then exactly 1.
     for (float counter = 0.0F;; counter += TweenSystem::timeInFrame) {
         const float p = counter < DAMAGEUI_EFFECTTIME ? counter / DAMAGEUI_EFFECTTIME : 1.0F;
-        if (element.root != nullptr) element.root->SetAnchoredPosition(start + (end - start) * Eased(curve, p));
+        if (element.root != nullptr)
+            element.root->SetAnchoredPosition(start + (end - start) * Eased(curve, p));
         if (p >= 1.0F) break;
         co_yield nullptr;
     }
     if (element.root != nullptr) element.root->Object().SetActive(false);
     auto& active = canvas1->activateDamageTexts;
-    const auto found = std::find_if(active.begin(), active.end(),
-                                    [&element](const DamageTextElement& e) { return e.root == element.root; });
+    const auto found = std::find_if(active.begin(), active.end(), [&element](const DamageTextElement& e) {
+        return e.root == element.root;
+    });
     if (found != active.end()) active.erase(found);
     canvas1->damageTextElementPool.push_back(element);
 }
@@ -234,8 +242,8 @@ platform::Sequence HitpointSystem::HealAuraIE(HitpointComponent& hitpoint) {
     for (float counter = 0.0F;; counter += TweenSystem::timeInFrame) {
         const float p = counter < AURATIME ? counter / AURATIME : 1.0F;
         renderer.GetPropertyBlock(block);
-        block.SetFloat(PROPERTYNAME_AURAERROR,
-                       AURAERROR_MIN + (AURAERROR_MAX - AURAERROR_MIN) * Eased(resources.easeDef.easeInOut, p));
+        block.SetFloat(PROPERTYNAME_AURAERROR, AURAERROR_MIN + (AURAERROR_MAX - AURAERROR_MIN) *
+                                                                   Eased(resources.easeDef.easeInOut, p));
         renderer.SetPropertyBlock(block);
         if (p >= 1.0F) break;
         co_yield nullptr;
@@ -243,8 +251,8 @@ platform::Sequence HitpointSystem::HealAuraIE(HitpointComponent& hitpoint) {
     SetOverlay(hitpoint, resources.healAuraMat, false);
 }
 
-bool HitpointSystem::SetOverlay(HitpointComponent& hitpoint, const std::shared_ptr<platform::Material>& overlay,
-                                bool isSet) {
+bool HitpointSystem::SetOverlay(HitpointComponent& hitpoint,
+                                const std::shared_ptr<platform::Material>& overlay, bool isSet) {
     if (hitpoint.characterRenderer == nullptr || !overlay) return false;
     materials = hitpoint.characterRenderer->sharedMaterials;
     const auto found = std::find(materials.begin(), materials.end(), overlay);
@@ -270,7 +278,8 @@ void HitpointSystem::OnUpdate(float deltaTime) {
             if (hitpoint->showHPGauge && hitpoint->hpBar != nullptr) UpdateFloatingBar(*hitpoint, dt);
             if (hitpoint->damageApplyCounter < hitpoint->damageApplyInterval) {
                 hitpoint->damageApplyCounter += dt;
-                if (hitpoint->damageApplyCounter >= hitpoint->damageApplyInterval) SetFlushMaterial(*hitpoint, false);
+                if (hitpoint->damageApplyCounter >= hitpoint->damageApplyInterval)
+                    SetFlushMaterial(*hitpoint, false);
             }
         },
         deltaTime);
@@ -282,8 +291,9 @@ void HitpointSystem::UpdateFloatingBar(HitpointComponent& hitpoint, float deltaT
     if (camera != nullptr && canvas2 != nullptr && canvas2->root != nullptr && bar.root != nullptr) {
         const platform::Vec3 screen = camera->WorldToScreen(hitpoint.owner()->transform->Position());
         platform::Vec2 local = platform::ScreenToCanvasPoint(*canvas2->root, platform::Vec2(screen));
-        const float height =
-            hitpoint.damageRecieveCollider != nullptr ? hitpoint.damageRecieveCollider->GetBounds().Size().y : 0.0F;
+        const float height = hitpoint.damageRecieveCollider != nullptr
+                                 ? hitpoint.damageRecieveCollider->GetBounds().Size().y
+                                 : 0.0F;
         local += platform::Vec2{0, 1} * Resources().offsetOfHPBarOnHead * height;
         bar.root->SetAnchoredPosition(local);
     }

@@ -66,7 +66,8 @@ private:
     void UpdateFloatingBar(HitpointComponent& hitpoint, float deltaTime);
     static void ShowBarValue(HitpointComponent& hitpoint);
     // Appends or removes one overlay material; true when the list changed.
-    bool SetOverlay(HitpointComponent& hitpoint, const std::shared_ptr<platform::Material>& overlay, bool isSet);
+    bool SetOverlay(HitpointComponent& hitpoint, const std::shared_ptr<platform::Material>& overlay,
+                    bool isSet);
 
     platform::PropertyBlock block;
     std::vector<std::shared_ptr<platform::Material>> materials;  // scratch list of a renderer's materials

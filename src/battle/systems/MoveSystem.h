@@ -8,8 +8,8 @@
 // slides to rest. Entities with `enable` false are neither moved nor ramped.
 #pragma once
 
-#include "framework/battle/AGameSystem.h"
 #include "framework/SystemPhases.h"
+#include "framework/battle/AGameSystem.h"
 
 namespace kro::Battle {
 

@@ -1,9 +1,9 @@
 #include "battle/systems/TopDownPlayerInputSystem.h"
 
-#include "framework/battle/GameEvent.h"
 #include "battle/GameStat.h"
 #include "battle/Groups.h"
 #include "framework/EntityManager.h"
+#include "framework/battle/GameEvent.h"
 
 namespace kro::Battle {
 
@@ -14,7 +14,8 @@ void TopDownPlayerInputSystem::SetupEvents() {
     gameEvent->onOneTouchEnded.Append([this](platform::Vec3 p) { MoveInputEnd(p); });
 }
 
-platform::Vec3 TopDownPlayerInputSystem::StickDirection(const platform::Vec3& centre, const platform::Vec3& position) {
+platform::Vec3 TopDownPlayerInputSystem::StickDirection(const platform::Vec3& centre,
+                                                        const platform::Vec3& position) {
     const platform::Vec3 offset = position - centre;
     const float length = glm::length(offset);
     if (length <= 1e-5F) return {0, 0, 0};
@@ -22,7 +23,9 @@ platform::Vec3 TopDownPlayerInputSystem::StickDirection(const platform::Vec3& ce
     return {unit.x, 0.0F, unit.y};
 }
 
-void TopDownPlayerInputSystem::MoveInputStart(platform::Vec3 position) { touchPos = position; }
+void TopDownPlayerInputSystem::MoveInputStart(platform::Vec3 position) {
+    touchPos = position;
+}
 
 void TopDownPlayerInputSystem::MoveInput(platform::Vec3 position) {
     const platform::Vec3 direction = StickDirection(touchPos, position);

@@ -20,8 +20,10 @@ public:
     void MoveInput(platform::Vec3 position);
     void MoveInputEnd(platform::Vec3 position);
 
-    // The world direction for a finger at `position` on a stick centred at `centre` (zero when they coincide).
-    [[nodiscard]] static platform::Vec3 StickDirection(const platform::Vec3& centre, const platform::Vec3& position);
+    // The world direction for a finger at `position` on a stick centred at `centre` (zero when they
+    // coincide).
+    [[nodiscard]] static platform::Vec3 StickDirection(const platform::Vec3& centre,
+                                                       const platform::Vec3& position);
 
 private:
     void WriteDirection(const platform::Vec3& direction);

@@ -15,7 +15,9 @@ void AResultCanvas::Setup(SystemBaseItems& systemBaseItems) {
     OtherSetUp(systemBaseItems);
 }
 
-platform::Sequence AResultCanvas::OnRestartButtonPushedOther() { co_return; }
+platform::Sequence AResultCanvas::OnRestartButtonPushedOther() {
+    co_return;
+}
 
 void AResultCanvas::OtherSetUp(SystemBaseItems& /*systemBaseItems*/) {}
 

@@ -29,9 +29,13 @@ void CommonBar::SetMainFill(float value) {
     if (mainFill != nullptr) mainFill->SetValue(value);
 }
 
-float CommonBar::MainFill() const { return mainFill != nullptr ? mainFill->Value() : 0.0F; }
+float CommonBar::MainFill() const {
+    return mainFill != nullptr ? mainFill->Value() : 0.0F;
+}
 
-float CommonBar::AnimateFill() const { return animateFill != nullptr ? animateFill->Value() : 0.0F; }
+float CommonBar::AnimateFill() const {
+    return animateFill != nullptr ? animateFill->Value() : 0.0F;
+}
 
 void CommonBar::SnapAnimateFill() {
     if (animateFill != nullptr) animateFill->SetValue(MainFill());
@@ -49,8 +53,12 @@ void CommonBar::SetNumber(int number) {
     if (numText != nullptr) numText->text = std::to_string(number);
 }
 
-platform::UiImage* CommonBar::MainFillImage() const { return FillImage(mainFill); }
-platform::UiImage* CommonBar::AnimateFillImage() const { return FillImage(animateFill); }
+platform::UiImage* CommonBar::MainFillImage() const {
+    return FillImage(mainFill);
+}
+platform::UiImage* CommonBar::AnimateFillImage() const {
+    return FillImage(animateFill);
+}
 
 void CommonBar::RemapReferences(const platform::CloneMap& map) {
     map.RemapInPlace(root);

@@ -25,7 +25,7 @@ struct DamageTextElement {
 class DamageTextUI : public platform::ClonedComponent<DamageTextUI, ABattleCanvas> {
 public:
     platform::UiRect* safeAreaFixer = nullptr;
-    std::vector<DamageTextElement> damageTextElementPool;  // used as a stack
+    std::vector<DamageTextElement> damageTextElementPool;            // used as a stack
     const platform::SceneObject* damageTextElementPrefab = nullptr;  // a UiRect with a TextLabel
     int initPoolAmount = 50;
     std::vector<DamageTextElement> activateDamageTexts;

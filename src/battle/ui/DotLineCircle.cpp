@@ -6,7 +6,9 @@
 
 namespace kro::Battle {
 
-void DotLineCircle::RemapReferences(const platform::CloneMap& map) { map.RemapInPlace(circleRenderer); }
+void DotLineCircle::RemapReferences(const platform::CloneMap& map) {
+    map.RemapInPlace(circleRenderer);
+}
 
 void DotLineCircle::OnFrame(float /*deltaTime*/) {
     if (circleRenderer == nullptr) return;

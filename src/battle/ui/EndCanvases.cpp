@@ -4,6 +4,8 @@
 
 namespace kro::Battle {
 
-void WindowEffectCanvas::RemapReferences(const platform::CloneMap& map) { map.RemapInPlace(darkBGImage); }
+void WindowEffectCanvas::RemapReferences(const platform::CloneMap& map) {
+    map.RemapInPlace(darkBGImage);
+}
 
 }  // namespace kro::Battle

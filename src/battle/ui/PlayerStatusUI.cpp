@@ -4,6 +4,8 @@
 
 namespace kro::Battle {
 
-void PlayerStatusUI::RemapReferences(const platform::CloneMap& map) { map.RemapInPlace(playerStatusRoot); }
+void PlayerStatusUI::RemapReferences(const platform::CloneMap& map) {
+    map.RemapInPlace(playerStatusRoot);
+}
 
 }  // namespace kro::Battle
