@@ -8,8 +8,10 @@
 #include "battle/enemies/AIInputSystem.h"
 #include "battle/enemies/EnemySpawnSystem.h"
 #include "battle/enemies/FollowPlayer.h"
+#include "battle/enemies/MotionAttack.h"
 #include "battle/enemies/SpawnEffectUI.h"
 #include "battle/enemies/SpawnPosition.h"
+#include "content/battle/enemies/EnemyTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -246,6 +248,28 @@ TEST_F(EnemySpawnSystemTest, FloorWithoutBlocksHasNoScheduleButItsRandomSpawners
     }
     EXPECT_FLOAT_EQ(spawn.EnemySpawnCounter()[0].counter, 0.0F);
     EXPECT_FLOAT_EQ(spawn.EnemySpawnCounter()[1].counter, 0.0F);
+}
+
+TEST_F(EnemySpawnSystemTest, ShippedChaserDropsInChasesAndSwipesAtThePlayer) {
+    definition._definedEnemyList = {content::BuildEnemyTemplates().chaser};
+    Schedule({SpawnFixEnemyInfo(0.0F, 1, 0, 0, false)});
+    StartFloor();
+    bool swiped = false;
+    float distanceAtAttack = -1.0F;
+    for (int frame = 0; frame < 120 && !swiped; ++frame) {
+        Frame();
+        if (spawned.empty()) continue;
+        Tessel::Entity& chaser = *spawned.front();
+        if (AI(chaser).state == AIInputComponent::State::Attack && distanceAtAttack < 0.0F) {
+            distanceAtAttack = GroundDistance(chaser.transform->Position(), {0, 0, 0});
+        }
+        const auto& swipe = static_cast<const MotionAttack&>(*AI(chaser).attackPattern.front().Item());
+        swiped = swipe.attackColliderEntity != nullptr && swipe.attackColliderEntity->attackCollider->IsEnabled();
+    }
+    ASSERT_EQ(completed.size(), 1U) << "it landed and got its AI";
+    EXPECT_GE(distanceAtAttack, 0.0F) << "it attacked";
+    EXPECT_LE(distanceAtAttack, 2.0F) << "from within its reach";
+    EXPECT_TRUE(swiped) << "and its swipe went live";
 }
 
 TEST_F(EnemySpawnSystemTest, MarkersAreRecycledAfterTheyExpire) {

@@ -1,0 +1,124 @@
+#include <set>
+#include <typeinfo>
+
+#include "EnemyFixture.h"
+#include "battle/ColliderTriggerListener.h"
+#include "battle/enemies/EnemySpawnSystem.h"
+#include "battle/enemies/FollowPlayer.h"
+#include "battle/enemies/FollowPlayerLinear.h"
+#include "battle/enemies/MotionAttack.h"
+#include "battle/enemies/ObjectThrow.h"
+#include "battle/enemies/RandomLinearMove.h"
+#include "battle/enemies/SpawnQueueItem.h"
+#include "battle/enemies/Tackle.h"
+#include "content/AssetsDirectory.h"
+#include "content/battle/enemies/EnemyCatalogue.h"
+#include "content/battle/enemies/EnemyTemplates.h"
+#include "data/loaders/MasterDataLoader.h"
+#include "data/loaders/MasterSheets.h"
+#include "data/loaders/SheetRecordLoader.h"
+
+namespace kro::Battle::testing {
+namespace {
+
+using content::EnemyID;
+
+template <class T>
+bool At(const EntityComponent& holder, std::size_t index) {
+    return index < holder.components.size() && typeid(*holder.components[index]) == typeid(T);
+}
+
+TEST(EnemyContent, TemplatesKeepTheLayoutAndThePatternsOfTheirKind) {
+    const content::EnemyTemplates& templates = content::BuildEnemyTemplates();
+    struct Kind {
+        const platform::SceneObject* root;
+        const std::type_info& move;
+        std::vector<const std::type_info*> attacks;
+    };
+    const Kind kinds[] = {
+        {templates.chaser, typeid(FollowPlayer), {&typeid(MotionAttack)}},
+        {templates.thrower, typeid(FollowPlayerLinear), {&typeid(ObjectThrow)}},
+        {templates.charger, typeid(RandomLinearMove), {&typeid(Tackle)}},
+        {templates.boss, typeid(FollowPlayer), {&typeid(Tackle), &typeid(MotionAttack)}},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.root->name);
+        const auto& holder = *kind.root->GetComponent<EntityComponent>();
+        EXPECT_TRUE(At<AIInputComponent>(holder, EnemySpawnSystem::COMPONENTINDEX_AIINPUT));
+        EXPECT_TRUE(At<HitpointComponent>(holder, EnemySpawnSystem::COMPONENTINDEX_HITPOINT));
+        EXPECT_TRUE(At<MoveComponent>(holder, EnemySpawnSystem::COMPONENTINDEX_MOVE));
+        EXPECT_TRUE(At<AttackerComponent>(holder, EnemySpawnSystem::COMPONENTINDEX_ATTACK));
+        const auto& ai = static_cast<const AIInputComponent&>(*holder.components[0]);
+        ASSERT_NE(ai.movePattern.Item(), nullptr);
+        EXPECT_EQ(typeid(*ai.movePattern.Item()), kind.move);
+        ASSERT_EQ(ai.attackPattern.size(), kind.attacks.size());
+        for (std::size_t i = 0; i < kind.attacks.size(); ++i) {
+            EXPECT_EQ(typeid(*ai.attackPattern[i].Item()), *kind.attacks[i]);
+        }
+        EXPECT_NE(ai.navMeshAgent, nullptr);
+        EXPECT_NE(kind.root->GetComponent<ColliderTriggerListener>(), nullptr) << "the landing needs it";
+        const auto& hp = static_cast<const HitpointComponent&>(*holder.components[1]);
+        EXPECT_NE(hp.damageRecieveCollider, nullptr);
+        EXPECT_NE(hp.damageRecieveListener, nullptr);
+        EXPECT_EQ(kind.root->tag, "Character");
+        for (const auto& child : kind.root->Children()) EXPECT_EQ(child->tag, "Character") << child->name;
+    }
+    EXPECT_EQ(templates.boss->GetTransform().localScale.y, 2.0F);
+}
+
+// The shipped sheets: every floor has a schedule that builds, naming enemies and tiers that exist.
+TEST(EnemyContent, ShippedSheetsScheduleEveryFloorWithEnemiesAndTiersThatExist) {
+    using kro::Common::MasterDataLoader;
+    const auto sheets = kro::Common::MasterSheets::Read(content::AssetsDirectory() / "master");
+    const auto sets = MasterDataLoader::ImportFromCSV_EnemtSetTables(sheets.enemySets.lines, nullptr, sheets.enemySets.source);
+    const auto tiers = kro::Common::SheetRecordLoader::ImportEnemyTiers(sheets.enemyTiers.lines, content::EnemyTierLooks(),
+                                                                        sheets.enemyTiers.source);
+    kro::Common::StageData stage = MasterDataLoader::ImportFromCSV_SpawnSetting(sheets.spawnSettings.lines, nullptr, nullptr,
+                                                                               sheets.spawnSettings.source);
+    const auto environment = platform::SceneObject::CreateDetached("Environment");
+    const std::vector<platform::SceneObject*> environments(2, environment.get());  // the floors' clocks are what matters here
+    stage = kro::Common::SheetRecordLoader::ApplyFloorSettings(sheets.floorSettings.lines, stage, environments,
+                                                               sheets.floorSettings.source);
+    ASSERT_GE(stage.floorDatas.size(), 3U);
+    for (const kro::Common::TierDefinition& tier : tiers) EXPECT_NE(tier.material, nullptr) << "every tier has a look";
+    std::set<int> kinds;
+    bool boss = false;
+    for (std::size_t f = 0; f < stage.floorDatas.size(); ++f) {
+        const kro::Common::FloorData& floor = stage.floorDatas[f];
+        ASSERT_FALSE(floor.fixSpawnVeriations.empty()) << "floor " << f + 1;
+        for (std::size_t b = 0; b < floor.fixSpawnVeriations.size(); ++b) {
+            const auto stack = BuildFixSpawnStack(floor, sets, static_cast<int>(b));
+            EXPECT_FALSE(stack.empty());
+            for (const SpawnQueueItem& item : stack) {
+                EXPECT_LT(static_cast<std::size_t>(item.tier), tiers.size());
+                EXPECT_LE(item.enemySetTable.enemyID, static_cast<int>(EnemyID::Boss));
+                EXPECT_GT(item.spawnTime, 0.0F) << "every release falls inside the floor's clock";
+                kinds.insert(item.enemySetTable.enemyID);
+                boss = boss || (item.isShowHPBar && item.enemySetTable.enemyID == static_cast<int>(EnemyID::Boss));
+            }
+        }
+    }
+    EXPECT_EQ(kinds.size(), 4U) << "all enemy kinds appear";
+    EXPECT_TRUE(boss) << "the boss appears, as a boss";
+}
+
+TEST(EnemyContent, CatalogueGivesTheEnemiesTheSheetsStatusAndTheBattleItsAssets) {
+    const auto sheets = kro::Common::MasterSheets::Read(content::AssetsDirectory() / "master");
+    kro::Common::EnemyDefinition definition;
+    BattleResources battle;
+    content::InstallEnemyCatalogue(battle, definition, sheets);
+    const auto enemies = definition.definedEnemyList();
+    ASSERT_EQ(enemies.size(), 4U);
+    const int hitPoints[] = {30, 24, 60, 1500};  // assets/master/enemies.csv
+    for (std::size_t id = 0; id < enemies.size(); ++id) {
+        const auto& holder = *enemies[id]->GetComponent<EntityComponent>();
+        EXPECT_EQ(static_cast<const HitpointComponent&>(*holder.components[1]).maxHP, hitPoints[id]) << enemies[id]->name;
+    }
+    EXPECT_EQ(battle.enemyDefinition, &definition);
+    EXPECT_NE(battle.attackPredictEffectPrefab_Circle, nullptr);
+    EXPECT_NE(battle.attackPredictEffectPrefab_Box, nullptr);
+    EXPECT_NE(battle.warningImagePrefab, nullptr);
+}
+
+}  // namespace
+}  // namespace kro::Battle::testing
