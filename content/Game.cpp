@@ -5,6 +5,7 @@
 #include "content/backpack/BackPackResources.h"
 #include "content/backpack/BackPackScene.h"
 #include "content/battle/BattleContent.h"
+#include "content/debug/DebugContent.h"
 #include "content/bot/BackpackPilot.h"
 #include "content/bot/BattlePilot.h"
 #include "content/bot/TitlePilot.h"
@@ -46,6 +47,7 @@ void InstallGame(const GameOptions& options) {
     PlugInBackPack();
     title::RegisterTitleScene();
     InstallResources();
+    debug::InstallDebugTools();
     if (options.withPilots) {
         bot::RegisterTitlePilot();
         bot::RegisterBattlePilot();
