@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/BattleResources.h"
-#include "battle/enemies/BattleRecordAdapter.h"
+#include "content/Resources.h"
 #include "content/battle/enemies/EnemyLook.h"
 #include "content/battle/enemies/EnemyTemplates.h"
 #include "data/loaders/MasterDataLoader.h"
@@ -22,24 +22,32 @@ std::vector<kro::Common::TierDefinition> EnemyTierLooks() {
     return tiers;
 }
 
-void InstallEnemyCatalogue(kro::Battle::BattleResources& battle, kro::Common::EnemyDefinition& definition,
-                           const kro::Common::MasterSheets& sheets) {
+void DefineEnemies(kro::Common::EnemyDefinition& definition) {
     const EnemyTemplates& templates = BuildEnemyTemplates();
     definition._definedEnemyList = {templates.chaser, templates.thrower, templates.charger, templates.boss};
+    definition._enemyTierDefinitions = EnemyTierLooks();
+}
 
-    static const kro::Battle::BattleRecordAdapter adapter;
-    if (kro::Common::MasterDataLoader::BattleAdapter() == nullptr) kro::Common::MasterDataLoader::SetBattleAdapter(&adapter);
-    // The copies carry the sheet's status; they replace the templates for the process.
+void FillEnemyAssets(kro::Battle::BattleResources& battle) {
+    const EnemyTemplates& templates = BuildEnemyTemplates();
+    battle.attackPredictEffectPrefab_Circle = templates.predictCircle;
+    battle.attackPredictEffectPrefab_Box = templates.predictBox;
+}
+
+void ImportEnemyStatus(kro::Common::EnemyDefinition& definition, const kro::Common::MasterSheets& sheets) {
     static std::unique_ptr<platform::SceneObject> importedRoot;
     auto imported = kro::Common::MasterDataLoader::ImportFromCSV_EnemyStatus(sheets.enemies.lines, definition,
                                                                              sheets.enemies.source);
     definition._definedEnemyList = imported.enemies;
     importedRoot = std::move(imported.root);
+}
 
-    battle.enemyDefinition = &definition;
-    battle.attackPredictEffectPrefab_Circle = templates.predictCircle;
-    battle.attackPredictEffectPrefab_Box = templates.predictBox;
-    battle.warningImagePrefab = templates.warningImage;
+void PlugInEnemies() {
+    DefineEnemies(GameEnemyDefinition());
+    Hooks().finishers.emplace_back([](kro::Common::ResourcesData& resources) { FillEnemyAssets(*resources.battle); });
+    Hooks().afterInstall.emplace_back(
+        [](kro::Common::ResourcesData& /*resources*/, kro::Common::EnemyDefinition& definition,
+           const kro::Common::MasterSheets& sheets) { ImportEnemyStatus(definition, sheets); });
 }
 
 }  // namespace kro::content

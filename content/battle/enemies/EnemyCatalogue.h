@@ -1,12 +1,13 @@
-// EnemyCatalogue - puts the enemies into the game's records at start-up: the
-// enemy list of the enemy definition (by enemy id, as the master sheets
-// number them), their status from the enemy sheet, the tier looks, and the
-// battle tuning record's enemy assets (warning shapes, spawn warning marker).
+// EnemyCatalogue - puts the enemies into the game's records at start-up.
 //
-// Order at start-up: pass EnemyTierLooks() as the current tiers when the
-// master data is built (the tier sheet takes each tier's material from it),
-// install the master data (sets and tiers into the definition), then call
-// InstallEnemyCatalogue. The imported enemy copies live for the process.
+// PlugInEnemies, called once before the resource record is assembled (see
+// content/Resources.h), gives the game's enemy definition its enemy list (by
+// enemy id, as the master sheets number them) and one tier per tier look
+// (the tier sheet takes each tier's material from it), and hooks in the two
+// steps that need the assembled record: the battle tuning record's warning
+// shapes, and the enemy sheet's status imported over the templates (the
+// imported copies replace the list and live for the process). It must come
+// after the battle's own finisher that creates the tuning record.
 #pragma once
 
 #include <vector>
@@ -29,7 +30,13 @@ enum class EnemyID { Chaser = 0, Thrower = 1, Charger = 2, Boss = 3 };
 // One tier per material of the enemy looks, tier 1 first; only `material` is meant to be read.
 [[nodiscard]] std::vector<kro::Common::TierDefinition> EnemyTierLooks();
 
-void InstallEnemyCatalogue(kro::Battle::BattleResources& battle, kro::Common::EnemyDefinition& definition,
-                           const kro::Common::MasterSheets& sheets);
+// The enemy templates in enemy-id order, and the tier looks.
+void DefineEnemies(kro::Common::EnemyDefinition& definition);
+// The warning shapes of the enemies' attacks.
+void FillEnemyAssets(kro::Battle::BattleResources& battle);
+// The enemy sheet's hit points, speed and power, imported over the definition's templates.
+void ImportEnemyStatus(kro::Common::EnemyDefinition& definition, const kro::Common::MasterSheets& sheets);
+
+void PlugInEnemies();
 
 }  // namespace kro::content

@@ -33,8 +33,6 @@
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/ui/UiImage.h"
-#include "platform/ui/UiRect.h"
 
 namespace kro::content {
 
@@ -279,16 +277,6 @@ platform::SceneObject* BuildPredictEffect(const char* name, std::shared_ptr<plat
     return &root;
 }
 
-platform::UiImage* BuildWarningImage() {
-    platform::SceneObject& root = TemplateLibrary::Instance().Create("SpawnWarningMarker");
-    root.AddComponent<platform::UiRect>().sizeOffset = {96, 96};
-    auto& image = root.AddComponent<platform::UiImage>();
-    image.color = {0.95F, 0.2F, 0.1F, 0.9F};
-    image.catchesTouches = false;
-    root.SetActive(false);
-    return &image;
-}
-
 EnemyTemplates Build() {
     EnemyTemplates templates;
     templates.thrownRock = BuildThrownRock();
@@ -298,7 +286,6 @@ EnemyTemplates Build() {
     templates.boss = BuildBoss();
     templates.predictCircle = BuildPredictEffect("AttackPredictCircle", platform::MeshPrimitives::Circle(0.5F));
     templates.predictBox = BuildPredictEffect("AttackPredictBox", platform::MeshPrimitives::Box({1.0F, 0.02F, 1.0F}));
-    templates.warningImage = BuildWarningImage();
     return templates;
 }
 

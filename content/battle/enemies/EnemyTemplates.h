@@ -11,13 +11,11 @@
 //   thrower - FollowPlayerLinear + ObjectThrow (lobs a rock)
 //   charger - RandomLinearMove + Tackle (dashes along a marked lane)
 //   boss    - FollowPlayer (through the player) + MotionAttack and Tackle, twice the size
-// The warning circle and box are entity templates with a life time; the
-// marker image is the spawn warning of large groups.
+// The warning circle and box are entity templates with a life time.
 #pragma once
 
 namespace platform {
 class SceneObject;
-class UiImage;
 }  // namespace platform
 
 namespace kro::content {
@@ -30,7 +28,6 @@ struct EnemyTemplates {
     platform::SceneObject* thrownRock = nullptr;
     platform::SceneObject* predictCircle = nullptr;
     platform::SceneObject* predictBox = nullptr;
-    platform::UiImage* warningImage = nullptr;
 };
 
 // Built into the process's TemplateLibrary on first use, then kept.

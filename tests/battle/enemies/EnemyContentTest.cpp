@@ -3,6 +3,7 @@
 
 #include "EnemyFixture.h"
 #include "battle/ColliderTriggerListener.h"
+#include "battle/enemies/BattleRecordAdapter.h"
 #include "battle/enemies/EnemySpawnSystem.h"
 #include "battle/enemies/FollowPlayer.h"
 #include "battle/enemies/FollowPlayerLinear.h"
@@ -17,6 +18,7 @@
 #include "data/loaders/MasterDataLoader.h"
 #include "data/loaders/MasterSheets.h"
 #include "data/loaders/SheetRecordLoader.h"
+#include "framework/battle/LifeTimeComponent.h"
 
 namespace kro::Battle::testing {
 namespace {
@@ -102,11 +104,15 @@ TEST(EnemyContent, ShippedSheetsScheduleEveryFloorWithEnemiesAndTiersThatExist) 
     EXPECT_TRUE(boss) << "the boss appears, as a boss";
 }
 
-TEST(EnemyContent, CatalogueGivesTheEnemiesTheSheetsStatusAndTheBattleItsAssets) {
+TEST(EnemyContent, CatalogueGivesTheEnemiesTheSheetsStatusAndTheBattleItsWarningShapes) {
     const auto sheets = kro::Common::MasterSheets::Read(content::AssetsDirectory() / "master");
     kro::Common::EnemyDefinition definition;
-    BattleResources battle;
-    content::InstallEnemyCatalogue(battle, definition, sheets);
+    content::DefineEnemies(definition);
+    EXPECT_EQ(definition.enemyTierDefinitions().size(), content::EnemyTierLooks().size());
+    const BattleRecordAdapter adapter;
+    kro::Common::MasterDataLoader::SetBattleAdapter(&adapter);
+    content::ImportEnemyStatus(definition, sheets);
+    kro::Common::MasterDataLoader::SetBattleAdapter(nullptr);
     const auto enemies = definition.definedEnemyList();
     ASSERT_EQ(enemies.size(), 4U);
     const int hitPoints[] = {30, 24, 60, 1500};  // assets/master/enemies.csv
@@ -114,10 +120,13 @@ TEST(EnemyContent, CatalogueGivesTheEnemiesTheSheetsStatusAndTheBattleItsAssets)
         const auto& holder = *enemies[id]->GetComponent<EntityComponent>();
         EXPECT_EQ(static_cast<const HitpointComponent&>(*holder.components[1]).maxHP, hitPoints[id]) << enemies[id]->name;
     }
-    EXPECT_EQ(battle.enemyDefinition, &definition);
-    EXPECT_NE(battle.attackPredictEffectPrefab_Circle, nullptr);
-    EXPECT_NE(battle.attackPredictEffectPrefab_Box, nullptr);
-    EXPECT_NE(battle.warningImagePrefab, nullptr);
+    BattleResources battle;
+    content::FillEnemyAssets(battle);
+    for (const platform::SceneObject* shape : {battle.attackPredictEffectPrefab_Circle, battle.attackPredictEffectPrefab_Box}) {
+        ASSERT_NE(shape, nullptr);
+        const auto& holder = *shape->GetComponent<EntityComponent>();
+        EXPECT_TRUE(At<LifeTimeComponent>(holder, 0)) << "the attacks set its life time";
+    }
 }
 
 }  // namespace
