@@ -23,11 +23,12 @@ void RowStack::Layout() const {
     for (const auto& child : Object().Children()) {
         auto* row = child->GetComponent<platform::UiRect>();
         if (row == nullptr || !child->ActiveSelf()) continue;
-        // Rows hang from the content's top edge, centred across it.
+        // Rows hang from the content's top edge, centred across it. The pivot stays: the row's
+        // children are placed around it.
+        const platform::Vec2 size = row->Size();
         row->SetAnchors({0.5F, 1}, {0.5F, 1});
-        row->pivot = {0.5F, 1};
-        row->SetAnchoredPosition({0, -top});
-        top += row->Size().y + spacing;
+        row->SetAnchoredPosition({(row->pivot.x - 0.5F) * size.x, -top - (1 - row->pivot.y) * size.y});
+        top += size.y + spacing;
     }
 }
 

@@ -1,7 +1,8 @@
 // RowStack - lays the children of a list's content rectangle out from the
 // top down, one under the other with a gap, and makes the content as tall as
-// its rows, so a scroll view can move it. Rows added or removed at any time
-// are placed in the next frame. Canvas units.
+// its rows, so a scroll view can move it. The content's pivot is at its top;
+// the rows keep their pivots. Rows added or removed at any time are placed
+// before the frame is drawn. Canvas units.
 #pragma once
 
 #include "platform/core/Behaviour.h"

@@ -38,7 +38,7 @@ const Rgba kCase{0.55F, 0.35F, 0.2F, 1};
 const Rgba kButton{0.98F, 0.73F, 0.1F, 1};
 const Rgba kBlur{0.8F, 0.85F, 1.0F, 0.4F};
 const Vec3 kBoxPosition{-1.6F, 0, 0.5F};
-const Vec2 kUpgradeButtonAnchor{0.2F, 0.37F};  // under the box as the title camera sees it
+const Vec2 kUpgradeButtonAnchor{0.19F, 0.37F};  // under the box as the title camera sees it
 
 // The easing of the shop's transitions: the camera slows into its close-up and sets off gently back.
 const platform::Curve& EaseIn() {
@@ -125,8 +125,8 @@ platform::Renderer& BuildBlurBackdrop(platform::Camera& camera) {
 // The camera's close-up of the upgrade box, with the box in the top third above the shop's list.
 SceneObject& BuildUpgradeCameraPos(platform::Scene& scene) {
     SceneObject& pose = scene.CreateObject("UpgradeCameraPos");
-    pose.GetTransform().localPosition = kBoxPosition + Vec3(0, 1.2F, -1.5F);
-    pose.GetTransform().LookAt(kBoxPosition + Vec3(0, 0.07F, -0.5F));
+    pose.GetTransform().localPosition = kBoxPosition + Vec3(0, 2.4F, -3.4F);
+    pose.GetTransform().LookAt(kBoxPosition + Vec3(0, 1.0F, -2.4F));
     return pose;
 }
 

@@ -62,11 +62,11 @@ const kro::Title::PermanentUpgradeListContent& RowTemplate() {
     root.AddComponent<platform::UiImage>().color = kRow;
     auto& row = root.AddComponent<kro::Title::PermanentUpgradeListContent>();
 
-    row.upgradeImage = &kit::AddImage(root, "Icon", {0.08F, 0.5F}, {0, 0}, {110, 110}, Rgba::White());
-    row.nameText = &kit::AddText(root, "Name", {0.17F, 0.72F}, {0, 0}, {460, 60}, "", 44);
+    row.upgradeImage = &kit::AddImage(root, "Icon", {0.04F, 0.5F}, {0, 0}, {110, 110}, Rgba::White());
+    row.nameText = &kit::AddText(root, "Name", {0.34F, 0.72F}, {0, 0}, {460, 60}, "", 44);
     row.nameText->alignment = platform::TextAlignment::Left;
     for (int i = 0; i < kLampCount; ++i) {
-        platform::UiImage& lamp = kit::AddImage(root, "Lamp" + std::to_string(i), {0.17F, 0.28F},
+        platform::UiImage& lamp = kit::AddImage(root, "Lamp" + std::to_string(i), {0.185F, 0.28F},
                                                 {static_cast<float>(i) * 62.0F, 0}, {50, 28}, Rgba::White());
         lamp.sprite = LampOff();
         row.lamps.push_back(&lamp);

@@ -110,6 +110,37 @@ TEST_F(PermanentUpgradeShop, RowsFollowTheUpgradeTypesWithIconNameAndOneLampPerL
     EXPECT_EQ(Row("Damage").Object().Parent(), &Shop().listContentRoot->Object());
 }
 
+// Screen rectangle of a widget: (left, bottom, right, top).
+platform::Vec4 ScreenBox(const platform::ObjectComponent& widget) {
+    const auto corners = widget.Object().GetComponent<platform::UiRect>()->WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+bool Inside(const platform::Vec4& inner, const platform::Vec4& outer) {
+    constexpr float kSlack = 0.01F;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.z <= outer.z + kSlack &&
+           inner.w <= outer.w + kSlack;
+}
+
+TEST_F(PermanentUpgradeShop, RowsStackDownTheListWithTheirWidgetsInside) {
+    ShowTitle(Player(0, 0));
+    OpenShop();
+    const platform::Vec4 list = ScreenBox(*Shop().listContentRoot->ParentRect());
+    float above = list.w;
+    for (const PermanentUpgradeListContent* row : Shop().listContents) {
+        const platform::Vec4 box = ScreenBox(*row);
+        EXPECT_LE(box.w, above) << row->nameText->text << " overlaps the row above it";
+        EXPECT_TRUE(Inside(box, list)) << row->nameText->text << " lies outside the list";
+        for (const platform::ObjectComponent* part :
+             {static_cast<const platform::ObjectComponent*>(row->upgradeButton),
+              static_cast<const platform::ObjectComponent*>(row->upgradeImage),
+              static_cast<const platform::ObjectComponent*>(row->lamps.front())}) {
+            EXPECT_TRUE(Inside(ScreenBox(*part), box)) << part->Object().name << " sticks out of its row";
+        }
+        above = box.y;
+    }
+}
+
 struct RowCase {
     const char* name;
     int damageLevel;
