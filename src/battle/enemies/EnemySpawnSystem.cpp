@@ -46,6 +46,10 @@ const platform::SceneObject& EnemyTemplate(int enemyID) {
 
 }  // namespace
 
+platform::Vec2 EnemySpawnSystem::SCREEN_SIZE() { return Metrics().screenSize; }
+
+platform::Vec2 EnemySpawnSystem::WARNIMAGE_SIZE() { return Metrics().markerSize; }
+
 EnemySpawnSystem::EnemySpawnSystem() : mainCamera(platform::Camera::Main()) { (void)Metrics(); }
 
 void EnemySpawnSystem::SystemSetupBeforeStart() {
@@ -143,8 +147,7 @@ void EnemySpawnSystem::SpawnRandomEnemies(float deltaTime) {
 }
 
 void EnemySpawnSystem::UpdateEnemyWarningUI(float deltaTime) {
-    const MarkerMetrics& metrics = Metrics();
-    canvas1->UpdateWarnings(deltaTime, mainCamera, metrics.screenSize, metrics.markerSize);
+    canvas1->UpdateWarnings(deltaTime, mainCamera, SCREEN_SIZE(), WARNIMAGE_SIZE(), WARNIMAGE_PADDING);
 }
 
 }  // namespace kro::Battle

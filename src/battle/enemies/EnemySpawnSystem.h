@@ -64,6 +64,10 @@ public:
     static constexpr float FALL_SPEED = 10.0F;              // units per second at the start of the fall
     static constexpr float WAIT_AFTER_IMPACTING = 2.5F;     // seconds between landing and AI start
     static constexpr float GROUP_SPREAD = 0.5F;             // world units around a group's spawn point
+    static constexpr platform::Vec2 WARNIMAGE_PADDING{10, 10};
+    // Taken once, when the class is first used: the screen in pixels and the warning marker template's size.
+    [[nodiscard]] static platform::Vec2 SCREEN_SIZE();
+    [[nodiscard]] static platform::Vec2 WARNIMAGE_SIZE();
 
     EnemySpawnSystem();
 

@@ -27,7 +27,7 @@ void SpawnEffectUI::ShowWarning(const platform::UiImage& prefab, float activeTim
 }
 
 void SpawnEffectUI::UpdateWarnings(float deltaTime, const platform::Camera* camera, const platform::Vec2& screenSize,
-                                   const platform::Vec2& markerSize) {
+                                   const platform::Vec2& markerSize, const platform::Vec2& padding) {
     for (std::size_t i = activeWarningImages.size(); i-- > 0;) {
         ActiveWarningImage& marker = activeWarningImages[i];
         marker.remainTime -= deltaTime;
@@ -41,7 +41,7 @@ void SpawnEffectUI::UpdateWarnings(float deltaTime, const platform::Camera* came
         const platform::Vec3 screen = camera->WorldToScreen(marker.spawnPos);
         const platform::Vec2 local = platform::ScreenToCanvasPoint(*root, {screen.x, screen.y});
         auto* rect = marker.image->Object().GetComponent<platform::UiRect>();
-        rect->SetAnchoredPosition(PlaceWarningMarker(local, screenSize, markerSize, WARNIMAGE_PADDING));
+        rect->SetAnchoredPosition(PlaceWarningMarker(local, screenSize, markerSize, padding));
     }
 }
 

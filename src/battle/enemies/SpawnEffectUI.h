@@ -29,8 +29,6 @@ struct ActiveWarningImage {
 
 class SpawnEffectUI : public platform::ClonedComponent<SpawnEffectUI, ABattleCanvas> {
 public:
-    static constexpr platform::Vec2 WARNIMAGE_PADDING{10, 10};
-
     platform::UiRect* root = nullptr;  // parent of the markers
     std::vector<ActiveWarningImage> warningImagePool;  // a stack: the back is the top
     std::vector<ActiveWarningImage> activeWarningImages;
@@ -38,9 +36,10 @@ public:
     // Shows a marker for activeTime seconds at spawnPos, from the pool or a new copy of prefab.
     void ShowWarning(const platform::UiImage& prefab, float activeTime, const platform::Vec3& spawnPos);
     // Counts the markers down, returns expired ones to the pool and places the others
-    // (last first). Without a camera the showing markers keep their place.
+    // (last first) inside the screen inset by the marker's size plus padding.
+    // Without a camera the showing markers keep their place.
     void UpdateWarnings(float deltaTime, const platform::Camera* camera, const platform::Vec2& screenSize,
-                        const platform::Vec2& markerSize);
+                        const platform::Vec2& markerSize, const platform::Vec2& padding);
 
     void RemapReferences(const platform::CloneMap& map) override;
 };

@@ -14,6 +14,7 @@
 #include "content/battle/enemies/EnemyTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
@@ -277,9 +278,9 @@ TEST_F(EnemySpawnSystemTest, MarkersAreRecycledAfterTheyExpire) {
     warnings->ShowWarning(prefab, 1.0F, {1, 0, 1});
     warnings->ShowWarning(prefab, 1.0F, {2, 0, 2});
     ASSERT_EQ(warnings->root->Object().Children().size(), 2U);
-    warnings->UpdateWarnings(0.75F, nullptr, {1080, 1920}, {100, 100});
+    warnings->UpdateWarnings(0.75F, nullptr, {1080, 1920}, {100, 100}, {10, 10});
     EXPECT_EQ(warnings->activeWarningImages.size(), 2U);
-    warnings->UpdateWarnings(0.5F, nullptr, {1080, 1920}, {100, 100});
+    warnings->UpdateWarnings(0.5F, nullptr, {1080, 1920}, {100, 100}, {10, 10});
     EXPECT_TRUE(warnings->activeWarningImages.empty());
     EXPECT_EQ(warnings->warningImagePool.size(), 2U);
     for (const auto& child : warnings->root->Object().Children()) EXPECT_FALSE(child->ActiveSelf());
@@ -288,6 +289,23 @@ TEST_F(EnemySpawnSystemTest, MarkersAreRecycledAfterTheyExpire) {
     EXPECT_EQ(warnings->root->Object().Children().size(), 2U) << "no new marker once the pool has one";
     EXPECT_EQ(warnings->activeWarningImages.front().spawnPos, platform::Vec3(3, 0, 3));
     EXPECT_FLOAT_EQ(warnings->activeWarningImages.front().remainTime, 1.0F);
+}
+
+TEST_F(EnemySpawnSystemTest, MarkerSitsOverAPointOnScreenAndOnTheInsetBorderForOneOffScreen) {
+    platform::SceneObject& eye = engine.Current().CreateObject("Camera");
+    const auto& camera = eye.AddComponent<platform::Camera>();
+    warnings->root->GetTransform().SetPosition({540, 960, 0});  // the canvas origin is the screen centre
+    const platform::UiImage& prefab = *battle().warningImagePrefab;
+    warnings->ShowWarning(prefab, 5.0F, {0, 0, 10});      // straight ahead: the screen centre
+    warnings->ShowWarning(prefab, 5.0F, {1000, 0, 10});   // far to the right
+    warnings->UpdateWarnings(kFrame, &camera, {1080, 1920}, {100, 100}, {10, 10});
+    const auto placed = [&](std::size_t i) {
+        return warnings->activeWarningImages[i].image->Object().GetComponent<platform::UiRect>()->AnchoredPosition();
+    };
+    EXPECT_NEAR(placed(0).x, 0.0F, 0.5F);
+    EXPECT_NEAR(placed(0).y, 0.0F, 0.5F);
+    EXPECT_NEAR(placed(1).x, 430.0F, 0.5F) << "half the screen less the marker and the padding";
+    EXPECT_NEAR(placed(1).y, 0.0F, 0.5F);
 }
 
 }  // namespace
