@@ -78,6 +78,7 @@ TEST_F(BackpackTutorial, FirstVisitWalksFromUnlockToFinishAndLeavesForBattle) {
     EXPECT_EQ(offered->itemStatus->displayName, "Running Shoes");
     DragToCell(PriceTagPoint(2), {0, 0, -1});
     EXPECT_EQ(offered->putState, BackPack::WeaponState::BackPack);
+    const int offeredID = offered->itemStatus->ID;  // the weapon's object goes with the scene
     EXPECT_EQ(StoredSave().tutorialState, TutorialState::Finish);
     EXPECT_TRUE(Stat().gamePlayUI->IsNextButtonShown());
 
@@ -94,7 +95,7 @@ TEST_F(BackpackTutorial, FirstVisitWalksFromUnlockToFinishAndLeavesForBattle) {
     ASSERT_EQ(stored.mainGame.stockWeaponDatas.size(), 2U);
     EXPECT_EQ(stored.mainGame.stockWeaponDatas[0].weaponID, 0);
     EXPECT_EQ(stored.mainGame.stockWeaponDatas[0].position, platform::Vec3i(-1, 0, 1));
-    EXPECT_EQ(stored.mainGame.stockWeaponDatas[1].weaponID, offered->itemStatus->ID);
+    EXPECT_EQ(stored.mainGame.stockWeaponDatas[1].weaponID, offeredID);
     EXPECT_EQ(stored.mainGame.stockWeaponDatas[1].position, platform::Vec3i(0, 0, -1));
     EXPECT_EQ(stored.mainGame.temporaryWeapon, -1);
     EXPECT_EQ(stored.mainGame.gridTileStatus.Count(), 81);
