@@ -44,7 +44,8 @@ void ImportEnemyStatus(kro::Common::EnemyDefinition& definition, const kro::Comm
 
 void PlugInEnemies() {
     DefineEnemies(GameEnemyDefinition());
-    Hooks().finishers.emplace_back([](kro::Common::ResourcesData& resources) { FillEnemyAssets(*resources.battle); });
+    Hooks().finishers.emplace_back(
+        [](kro::Common::ResourcesData& resources) { FillEnemyAssets(*resources.battle); });
     Hooks().afterInstall.emplace_back(
         [](kro::Common::ResourcesData& /*resources*/, kro::Common::EnemyDefinition& definition,
            const kro::Common::MasterSheets& sheets) { ImportEnemyStatus(definition, sheets); });

@@ -40,7 +40,8 @@ std::shared_ptr<const platform::AnimationControllerData> BuildController() {
     land.from = "Falling";
     land.to = "Landing";
     land.conditions = {{platform::ConditionMode::If, "FallImpact", 0.0F}};
-    layer.transitions = {land, BackToWalking("Landing"), BackToWalking("MotionAttack"), BackToWalking("ObjectThrow")};
+    layer.transitions = {land, BackToWalking("Landing"), BackToWalking("MotionAttack"),
+                         BackToWalking("ObjectThrow")};
     data->layers = {layer};
     return data;
 }

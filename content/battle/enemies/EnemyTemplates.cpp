@@ -69,7 +69,8 @@ struct Body {
 };
 
 // A child of an enemy, tagged like it so that its attacks never hurt its own side.
-platform::SceneObject& Part(platform::SceneObject& parent, const char* name, int layer, platform::Vec3 position) {
+platform::SceneObject& Part(platform::SceneObject& parent, const char* name, int layer,
+                            platform::Vec3 position) {
     platform::SceneObject& part = parent.CreateChild(name);
     part.tag = kCharacterTag;
     part.SetLayer(layer);
@@ -101,13 +102,15 @@ Body BuildBody(const KindSpec& kind) {
     body.renderer->sharedMesh = kind.mesh;
     body.renderer->SetSharedMaterial(look.tierMaterials.front());
 
-    platform::SceneObject& damage = Part(root, "DamageCollider", LayerDefinition::LAYERNUMBER_BATTLEDEFAULT, {0, 0.9F, 0});
+    platform::SceneObject& damage =
+        Part(root, "DamageCollider", LayerDefinition::LAYERNUMBER_BATTLEDEFAULT, {0, 0.9F, 0});
     auto& damageCollider = damage.AddComponent<platform::CapsuleCollider>(0.55F, 2.0F);
     damageCollider.SetTrigger(true);
     body.damageCollider = &damageCollider;
     body.damageListener = &damage.AddComponent<Battle::ColliderTriggerListener>();
 
-    platform::SceneObject& touch = Part(root, "TouchAttack", LayerDefinition::LAYERNUMBER_CHARACTER, {0, 0.9F, 0});
+    platform::SceneObject& touch =
+        Part(root, "TouchAttack", LayerDefinition::LAYERNUMBER_CHARACTER, {0, 0.9F, 0});
     auto& touchCollider = touch.AddComponent<platform::SphereCollider>(0.6F);
     touchCollider.SetTrigger(true);
     body.touchCollider = &touchCollider;
@@ -160,7 +163,8 @@ Battle::AIInputComponent& ListComponents(const KindSpec& kind, const Body& body)
 
 // The swipe: a hit collider in front of the enemy, its own entity.
 Battle::MotionAttack& AddSwipe(Battle::AIInputComponent& ai, const Body& body, float reach) {
-    platform::SceneObject& swipe = Part(*body.root, "SwipeCollider", LayerDefinition::LAYERNUMBER_CHARACTER, {0, 0.9F, 0.9F});
+    platform::SceneObject& swipe =
+        Part(*body.root, "SwipeCollider", LayerDefinition::LAYERNUMBER_CHARACTER, {0, 0.9F, 0.9F});
     auto& collider = swipe.AddComponent<platform::SphereCollider>(0.8F);
     collider.SetTrigger(true);
     auto& listener = swipe.AddComponent<Battle::ColliderTriggerListener>();
@@ -199,7 +203,8 @@ platform::SceneObject* BuildThrower(const platform::SceneObject& rock) {
     legs.moveInterval = 1.5F;
     legs.positionTargetError = 2.0F;
     legs.overMovePower = 0.6F;  // stops short of the player: it fights from range
-    platform::SceneObject& hold = Part(*body.root, "HoldPoint", LayerDefinition::LAYERNUMBER_BATTLEDEFAULT, {0, 2.4F, 0.3F});
+    platform::SceneObject& hold =
+        Part(*body.root, "HoldPoint", LayerDefinition::LAYERNUMBER_BATTLEDEFAULT, {0, 2.4F, 0.3F});
     auto& attack = ai.attackPattern.emplace_back().Emplace<Battle::ObjectThrow>();
     attack.attackStartDistance = 9.0F;
     attack.attackEndTime = 4.0F;
@@ -271,8 +276,8 @@ platform::SceneObject* BuildPredictEffect(const char* name, std::shared_ptr<plat
     root.SetLayer(LayerDefinition::LAYERNUMBER_EFFECT);
     platform::SceneObject& shape = root.CreateChild("Shape");
     shape.GetTransform().localPosition = {0, 0.03F, 0};
-    shape.AddComponent<platform::MeshRenderer>(std::move(mesh),
-                                               platform::Material::Create("Unlit", {0.95F, 0.15F, 0.1F, 0.45F}));
+    shape.AddComponent<platform::MeshRenderer>(
+        std::move(mesh), platform::Material::Create("Unlit", {0.95F, 0.15F, 0.1F, 0.45F}));
     root.AddComponent<Battle::EntityComponent>().Emplace<Battle::LifeTimeComponent>();
     return &root;
 }
@@ -284,8 +289,10 @@ EnemyTemplates Build() {
     templates.thrower = BuildThrower(*templates.thrownRock);
     templates.charger = BuildCharger();
     templates.boss = BuildBoss();
-    templates.predictCircle = BuildPredictEffect("AttackPredictCircle", platform::MeshPrimitives::Circle(0.5F));
-    templates.predictBox = BuildPredictEffect("AttackPredictBox", platform::MeshPrimitives::Box({1.0F, 0.02F, 1.0F}));
+    templates.predictCircle =
+        BuildPredictEffect("AttackPredictCircle", platform::MeshPrimitives::Circle(0.5F));
+    templates.predictBox =
+        BuildPredictEffect("AttackPredictBox", platform::MeshPrimitives::Box({1.0F, 0.02F, 1.0F}));
     return templates;
 }
 

@@ -60,7 +60,8 @@ protected:
     static Tessel::Entity& SpawnAttackPredictEffect(SystemBaseItems& items, float lifeTime,
                                                     const platform::Vec3& spawnPos, float scale);
     static Tessel::Entity& SpawnAttackPredictEffect(SystemBaseItems& items, float lifeTime,
-                                                    const platform::Vec3& spawnPos, const platform::Vec3& boxScale);
+                                                    const platform::Vec3& spawnPos,
+                                                    const platform::Vec3& boxScale);
 
     platform::Sequence currentAttackIE;
 };

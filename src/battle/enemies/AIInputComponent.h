@@ -24,22 +24,25 @@ class NavAgent;
 
 namespace kro::Battle {
 
-class AIInputComponent : public Tessel::Component<AIInputComponent, Tessel::ComponentTypeId::AIInputComponent> {
+class AIInputComponent
+    : public Tessel::Component<AIInputComponent, Tessel::ComponentTypeId::AIInputComponent> {
 public:
     enum class State { Idle = 0, Dead = 1, Move = 2, Attack = 3 };
 
-    bool enable = true;                        // the AI runs only while true
+    bool enable = true;  // the AI runs only while true
     platform::NavAgent* navMeshAgent = nullptr;
     State state = State::Idle;
     Tessel::Common::Union<AAIMoveFunction> movePattern;
-    int attackIndex = 0;                       // the attack started last
-    float attackIntervalCounter = 0.0F;        // seconds since the last attack ended
+    int attackIndex = 0;                 // the attack started last
+    float attackIntervalCounter = 0.0F;  // seconds since the last attack ended
     kro::Common::AttackStatus attackStatus;
-    float intervalOfNextAttack = 1.0F;         // rest between two attacks, seconds
+    float intervalOfNextAttack = 1.0F;  // rest between two attacks, seconds
     std::vector<Tessel::Common::Union<AAIAttackFunction>> attackPattern;
 
     [[nodiscard]] AAIMoveFunction* MovePattern() noexcept { return movePattern.Item(); }
-    [[nodiscard]] AAIAttackFunction& CurrentAttack() { return *attackPattern.at(static_cast<std::size_t>(attackIndex)).Item(); }
+    [[nodiscard]] AAIAttackFunction& CurrentAttack() {
+        return *attackPattern.at(static_cast<std::size_t>(attackIndex)).Item();
+    }
 
     void RemapReferences(const platform::CloneMap& map) override;
 };

@@ -19,7 +19,8 @@ void AIInputSystem::SetupEvents() {
 }
 
 void AIInputSystem::OnUpdate(float deltaTime) {
-    entityManager->Foreach<AIInputGroup>([this](AIInputGroup& group, float dt) { Iterate(group, dt); }, deltaTime);
+    entityManager->Foreach<AIInputGroup>([this](AIInputGroup& group, float dt) { Iterate(group, dt); },
+                                         deltaTime);
 }
 
 void AIInputSystem::DisActivateNavMeshAgent(Tessel::Entity& entity) {
@@ -47,7 +48,8 @@ void AIInputSystem::Iterate(AIInputGroup& group, float deltaTime) {
     if (ai == nullptr || !ai->enable) return;
     if (ai->state == AIInputComponent::State::Dead) return;
     if (ai->state == AIInputComponent::State::Move) {
-        if (AAIMoveFunction* move = ai->MovePattern()) move->Move(*systemBaseItems, *ai, *group.data2, deltaTime);
+        if (AAIMoveFunction* move = ai->MovePattern())
+            move->Move(*systemBaseItems, *ai, *group.data2, deltaTime);
     }
     if (!ai->attackPattern.empty()) AttackIterate(group, deltaTime);
 }

@@ -11,7 +11,9 @@ AnimationEventListener::AnimationEventListener(const AnimationEventListener& oth
     onAnimationEventActivate.Append([](Tessel::Entity* /*owner*/) {});
 }
 
-void AnimationEventListener::AnimationEventActivate() { onAnimationEventActivate.Raise(owner); }
+void AnimationEventListener::AnimationEventActivate() {
+    onAnimationEventActivate.Raise(owner);
+}
 
 bool AnimationEventListener::OnClipEvent(std::string_view functionName) {
     if (functionName != EVENT_NAME) return false;

@@ -18,7 +18,8 @@ namespace kro::Battle {
 class BattleRecordAdapter final : public kro::Common::IBattleRecordAdapter {
 public:
     [[nodiscard]] int* ShotGunBulletCount(kro::Common::GunStatus& gun) const override;
-    bool ApplyEnemyStatus(platform::SceneObject& enemy, int hitPoints, float moveSpeed, int attackPower) const override;
+    bool ApplyEnemyStatus(platform::SceneObject& enemy, int hitPoints, float moveSpeed,
+                          int attackPower) const override;
 };
 
 }  // namespace kro::Battle

@@ -12,7 +12,9 @@ platform::Vec3 PlayerPosition(const GameStat& gameStat) {
     return gameStat.playerEC->ToEntity().transform->Position();
 }
 
-float SequenceFrameTime() noexcept { return TweenSystem::timeInFrame; }
+float SequenceFrameTime() noexcept {
+    return TweenSystem::timeInFrame;
+}
 
 platform::Vec3 NormalizedOrZero(const platform::Vec3& v) noexcept {
     const float length = glm::length(v);

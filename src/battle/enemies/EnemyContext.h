@@ -16,7 +16,9 @@ class GameStat;
 // The vector scaled to length 1, or zero when its length is 1e-5 or less.
 [[nodiscard]] platform::Vec3 NormalizedOrZero(const platform::Vec3& v) noexcept;
 // The vector with y set to 0.
-[[nodiscard]] constexpr platform::Vec3 Ground(const platform::Vec3& v) noexcept { return {v.x, 0.0F, v.z}; }
+[[nodiscard]] constexpr platform::Vec3 Ground(const platform::Vec3& v) noexcept {
+    return {v.x, 0.0F, v.z};
+}
 // A random ground direction: (x, 0, z) with x and z each drawn in [-1, 1] (x first), normalised.
 [[nodiscard]] platform::Vec3 RandomGroundDirection();
 

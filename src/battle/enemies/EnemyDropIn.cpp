@@ -36,21 +36,24 @@ ACharacterComponent* FindCharacter(const Tessel::Entity& entity) {
 
 void SetAttackColliderLayer(const Tessel::Entity& entity, int layer) {
     const AttackerComponent* attacker = entity.GetComponent<AttackerComponent>();
-    if (attacker != nullptr && attacker->attackCollider != nullptr) attacker->attackCollider->Object().SetLayer(layer);
+    if (attacker != nullptr && attacker->attackCollider != nullptr)
+        attacker->attackCollider->Object().SetLayer(layer);
 }
 
 // The landing test: a collision with level ground (default layer), not with another character.
 bool IsGround(const platform::Collider& other) {
     const platform::SceneObject& object = other.Object();
-    return object.Layer() == LayerDefinition::LAYERNUMBER_DEFAULT && !object.CompareTag(TagDefinition::TAGNAME_CHARACTER);
+    return object.Layer() == LayerDefinition::LAYERNUMBER_DEFAULT &&
+           !object.CompareTag(TagDefinition::TAGNAME_CHARACTER);
 }
 
 }  // namespace
 
 platform::Sequence EnemySpawnSystem::EnemySpawnIE(const platform::SceneObject& enemyTemplate,
-                                                  platform::Vec3 fallImpactPos, float waitAfterImpacting, int tier,
-                                                  bool isShowHPBar) {
-    Tessel::Entity& entity = gameFunction->onSpawnEntityFromPool(*enemyTemplate.GetComponent<EntityComponent>());
+                                                  platform::Vec3 fallImpactPos, float waitAfterImpacting,
+                                                  int tier, bool isShowHPBar) {
+    Tessel::Entity& entity =
+        gameFunction->onSpawnEntityFromPool(*enemyTemplate.GetComponent<EntityComponent>());
     entity.GetComponent<HitpointComponent>()->showHPGauge = isShowHPBar;
     RestoreDropItems(entity, enemyTemplate);
     if (isShowHPBar) SetupBoss(entity);
@@ -69,7 +72,8 @@ platform::Sequence EnemySpawnSystem::EnemySpawnIE(const platform::SceneObject& e
     ai->state = AIInputComponent::State::Idle;
     ai->enable = false;
     ai->navMeshAgent->SetEnabled(false);
-    entity.transform->SetPositionAndRotation(fallStart, platform::EulerDegrees(0, platform::Random::Range(0.0F, 360.0F), 0));
+    entity.transform->SetPositionAndRotation(
+        fallStart, platform::EulerDegrees(0, platform::Random::Range(0.0F, 360.0F), 0));
 
     platform::RigidBody& body = *entity.GetComponent<MoveComponent>()->rigidbody;
     body.SetKinematic(false);
@@ -80,7 +84,8 @@ platform::Sequence EnemySpawnSystem::EnemySpawnIE(const platform::SceneObject& e
     body.SetAngularDrag(0.0F);
 
     ColliderTriggerListener& listener = *entity.gameObject->GetComponent<ColliderTriggerListener>();
-    // Shared with the handler, so that a handler outliving this sequence (scene teardown) touches nothing freed.
+    // Shared with the handler, so that a handler outliving this sequence (scene teardown) touches nothing
+    // freed.
     const auto grounded = std::make_shared<bool>(false);
     ACharacterComponent* character = FindCharacter(entity);
     if (character == nullptr) {
@@ -88,8 +93,8 @@ platform::Sequence EnemySpawnSystem::EnemySpawnIE(const platform::SceneObject& e
         co_return;
     }
     character->animator->Play(FALLING_ANIMHASH);
-    const Tessel::ListenerId landing = listener.onColliderEnter.Append(
-        [grounded](Tessel::Entity* /*owner*/, platform::Collider& other) {
+    const Tessel::ListenerId landing =
+        listener.onColliderEnter.Append([grounded](Tessel::Entity* /*owner*/, platform::Collider& other) {
             if (IsGround(other)) *grounded = true;
         });
 

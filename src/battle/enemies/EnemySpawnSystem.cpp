@@ -32,13 +32,16 @@ const MarkerMetrics& Metrics() {
     static const MarkerMetrics metrics = [] {
         const platform::UiImage* prefab = Resources().warningImagePrefab;
         const auto* rect = prefab != nullptr ? prefab->Object().GetComponent<platform::UiRect>() : nullptr;
-        return MarkerMetrics{{static_cast<float>(platform::Screen::Width()), static_cast<float>(platform::Screen::Height())},
-                             rect != nullptr ? rect->Size() : platform::Vec2(0, 0)};
+        return MarkerMetrics{
+            {static_cast<float>(platform::Screen::Width()), static_cast<float>(platform::Screen::Height())},
+            rect != nullptr ? rect->Size() : platform::Vec2(0, 0)};
     }();
     return metrics;
 }
 
-const kro::Common::EnemyDefinition& Definition() { return *Resources().enemyDefinition; }
+const kro::Common::EnemyDefinition& Definition() {
+    return *Resources().enemyDefinition;
+}
 
 const platform::SceneObject& EnemyTemplate(int enemyID) {
     return *Definition().definedEnemyList()[static_cast<std::size_t>(enemyID)];
@@ -46,11 +49,17 @@ const platform::SceneObject& EnemyTemplate(int enemyID) {
 
 }  // namespace
 
-platform::Vec2 EnemySpawnSystem::SCREEN_SIZE() { return Metrics().screenSize; }
+platform::Vec2 EnemySpawnSystem::SCREEN_SIZE() {
+    return Metrics().screenSize;
+}
 
-platform::Vec2 EnemySpawnSystem::WARNIMAGE_SIZE() { return Metrics().markerSize; }
+platform::Vec2 EnemySpawnSystem::WARNIMAGE_SIZE() {
+    return Metrics().markerSize;
+}
 
-EnemySpawnSystem::EnemySpawnSystem() : mainCamera(platform::Camera::Main()) { (void)Metrics(); }
+EnemySpawnSystem::EnemySpawnSystem() : mainCamera(platform::Camera::Main()) {
+    (void)Metrics();
+}
 
 void EnemySpawnSystem::SystemSetupBeforeStart() {
     SetupSpawnCounter();
@@ -69,7 +78,8 @@ void EnemySpawnSystem::SetupSpawnCounter() {
 }
 
 void EnemySpawnSystem::InitSpawnCounter(int index) {
-    const kro::Common::SpawnEnemyInfo& spawner = gameStat->floorData->spawnEnemies[static_cast<std::size_t>(index)];
+    const kro::Common::SpawnEnemyInfo& spawner =
+        gameStat->floorData->spawnEnemies[static_cast<std::size_t>(index)];
     EnemySpawnCounterInfo& info = enemySpawnCounter[static_cast<std::size_t>(index)];
     info.counter = 0.0F;
     info.inteval = spawner.spawnInterval + platform::Random::Range(0.0F, spawner.spawnIntervalError);
@@ -77,7 +87,8 @@ void EnemySpawnSystem::InitSpawnCounter(int index) {
 
 void EnemySpawnSystem::SetupFixSpawnList() {
     const int floorIndex = SaveDataOf().mainGame.currentFloor;
-    const kro::Common::FloorData& floor = gameStat->stageData->floorDatas.at(static_cast<std::size_t>(floorIndex));
+    const kro::Common::FloorData& floor =
+        gameStat->stageData->floorDatas.at(static_cast<std::size_t>(floorIndex));
     fixSpawnQueues.clear();
     if (floor.fixSpawnVeriations.empty()) return;
     const int block = platform::Random::Range(0, static_cast<int>(floor.fixSpawnVeriations.size()));
@@ -104,7 +115,8 @@ platform::Sequence EnemySpawnSystem::SpawnFixEnemiesIE(SpawnQueueItem item) {
     const platform::NavHit hit = gameStat->GetSpawnPositionOnNMS();
     if (!hit.hit) co_return;
     if (set.spawnCount >= Resources().warningAppearEnemyCountThreshold) {
-        canvas1->ShowWarning(*Resources().warningImagePrefab, Resources().warningImageActiveTime, hit.position);
+        canvas1->ShowWarning(*Resources().warningImagePrefab, Resources().warningImageActiveTime,
+                             hit.position);
     }
     int released = 0;
     while (true) {
@@ -131,7 +143,9 @@ void EnemySpawnSystem::EnemySpawn(const platform::SceneObject& enemyTemplate, co
     StartSequence(EnemySpawnIE(enemyTemplate, impact, WAIT_AFTER_IMPACTING, tier, isShowHPBar));
 }
 
-void EnemySpawnSystem::StartSequence(platform::Sequence sequence) { gameEvent->onTweenActivate.Raise(this, sequence); }
+void EnemySpawnSystem::StartSequence(platform::Sequence sequence) {
+    gameEvent->onTweenActivate.Raise(this, sequence);
+}
 
 void EnemySpawnSystem::SpawnRandomEnemies(float deltaTime) {
     const auto& spawners = gameStat->floorData->spawnEnemies;

@@ -51,7 +51,9 @@ struct EnemySpawnCounterInfo {
     float inteval = 0.0F;  // seconds until the next roll
 };
 
-class EnemySpawnSystem final : public AGameSystem, public Tessel::IUpdateSystem, public ISystemUseUI<SpawnEffectUI> {
+class EnemySpawnSystem final : public AGameSystem,
+                               public Tessel::IUpdateSystem,
+                               public ISystemUseUI<SpawnEffectUI> {
 public:
     // Where tier application finds the untouched values in an enemy template's component list.
     static constexpr int COMPONENTINDEX_AIINPUT = 0;
@@ -60,10 +62,10 @@ public:
     static constexpr int COMPONENTINDEX_ATTACK = 5;
     static constexpr int FALLING_ANIMHASH = platform::NameHash("Falling");
     static constexpr int FALLIMPACT_PARAMHASH = platform::NameHash("FallImpact");
-    static constexpr float FALL_HEIGHT = 10.0F;             // world units above the landing point
-    static constexpr float FALL_SPEED = 10.0F;              // units per second at the start of the fall
-    static constexpr float WAIT_AFTER_IMPACTING = 2.5F;     // seconds between landing and AI start
-    static constexpr float GROUP_SPREAD = 0.5F;             // world units around a group's spawn point
+    static constexpr float FALL_HEIGHT = 10.0F;          // world units above the landing point
+    static constexpr float FALL_SPEED = 10.0F;           // units per second at the start of the fall
+    static constexpr float WAIT_AFTER_IMPACTING = 2.5F;  // seconds between landing and AI start
+    static constexpr float GROUP_SPREAD = 0.5F;          // world units around a group's spawn point
     static constexpr platform::Vec2 WARNIMAGE_PADDING{10, 10};
     // Taken once, when the class is first used: the screen in pixels and the warning marker template's size.
     [[nodiscard]] static platform::Vec2 SCREEN_SIZE();
@@ -84,8 +86,8 @@ public:
     // A single enemy at a fresh spawn point; nothing when the mesh has no point.
     void EnemySpawn(const platform::SceneObject& enemyTemplate, int tier, bool isShowHPBar);
     // An enemy dropping in `randomize` units off the hit in a random ground direction.
-    void EnemySpawn(const platform::SceneObject& enemyTemplate, const platform::NavHit& hit, float randomize, int tier,
-                    bool isShowHPBar);
+    void EnemySpawn(const platform::SceneObject& enemyTemplate, const platform::NavHit& hit, float randomize,
+                    int tier, bool isShowHPBar);
 
     // Scales the entity's values from the template's by the tier (see EnemyTier.cpp).
     static void ApplyTier(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate, int tier);
@@ -95,7 +97,9 @@ public:
     // emptied list (floor time-out) from the copy's last use must not carry over.
     static void RestoreDropItems(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate);
 
-    [[nodiscard]] const std::vector<SpawnQueueItem>& FixSpawnQueues() const noexcept { return fixSpawnQueues; }
+    [[nodiscard]] const std::vector<SpawnQueueItem>& FixSpawnQueues() const noexcept {
+        return fixSpawnQueues;
+    }
     [[nodiscard]] const std::vector<EnemySpawnCounterInfo>& EnemySpawnCounter() const noexcept {
         return enemySpawnCounter;
     }
@@ -104,8 +108,8 @@ private:
     void StartSequence(platform::Sequence sequence);
     [[nodiscard]] platform::Sequence SpawnFixEnemiesIE(SpawnQueueItem item);
     [[nodiscard]] platform::Sequence EnemySpawnIE(const platform::SceneObject& enemyTemplate,
-                                                  platform::Vec3 fallImpactPos, float waitAfterImpacting, int tier,
-                                                  bool isShowHPBar);
+                                                  platform::Vec3 fallImpactPos, float waitAfterImpacting,
+                                                  int tier, bool isShowHPBar);
 
     platform::Camera* mainCamera = nullptr;
     std::vector<SpawnQueueItem> fixSpawnQueues;  // a stack: the back is the top

@@ -26,13 +26,15 @@ namespace {
 template <class T>
 const T& TemplateComponent(const platform::SceneObject& enemyTemplate, int index) {
     const auto* holder = enemyTemplate.GetComponent<EntityComponent>();
-    const auto* found = holder != nullptr && static_cast<std::size_t>(index) < holder->components.size()
-                            ? dynamic_cast<const T*>(holder->components[static_cast<std::size_t>(index)].get())
-                            : nullptr;
+    const auto* found =
+        holder != nullptr && static_cast<std::size_t>(index) < holder->components.size()
+            ? dynamic_cast<const T*>(holder->components[static_cast<std::size_t>(index)].get())
+            : nullptr;
     if (found == nullptr) {
-        throw std::logic_error("enemy template \"" + enemyTemplate.name + "\" has no " +
-                               std::string(Tessel::kComponentTypeNames[static_cast<std::size_t>(T::kComponentType)]) +
-                               " at component position " + std::to_string(index));
+        throw std::logic_error(
+            "enemy template \"" + enemyTemplate.name + "\" has no " +
+            std::string(Tessel::kComponentTypeNames[static_cast<std::size_t>(T::kComponentType)]) +
+            " at component position " + std::to_string(index));
     }
     return *found;
 }
@@ -45,7 +47,9 @@ ItemDropperComponent& DropperOf(const Tessel::Entity& entity) {
     return *dropper;
 }
 
-int Scaled(float multiplier, int value) { return static_cast<int>(multiplier * static_cast<float>(value)); }
+int Scaled(float multiplier, int value) {
+    return static_cast<int>(multiplier * static_cast<float>(value));
+}
 
 // Tier materials are content assets that live for the process; renderers take
 // them through a pointer that owns nothing.
@@ -55,7 +59,8 @@ std::shared_ptr<platform::Material> SharedLook(const platform::Material* materia
 
 }  // namespace
 
-void EnemySpawnSystem::ApplyTier(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate, int tier) {
+void EnemySpawnSystem::ApplyTier(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate,
+                                 int tier) {
     const auto tiers = Resources().enemyDefinition->enemyTierDefinitions();
     if (tier < 0 || static_cast<std::size_t>(tier) >= tiers.size()) {
         throw std::out_of_range("enemy tier " + std::to_string(tier) + " does not exist (there are " +
@@ -73,18 +78,22 @@ void EnemySpawnSystem::ApplyTier(Tessel::Entity& entity, const platform::SceneOb
     dropper.dropExpAmount = dropper.isDropBaseItems ? t.getExpAmount : 0;
 
     const auto& templateAI = TemplateComponent<AIInputComponent>(enemyTemplate, COMPONENTINDEX_AIINPUT);
-    entity.GetComponent<AIInputComponent>()->attackStatus.power = Scaled(t.attackMultiplier, templateAI.attackStatus.power);
+    entity.GetComponent<AIInputComponent>()->attackStatus.power =
+        Scaled(t.attackMultiplier, templateAI.attackStatus.power);
 
     if (auto* attacker = entity.GetComponent<AttackerComponent>()) {
-        const auto& templateAttacker = TemplateComponent<AttackerComponent>(enemyTemplate, COMPONENTINDEX_ATTACK);
+        const auto& templateAttacker =
+            TemplateComponent<AttackerComponent>(enemyTemplate, COMPONENTINDEX_ATTACK);
         attacker->attackStatus.power = Scaled(t.attackMultiplier, templateAttacker.attackStatus.power);
     }
     if (auto* move = entity.GetComponent<MoveComponent>()) {
-        move->moveSpeed = TemplateComponent<MoveComponent>(enemyTemplate, COMPONENTINDEX_MOVE).moveSpeed * t.speedMultipllier;
+        move->moveSpeed = TemplateComponent<MoveComponent>(enemyTemplate, COMPONENTINDEX_MOVE).moveSpeed *
+                          t.speedMultipllier;
     }
     if (auto* human = entity.GetComponent<HumanComponent>()) {
         human->initMat = SharedLook(t.material);
-        for (platform::SkinnedMeshRenderer* renderer : human->renderers) renderer->SetSharedMaterial(human->initMat);
+        for (platform::SkinnedMeshRenderer* renderer : human->renderers)
+            renderer->SetSharedMaterial(human->initMat);
     }
 }
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "battle/GameStat.h"
-#include "framework/battle/SystemBaseItems.h"
 #include "battle/components/MoveComponent.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/enemies/EnemyContext.h"
 #include "framework/Entity.h"
+#include "framework/battle/SystemBaseItems.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -21,7 +21,8 @@ void FollowPlayer::InittializeMove(SystemBaseItems& items, AIInputComponent& ai,
     agent.SetSpeed(0.0F);
     const platform::Vec3 player = PlayerPosition(*items.gameStat);
     const platform::Vec3 enemy = ai.owner()->transform->Position();
-    agent.SetDestination(stopDistance > 0.0F ? player + NormalizedOrZero(enemy - player) * stopDistance : player);
+    agent.SetDestination(stopDistance > 0.0F ? player + NormalizedOrZero(enemy - player) * stopDistance
+                                             : player);
     StartMove(items, ai, move);
 }
 

@@ -1,17 +1,18 @@
 #include "battle/enemies/FollowPlayerLinear.h"
 
 #include "battle/GameStat.h"
-#include "framework/battle/SystemBaseItems.h"
 #include "battle/components/MoveComponent.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/enemies/EnemyContext.h"
 #include "framework/Entity.h"
+#include "framework/battle/SystemBaseItems.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavAgent.h"
 
 namespace kro::Battle {
 
-void FollowPlayerLinear::InittializeMove(SystemBaseItems& /*items*/, AIInputComponent& ai, MoveComponent& move) {
+void FollowPlayerLinear::InittializeMove(SystemBaseItems& /*items*/, AIInputComponent& ai,
+                                         MoveComponent& move) {
     ai.navMeshAgent->SetSpeed(0.0F);
     move.enable = true;
 }
@@ -26,13 +27,15 @@ void FollowPlayerLinear::EndMove(SystemBaseItems& /*items*/, AIInputComponent& a
     move.enable = true;
 }
 
-void FollowPlayerLinear::Move(SystemBaseItems& items, AIInputComponent& ai, MoveComponent& move, float deltaTime) {
+void FollowPlayerLinear::Move(SystemBaseItems& items, AIInputComponent& ai, MoveComponent& move,
+                              float deltaTime) {
     const platform::Vec3 enemy = ai.owner()->transform->Position();
     if (move.enable) {
         timeCounter += deltaTime;
         if (timeCounter < moveInterval) return;
         timeCounter = 0.0F;
-        const platform::Vec3 p = PlayerPosition(*items.gameStat) + RandomGroundDirection() * positionTargetError;
+        const platform::Vec3 p =
+            PlayerPosition(*items.gameStat) + RandomGroundDirection() * positionTargetError;
         nextMovePosition = Ground(enemy + (p - enemy) * overMovePower);
         StartMove(items, ai, move);
         return;

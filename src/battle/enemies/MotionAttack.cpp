@@ -1,11 +1,11 @@
 #include "battle/enemies/MotionAttack.h"
 
-#include "framework/battle/GameEvent.h"
-#include "framework/battle/SystemBaseItems.h"
 #include "battle/components/AttackerComponent.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/enemies/EnemyContext.h"
 #include "framework/battle/EntityComponent.h"
+#include "framework/battle/GameEvent.h"
+#include "framework/battle/SystemBaseItems.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/CloneMap.h"
 #include "platform/physics/Collider.h"
@@ -44,7 +44,9 @@ void MotionAttack::InterruputAttack(SystemBaseItems& /*items*/, AIInputComponent
     if (attackColliderEntity != nullptr) SetColliderLive(false);
 }
 
-void MotionAttack::SetColliderLive(bool live) const { attackColliderEntity->attackCollider->SetEnabled(live); }
+void MotionAttack::SetColliderLive(bool live) const {
+    attackColliderEntity->attackCollider->SetEnabled(live);
+}
 
 platform::Sequence MotionAttack::AttackIE(SystemBaseItems& /*items*/, AIInputGroup& /*group*/) {
     animator->CrossFade(ANIMHASH_MOTIONATTACK, crossFadeTime);

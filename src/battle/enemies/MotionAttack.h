@@ -30,8 +30,8 @@ public:
     MotionAttack& operator=(const MotionAttack&) = delete;
 
     platform::AnimationController* animator = nullptr;
-    float crossFadeTime = 0.1F;                       // normalised
-    EntityComponent* attackCollider = nullptr;        // holder of the child hit-collider object
+    float crossFadeTime = 0.1F;                         // normalised
+    EntityComponent* attackCollider = nullptr;          // holder of the child hit-collider object
     AttackerComponent* attackColliderEntity = nullptr;  // its attacker, filled at the first landing
     float attackCollisionAppearTime = 0.0F;
     float attackCollisionDisappearTime = 0.0F;

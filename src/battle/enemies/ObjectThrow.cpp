@@ -1,14 +1,14 @@
 #include "battle/enemies/ObjectThrow.h"
 
-#include "framework/battle/GameEvent.h"
-#include "framework/battle/GameFunction.h"
-#include "framework/battle/SystemBaseItems.h"
 #include "battle/GameStat.h"
 #include "battle/Groups.h"
 #include "battle/bullets/ABulletTypeFunc.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/enemies/EnemyContext.h"
 #include "battle/enemies/ThrowBallistics.h"
+#include "framework/battle/GameEvent.h"
+#include "framework/battle/GameFunction.h"
+#include "framework/battle/SystemBaseItems.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/Random.h"
@@ -21,7 +21,9 @@ namespace kro::Battle {
 
 namespace {
 
-platform::Collider* ColliderOf(const Tessel::Entity& object) { return object.gameObject->GetComponent<platform::Collider>(); }
+platform::Collider* ColliderOf(const Tessel::Entity& object) {
+    return object.gameObject->GetComponent<platform::Collider>();
+}
 
 float GravityY() {
     const platform::PhysicsWorld* world = platform::PhysicsWorld::Current();
@@ -38,17 +40,25 @@ ObjectThrow::ObjectThrow(const ObjectThrow& other)
       throwAngle(other.throwAngle),
       predictCircleScalePower(other.predictCircleScalePower) {}
 
-void ObjectThrow::RemapReferences(const platform::CloneMap& map) { map.RemapInPlace(objectHoldPoint); }
+void ObjectThrow::RemapReferences(const platform::CloneMap& map) {
+    map.RemapInPlace(objectHoldPoint);
+}
 
-void ObjectThrow::StartAttackSetup(SystemBaseItems& /*items*/, AIInputGroup& /*group*/) { isThrown = false; }
+void ObjectThrow::StartAttackSetup(SystemBaseItems& /*items*/, AIInputGroup& /*group*/) {
+    isThrown = false;
+}
 
-void ObjectThrow::EndAttackSetup(SystemBaseItems& /*items*/, AIInputGroup& /*group*/) { throwObjectInstance = nullptr; }
+void ObjectThrow::EndAttackSetup(SystemBaseItems& /*items*/, AIInputGroup& /*group*/) {
+    throwObjectInstance = nullptr;
+}
 
 platform::Sequence ObjectThrow::AttackIE(SystemBaseItems& items, AIInputGroup& group) {
     Tessel::Entity& enemy = *group.entity;
-    if (const HumanComponent* human = enemy.GetComponent<HumanComponent>()) human->animator->Play(OBJECTTHROW_ANIMHASH);
+    if (const HumanComponent* human = enemy.GetComponent<HumanComponent>())
+        human->animator->Play(OBJECTTHROW_ANIMHASH);
 
-    Tessel::Entity& object = items.gameFunction->onSpawnEntityFromPool(*throwObjectPrefab->GetComponent<EntityComponent>());
+    Tessel::Entity& object =
+        items.gameFunction->onSpawnEntityFromPool(*throwObjectPrefab->GetComponent<EntityComponent>());
     throwObjectInstance = &object;
     object.transform->SetParent(objectHoldPoint, false);
     object.transform->localPosition = {0, 0, 0};
@@ -56,8 +66,10 @@ platform::Sequence ObjectThrow::AttackIE(SystemBaseItems& items, AIInputGroup& g
     platform::Collider* objectCollider = ColliderOf(object);
 
     const platform::Vec3 player = PlayerPosition(*items.gameStat);
-    const ThrowLaunch launch = ComputeThrowLaunch(enemy.transform->Position(), player, throwAngle, GravityY());
-    SpawnAttackPredictEffect(items, launch.predictLifeTime, {player.x, 0.0F, player.z}, predictCircleScalePower);
+    const ThrowLaunch launch =
+        ComputeThrowLaunch(enemy.transform->Position(), player, throwAngle, GravityY());
+    SpawnAttackPredictEffect(items, launch.predictLifeTime, {player.x, 0.0F, player.z},
+                             predictCircleScalePower);
 
     objectCollider->SetEnabled(false);
     objectMove->rigidbody->SetKinematic(true);

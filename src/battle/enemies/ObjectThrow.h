@@ -28,10 +28,10 @@ public:
     ObjectThrow(const ObjectThrow& other);
     ObjectThrow& operator=(const ObjectThrow&) = delete;
 
-    float attackEndTime = 6.0F;                          // seconds, hold included
-    platform::Transform* objectHoldPoint = nullptr;      // where the object sits while held
+    float attackEndTime = 6.0F;                      // seconds, hold included
+    platform::Transform* objectHoldPoint = nullptr;  // where the object sits while held
     const platform::SceneObject* throwObjectPrefab = nullptr;
-    float throwAngle = 60.0F;                            // degrees above the ground
+    float throwAngle = 60.0F;  // degrees above the ground
     float predictCircleScalePower = 2.0F;
     bool isThrown = false;
 

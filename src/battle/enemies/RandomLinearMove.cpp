@@ -2,12 +2,12 @@
 
 #include "battle/GameStat.h"
 #include "battle/StageEnvironment.h"
-#include "framework/battle/SystemBaseItems.h"
 #include "battle/components/MoveComponent.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/enemies/EnemyContext.h"
 #include "battle/enemies/SpawnPosition.h"
 #include "framework/Entity.h"
+#include "framework/battle/SystemBaseItems.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavAgent.h"
@@ -48,7 +48,8 @@ void RandomLinearMove::EndMove(SystemBaseItems& /*items*/, AIInputComponent& ai,
     move.enable = true;
 }
 
-void RandomLinearMove::Move(SystemBaseItems& items, AIInputComponent& ai, MoveComponent& move, float deltaTime) {
+void RandomLinearMove::Move(SystemBaseItems& items, AIInputComponent& ai, MoveComponent& move,
+                            float deltaTime) {
     platform::NavAgent& agent = *ai.navMeshAgent;
     agent.SetSpeed(move.moveSpeed);
     move.currentMoveSpeed = glm::length(agent.Velocity());

@@ -9,9 +9,12 @@
 
 namespace kro::Battle {
 
-void SpawnEffectUI::RemapReferences(const platform::CloneMap& map) { map.RemapInPlace(root); }
+void SpawnEffectUI::RemapReferences(const platform::CloneMap& map) {
+    map.RemapInPlace(root);
+}
 
-void SpawnEffectUI::ShowWarning(const platform::UiImage& prefab, float activeTime, const platform::Vec3& spawnPos) {
+void SpawnEffectUI::ShowWarning(const platform::UiImage& prefab, float activeTime,
+                                const platform::Vec3& spawnPos) {
     ActiveWarningImage marker;
     if (warningImagePool.empty()) {
         platform::SceneObject& copy = platform::Instantiate(prefab.Object(), &root->Object());
@@ -26,8 +29,9 @@ void SpawnEffectUI::ShowWarning(const platform::UiImage& prefab, float activeTim
     marker.image->Object().SetActive(true);
 }
 
-void SpawnEffectUI::UpdateWarnings(float deltaTime, const platform::Camera* camera, const platform::Vec2& screenSize,
-                                   const platform::Vec2& markerSize, const platform::Vec2& padding) {
+void SpawnEffectUI::UpdateWarnings(float deltaTime, const platform::Camera* camera,
+                                   const platform::Vec2& screenSize, const platform::Vec2& markerSize,
+                                   const platform::Vec2& padding) {
     for (std::size_t i = activeWarningImages.size(); i-- > 0;) {
         ActiveWarningImage& marker = activeWarningImages[i];
         marker.remainTime -= deltaTime;

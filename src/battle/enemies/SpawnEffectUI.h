@@ -22,14 +22,14 @@ class UiRect;
 namespace kro::Battle {
 
 struct ActiveWarningImage {
-    float remainTime = 0.0F;              // seconds left
+    float remainTime = 0.0F;  // seconds left
     platform::UiImage* image = nullptr;
-    platform::Vec3 spawnPos{0, 0, 0};     // world position of the spawn point
+    platform::Vec3 spawnPos{0, 0, 0};  // world position of the spawn point
 };
 
 class SpawnEffectUI : public platform::ClonedComponent<SpawnEffectUI, ABattleCanvas> {
 public:
-    platform::UiRect* root = nullptr;  // parent of the markers
+    platform::UiRect* root = nullptr;                  // parent of the markers
     std::vector<ActiveWarningImage> warningImagePool;  // a stack: the back is the top
     std::vector<ActiveWarningImage> activeWarningImages;
 

@@ -9,7 +9,9 @@
 
 namespace kro::Battle {
 
-void LogNoNavMeshPoint() { platform::Log::Error(NO_NAVMESH_POINT_ERROR); }
+void LogNoNavMeshPoint() {
+    platform::Log::Error(NO_NAVMESH_POINT_ERROR);
+}
 
 platform::NavHit GameStat::GetSpawnPositionOnNMS() const {
     const platform::Vec3 d = RandomGroundDirection();

@@ -31,7 +31,8 @@ std::vector<SpawnQueueItem> BuildFixSpawnStack(const kro::Common::FloorData& flo
         }
         const auto releases = static_cast<float>(entry.count);
         for (int k = 0; k < entry.count; ++k) {
-            const float time = (floor.battleTime - entry.startTime) / releases * static_cast<float>(k) + entry.startTime;
+            const float time =
+                (floor.battleTime - entry.startTime) / releases * static_cast<float>(k) + entry.startTime;
             items.emplace_back(time, set, entry.tier, entry.isShowHPBar);
         }
     }
@@ -39,8 +40,9 @@ std::vector<SpawnQueueItem> BuildFixSpawnStack(const kro::Common::FloorData& flo
     // Releases due at the same time leave in schedule order (a fixed choice, so
     // that a seeded run repeats exactly): sort ascending keeping that order, then
     // turn the list round.
-    std::stable_sort(items.begin(), items.end(),
-                     [](const SpawnQueueItem& a, const SpawnQueueItem& b) { return a.spawnTime < b.spawnTime; });
+    std::stable_sort(items.begin(), items.end(), [](const SpawnQueueItem& a, const SpawnQueueItem& b) {
+        return a.spawnTime < b.spawnTime;
+    });
     std::reverse(items.begin(), items.end());
     for (SpawnQueueItem& item : items) item.spawnTime = floor.battleTime - item.spawnTime;
     return items;

@@ -19,7 +19,10 @@ namespace kro::Battle {
 
 struct SpawnQueueItem {
     SpawnQueueItem(float spawnTime, kro::Common::EnemySetTable enemySetTable, int tier, bool isShowHPBar)
-        : spawnTime(spawnTime), enemySetTable(std::move(enemySetTable)), tier(tier), isShowHPBar(isShowHPBar) {}
+        : spawnTime(spawnTime),
+          enemySetTable(std::move(enemySetTable)),
+          tier(tier),
+          isShowHPBar(isShowHPBar) {}
 
     float spawnTime;
     kro::Common::EnemySetTable enemySetTable;
@@ -31,8 +34,8 @@ struct SpawnQueueItem {
 // (count < 2) or `count` times spread from its start time towards the floor's
 // end, sorted so that the earliest release is on top. An entry naming a set
 // outside `enemySetTables` throws std::out_of_range.
-[[nodiscard]] std::vector<SpawnQueueItem> BuildFixSpawnStack(const kro::Common::FloorData& floor,
-                                                             std::span<const kro::Common::EnemySetTable> enemySetTables,
-                                                             int blockIndex);
+[[nodiscard]] std::vector<SpawnQueueItem> BuildFixSpawnStack(
+    const kro::Common::FloorData& floor, std::span<const kro::Common::EnemySetTable> enemySetTables,
+    int blockIndex);
 
 }  // namespace kro::Battle

@@ -1,11 +1,11 @@
 #include "battle/enemies/Tackle.h"
 
-#include "framework/battle/GameEvent.h"
 #include "battle/Groups.h"
 #include "battle/LayerDefinition.h"
-#include "framework/battle/SystemBaseItems.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/enemies/EnemyContext.h"
+#include "framework/battle/GameEvent.h"
+#include "framework/battle/SystemBaseItems.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavAgent.h"
@@ -25,7 +25,8 @@ constexpr float IDLEANDMOVE_FADE = 1.0F;
 constexpr float DASH_TIME_MARGIN = 2.0F;
 
 void CrossFade(const Tessel::Entity& enemy, int stateHash, float duration) {
-    if (const HumanComponent* human = enemy.GetComponent<HumanComponent>()) human->animator->CrossFade(stateHash, duration);
+    if (const HumanComponent* human = enemy.GetComponent<HumanComponent>())
+        human->animator->CrossFade(stateHash, duration);
 }
 
 }  // namespace
@@ -51,18 +52,22 @@ platform::Sequence Tackle::AttackIE(SystemBaseItems& items, AIInputGroup& group)
 
     float dist = tackleRange;
     platform::RayHit wall;
-    if (physics.RayCast(start, forward, wall, tackleRange, LayerDefinition::Mask(LayerDefinition::LAYERNUMBER_WALL))) {
+    if (physics.RayCast(start, forward, wall, tackleRange,
+                        LayerDefinition::Mask(LayerDefinition::LAYERNUMBER_WALL))) {
         dist = wall.distance;
     }
     CrossFade(enemy, BEFORETACKLE_ANIMHASH, BEFORETACKLE_FADE);
-    Tessel::Entity& box = SpawnAttackPredictEffect(items, PREDICT_LIFETIME, {0, 0, 0}, platform::Vec3(1.0F, 1.0F, dist));
+    Tessel::Entity& box =
+        SpawnAttackPredictEffect(items, PREDICT_LIFETIME, {0, 0, 0}, platform::Vec3(1.0F, 1.0F, dist));
     predictEffect = &box;
     platform::RayHit ground;
-    const bool onGround = physics.RayCast(start + forward * dist * 0.5F, -platform::kUp, ground, GROUND_PROBE_LENGTH,
-                                          LayerDefinition::Mask(LayerDefinition::LAYERNUMBER_DEFAULT));
+    const bool onGround =
+        physics.RayCast(start + forward * dist * 0.5F, -platform::kUp, ground, GROUND_PROBE_LENGTH,
+                        LayerDefinition::Mask(LayerDefinition::LAYERNUMBER_DEFAULT));
     const platform::Vec3 end = start + Ground(forward) * dist;
     const platform::Vec3 middle = (start + end) * 0.5F;
-    box.transform->SetPositionAndRotation({middle.x, onGround ? ground.point.y : 0.0F, middle.z}, body.Rotation());
+    box.transform->SetPositionAndRotation({middle.x, onGround ? ground.point.y : 0.0F, middle.z},
+                                          body.Rotation());
 
     for (float counter = 0.0F; counter < prepareTime;) {
         counter += SequenceFrameTime();

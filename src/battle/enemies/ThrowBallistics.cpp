@@ -6,8 +6,8 @@
 
 namespace kro::Battle {
 
-ThrowLaunch ComputeThrowLaunch(const platform::Vec3& from, const platform::Vec3& target, float throwAngleDegrees,
-                               float gravityY) {
+ThrowLaunch ComputeThrowLaunch(const platform::Vec3& from, const platform::Vec3& target,
+                               float throwAngleDegrees, float gravityY) {
     platform::Vec3 h = target - from;
     h.y = 0;
     const float e = glm::length(h);

@@ -14,7 +14,8 @@
 
 namespace kro::Battle {
 
-[[nodiscard]] inline platform::Vec2 PlaceWarningMarker(const platform::Vec2& point, const platform::Vec2& screenSize,
+[[nodiscard]] inline platform::Vec2 PlaceWarningMarker(const platform::Vec2& point,
+                                                       const platform::Vec2& screenSize,
                                                        const platform::Vec2& markerSize,
                                                        const platform::Vec2& padding) {
     const platform::Vec2 half = screenSize * 0.5F - markerSize - padding;

@@ -15,8 +15,12 @@ using CallLog = std::vector<std::string>;
 class RecordingMove final : public AAIMoveFunction {
 public:
     explicit RecordingMove(CallLog* log) : log(log) {}
-    void InittializeMove(SystemBaseItems&, AIInputComponent&, MoveComponent&) override { log->push_back("init move"); }
-    void StartMove(SystemBaseItems&, AIInputComponent&, MoveComponent&) override { log->push_back("start move"); }
+    void InittializeMove(SystemBaseItems&, AIInputComponent&, MoveComponent&) override {
+        log->push_back("init move");
+    }
+    void StartMove(SystemBaseItems&, AIInputComponent&, MoveComponent&) override {
+        log->push_back("start move");
+    }
     void EndMove(SystemBaseItems&, AIInputComponent&, MoveComponent&) override { log->push_back("end move"); }
     void Move(SystemBaseItems&, AIInputComponent&, MoveComponent&, float) override { ++moves; }
     CallLog* log;
@@ -32,7 +36,9 @@ public:
     }
     RecordingAttack(const RecordingAttack&) = default;
     void InitializeAttack(SystemBaseItems&, AIInputComponent&) override { log->push_back("init " + name); }
-    void InterruputAttack(SystemBaseItems&, AIInputComponent&) override { log->push_back("interrupt " + name); }
+    void InterruputAttack(SystemBaseItems&, AIInputComponent&) override {
+        log->push_back("interrupt " + name);
+    }
 
 protected:
     void StartAttackSetup(SystemBaseItems&, AIInputGroup&) override { log->push_back("start " + name); }
@@ -145,7 +151,8 @@ TEST_F(AIInputSystemTest, ReachScalesWithTheEnemysHeightScale) {
         enemy.transform->localScale = {1.0F, c.scaleY, 1.0F};
         PlacePlayer({0, 0, c.playerDistance});
         Frames(8);
-        EXPECT_EQ(Count("start a"), c.attacks ? 1 : 0) << "scale " << c.scaleY << ", distance " << c.playerDistance;
+        EXPECT_EQ(Count("start a"), c.attacks ? 1 : 0)
+            << "scale " << c.scaleY << ", distance " << c.playerDistance;
         events.onDead.Raise(*enemy.GetComponent<HitpointComponent>());
     }
 }

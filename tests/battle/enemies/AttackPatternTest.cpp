@@ -51,7 +51,8 @@ protected:
         attack.attackEndWaitTime = 0.0F;
     }
     static MotionAttack& SwipeOf(Tessel::Entity& enemy) {
-        return static_cast<MotionAttack&>(*enemy.GetComponent<AIInputComponent>()->attackPattern.front().Item());
+        return static_cast<MotionAttack&>(
+            *enemy.GetComponent<AIInputComponent>()->attackPattern.front().Item());
     }
     EnemyParts parts;
 };
@@ -61,7 +62,8 @@ TEST_F(MotionAttackTest, HitColliderIsLiveForItsWindowAfterTheWindUp) {
     AIInputGroup& group = Announce(enemy);
     MotionAttack& swipe = SwipeOf(enemy);
     ASSERT_NE(swipe.attackCollider, nullptr);
-    ASSERT_NE(&swipe.attackCollider->Object(), parts.root->Children().front().get()) << "the copy's own swipe";
+    ASSERT_NE(&swipe.attackCollider->Object(), parts.root->Children().front().get())
+        << "the copy's own swipe";
 
     swipe.InitializeAttack(items, *group.data1);
     ASSERT_NE(swipe.attackColliderEntity, nullptr);
@@ -125,7 +127,8 @@ TEST_F(MotionAttackTest, EnemyWithoutBodyAttackSwipesWithItsAIValuesAndDyingSwit
 class ObjectThrowTest : public AttackPatternTest {
 protected:
     ObjectThrowTest() {
-        platform::SceneObject& circle = *templates.emplace_back(platform::SceneObject::CreateDetached("Circle"));
+        platform::SceneObject& circle =
+            *templates.emplace_back(platform::SceneObject::CreateDetached("Circle"));
         circle.AddComponent<EntityComponent>().Emplace<LifeTimeComponent>();
         battle().attackPredictEffectPrefab_Circle = &circle;
 
@@ -156,7 +159,8 @@ protected:
         PlacePlayer({0, 0, 10});
     }
     static ObjectThrow& ThrowOf(Tessel::Entity& enemy) {
-        return static_cast<ObjectThrow&>(*enemy.GetComponent<AIInputComponent>()->attackPattern.front().Item());
+        return static_cast<ObjectThrow&>(
+            *enemy.GetComponent<AIInputComponent>()->attackPattern.front().Item());
     }
     EnemyParts parts;
 };

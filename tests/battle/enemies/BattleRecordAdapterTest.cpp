@@ -28,7 +28,8 @@ TEST_F(BattleRecordAdapterTest, EnemyWithoutHitPointsIsReportedAndOptionalPartsM
     const BattleRecordAdapter adapter;
     EXPECT_FALSE(adapter.ApplyEnemyStatus(*templates.back(), 10, 1.0F, 1));
     auto& hp = holder.Emplace<HitpointComponent>();
-    EXPECT_TRUE(adapter.ApplyEnemyStatus(*templates.back(), 10, 1.0F, 1)) << "no move or attacker component needed";
+    EXPECT_TRUE(adapter.ApplyEnemyStatus(*templates.back(), 10, 1.0F, 1))
+        << "no move or attacker component needed";
     EXPECT_EQ(hp.maxHP, 10);
 }
 

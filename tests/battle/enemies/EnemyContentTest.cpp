@@ -72,17 +72,20 @@ TEST(EnemyContent, TemplatesKeepTheLayoutAndThePatternsOfTheirKind) {
 TEST(EnemyContent, ShippedSheetsScheduleEveryFloorWithEnemiesAndTiersThatExist) {
     using kro::Common::MasterDataLoader;
     const auto sheets = kro::Common::MasterSheets::Read(content::AssetsDirectory() / "master");
-    const auto sets = MasterDataLoader::ImportFromCSV_EnemtSetTables(sheets.enemySets.lines, nullptr, sheets.enemySets.source);
-    const auto tiers = kro::Common::SheetRecordLoader::ImportEnemyTiers(sheets.enemyTiers.lines, content::EnemyTierLooks(),
-                                                                        sheets.enemyTiers.source);
-    kro::Common::StageData stage = MasterDataLoader::ImportFromCSV_SpawnSetting(sheets.spawnSettings.lines, nullptr, nullptr,
-                                                                               sheets.spawnSettings.source);
+    const auto sets = MasterDataLoader::ImportFromCSV_EnemtSetTables(sheets.enemySets.lines, nullptr,
+                                                                     sheets.enemySets.source);
+    const auto tiers = kro::Common::SheetRecordLoader::ImportEnemyTiers(
+        sheets.enemyTiers.lines, content::EnemyTierLooks(), sheets.enemyTiers.source);
+    kro::Common::StageData stage = MasterDataLoader::ImportFromCSV_SpawnSetting(
+        sheets.spawnSettings.lines, nullptr, nullptr, sheets.spawnSettings.source);
     const auto environment = platform::SceneObject::CreateDetached("Environment");
-    const std::vector<platform::SceneObject*> environments(2, environment.get());  // the floors' clocks are what matters here
-    stage = kro::Common::SheetRecordLoader::ApplyFloorSettings(sheets.floorSettings.lines, stage, environments,
-                                                               sheets.floorSettings.source);
+    const std::vector<platform::SceneObject*> environments(
+        2, environment.get());  // the floors' clocks are what matters here
+    stage = kro::Common::SheetRecordLoader::ApplyFloorSettings(sheets.floorSettings.lines, stage,
+                                                               environments, sheets.floorSettings.source);
     ASSERT_GE(stage.floorDatas.size(), 3U);
-    for (const kro::Common::TierDefinition& tier : tiers) EXPECT_NE(tier.material, nullptr) << "every tier has a look";
+    for (const kro::Common::TierDefinition& tier : tiers)
+        EXPECT_NE(tier.material, nullptr) << "every tier has a look";
     std::set<int> kinds;
     bool boss = false;
     for (std::size_t f = 0; f < stage.floorDatas.size(); ++f) {
@@ -96,7 +99,8 @@ TEST(EnemyContent, ShippedSheetsScheduleEveryFloorWithEnemiesAndTiersThatExist) 
                 EXPECT_LE(item.enemySetTable.enemyID, static_cast<int>(EnemyID::Boss));
                 EXPECT_GT(item.spawnTime, 0.0F) << "every release falls inside the floor's clock";
                 kinds.insert(item.enemySetTable.enemyID);
-                boss = boss || (item.isShowHPBar && item.enemySetTable.enemyID == static_cast<int>(EnemyID::Boss));
+                boss = boss ||
+                       (item.isShowHPBar && item.enemySetTable.enemyID == static_cast<int>(EnemyID::Boss));
             }
         }
     }
@@ -118,11 +122,13 @@ TEST(EnemyContent, CatalogueGivesTheEnemiesTheSheetsStatusAndTheBattleItsWarning
     const int hitPoints[] = {30, 24, 60, 1500};  // assets/master/enemies.csv
     for (std::size_t id = 0; id < enemies.size(); ++id) {
         const auto& holder = *enemies[id]->GetComponent<EntityComponent>();
-        EXPECT_EQ(static_cast<const HitpointComponent&>(*holder.components[1]).maxHP, hitPoints[id]) << enemies[id]->name;
+        EXPECT_EQ(static_cast<const HitpointComponent&>(*holder.components[1]).maxHP, hitPoints[id])
+            << enemies[id]->name;
     }
     BattleResources battle;
     content::FillEnemyAssets(battle);
-    for (const platform::SceneObject* shape : {battle.attackPredictEffectPrefab_Circle, battle.attackPredictEffectPrefab_Box}) {
+    for (const platform::SceneObject* shape :
+         {battle.attackPredictEffectPrefab_Circle, battle.attackPredictEffectPrefab_Box}) {
         ASSERT_NE(shape, nullptr);
         const auto& holder = *shape->GetComponent<EntityComponent>();
         EXPECT_TRUE(At<LifeTimeComponent>(holder, 0)) << "the attacks set its life time";

@@ -71,7 +71,9 @@ protected:
     static constexpr float kFrame = 0.125F;
 
     BattleResources& battle() { return *resources.battle; }
-    void PlacePlayer(const platform::Vec3& position) { stat.playerEC->Object().GetTransform().SetPosition(position); }
+    void PlacePlayer(const platform::Vec3& position) {
+        stat.playerEC->Object().GetTransform().SetPosition(position);
+    }
 
     // An enemy template (detached) in the fixed layout: 0 AI, 1 hit points, 2 move,
     // 3 human look, 4 dropper, 5 body attacker.
@@ -91,7 +93,8 @@ protected:
         auto data = std::make_shared<platform::AnimationControllerData>();
         data->parameters = {{"FallImpact", platform::AnimationParameterType::Trigger, 0.0F}};
         platform::AnimationLayerData layer;
-        for (const char* state : {"Idle & Move", "Falling", "MotionAttack", "ObjectThrow", "BeforeTackle", "Dying"}) {
+        for (const char* state :
+             {"Idle & Move", "Falling", "MotionAttack", "ObjectThrow", "BeforeTackle", "Dying"}) {
             layer.states.push_back({state, 1.0F, 1.0F, true, nullptr});
         }
         data->layers = {layer};

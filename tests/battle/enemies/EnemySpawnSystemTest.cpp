@@ -14,8 +14,8 @@
 #include "content/battle/enemies/EnemyTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/render/Camera.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 
@@ -28,7 +28,8 @@ class EnemySpawnSystemTest : public EnemyFixture {
 protected:
     EnemySpawnSystemTest() {
         BuildArena();
-        platform::SceneObject& marker = *templates.emplace_back(platform::SceneObject::CreateDetached("Marker"));
+        platform::SceneObject& marker =
+            *templates.emplace_back(platform::SceneObject::CreateDetached("Marker"));
         marker.AddComponent<platform::UiRect>();
         battle().warningImagePrefab = &marker.AddComponent<platform::UiImage>();
         battle().warningAppearEnemyCountThreshold = 5;
@@ -37,14 +38,16 @@ protected:
         warnings = &canvas.AddComponent<SpawnEffectUI>();
         warnings->root = &canvas.AddComponent<platform::UiRect>();
 
-        definition._enemyTierDefinitions = {{nullptr, 1.0F, 1.0F, 1.0F, 3, 1}, {nullptr, 2.0F, 1.0F, 1.0F, 6, 2}};
+        definition._enemyTierDefinitions = {{nullptr, 1.0F, 1.0F, 1.0F, 3, 1},
+                                            {nullptr, 2.0F, 1.0F, 1.0F, 6, 2}};
         definition._enemySetTables = {{"one", 0, 1, 1.0F}, {"five", 0, 5, 1.25F}};
         definition._definedEnemyList = {DroppingEnemy()};
         stage.floorDatas.resize(1);
         stage.floorDatas[0].battleTime = 60.0F;
         stat.stageData = &stage;
         stat.floorData = &stage.floorDatas[0];
-        events.onEnemySpawnEffectCompleted.Append([this](Tessel::Entity& entity) { completed.push_back(&entity); });
+        events.onEnemySpawnEffectCompleted.Append(
+            [this](Tessel::Entity& entity) { completed.push_back(&entity); });
         events.onSpawnedEntity.Append([this](Tessel::Entity& entity) {
             if (entity.GetComponent<AIInputComponent>() != nullptr) spawned.push_back(&entity);
         });
@@ -131,7 +134,8 @@ TEST_F(EnemySpawnSystemTest, EnemyDropsInLandsWaitsThenGetsItsAI) {
     const int landed = frames;
     ASSERT_LT(landed, 40) << "it reaches the ground";
     Frames(2);
-    EXPECT_FLOAT_EQ(enemy.GetComponent<MoveComponent>()->rigidbody->Drag(), 1.5F) << "drag back after landing";
+    EXPECT_FLOAT_EQ(enemy.GetComponent<MoveComponent>()->rigidbody->Drag(), 1.5F)
+        << "drag back after landing";
     while (completed.empty() && frames < 80) {
         Frame();
         ++frames;
@@ -265,7 +269,8 @@ TEST_F(EnemySpawnSystemTest, ShippedChaserDropsInChasesAndSwipesAtThePlayer) {
             distanceAtAttack = GroundDistance(chaser.transform->Position(), {0, 0, 0});
         }
         const auto& swipe = static_cast<const MotionAttack&>(*AI(chaser).attackPattern.front().Item());
-        swiped = swipe.attackColliderEntity != nullptr && swipe.attackColliderEntity->attackCollider->IsEnabled();
+        swiped =
+            swipe.attackColliderEntity != nullptr && swipe.attackColliderEntity->attackCollider->IsEnabled();
     }
     ASSERT_EQ(completed.size(), 1U) << "it landed and got its AI";
     EXPECT_GE(distanceAtAttack, 0.0F) << "it attacked";
@@ -296,11 +301,14 @@ TEST_F(EnemySpawnSystemTest, MarkerSitsOverAPointOnScreenAndOnTheInsetBorderForO
     const auto& camera = eye.AddComponent<platform::Camera>();
     warnings->root->GetTransform().SetPosition({540, 960, 0});  // the canvas origin is the screen centre
     const platform::UiImage& prefab = *battle().warningImagePrefab;
-    warnings->ShowWarning(prefab, 5.0F, {0, 0, 10});      // straight ahead: the screen centre
-    warnings->ShowWarning(prefab, 5.0F, {1000, 0, 10});   // far to the right
+    warnings->ShowWarning(prefab, 5.0F, {0, 0, 10});     // straight ahead: the screen centre
+    warnings->ShowWarning(prefab, 5.0F, {1000, 0, 10});  // far to the right
     warnings->UpdateWarnings(kFrame, &camera, {1080, 1920}, {100, 100}, {10, 10});
     const auto placed = [&](std::size_t i) {
-        return warnings->activeWarningImages[i].image->Object().GetComponent<platform::UiRect>()->AnchoredPosition();
+        return warnings->activeWarningImages[i]
+            .image->Object()
+            .GetComponent<platform::UiRect>()
+            ->AnchoredPosition();
     };
     EXPECT_NEAR(placed(0).x, 0.0F, 0.5F);
     EXPECT_NEAR(placed(0).y, 0.0F, 0.5F);

@@ -10,7 +10,8 @@ namespace {
 class EnemyTier : public EnemyFixture {
 protected:
     EnemyTier() {
-        definition._enemyTierDefinitions = {{plain.get(), 1.0F, 1.0F, 1.0F, 3, 1}, {gold.get(), 1.5F, 1.3F, 1.25F, 8, 3}};
+        definition._enemyTierDefinitions = {{plain.get(), 1.0F, 1.0F, 1.0F, 3, 1},
+                                            {gold.get(), 1.5F, 1.3F, 1.25F, 8, 3}};
         battle().itemType_Gem = gemType;
     }
     std::shared_ptr<platform::Material> plain = platform::Material::Create("Standard", {1, 1, 1, 1});
@@ -36,7 +37,8 @@ TEST_F(EnemyTier, ScalesFromTheTemplateWithoutCompoundingOnReuse) {
     EXPECT_EQ(human.renderers.front()->SharedMaterial().get(), gold.get());
 
     EnemySpawnSystem::ApplyTier(enemy, *parts.root, 0);
-    EXPECT_EQ(enemy.GetComponent<HitpointComponent>()->maxHP, 7) << "tier 0 with multipliers 1 gives the template's values";
+    EXPECT_EQ(enemy.GetComponent<HitpointComponent>()->maxHP, 7)
+        << "tier 0 with multipliers 1 gives the template's values";
     EXPECT_EQ(enemy.GetComponent<AttackerComponent>()->attackStatus.power, 8);
     EXPECT_FLOAT_EQ(enemy.GetComponent<MoveComponent>()->moveSpeed, 2.0F);
     EXPECT_EQ(parts.hp->maxHP, 7) << "the template itself is never touched";

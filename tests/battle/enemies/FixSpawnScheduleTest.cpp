@@ -26,7 +26,8 @@ const std::vector<EnemySetTable> kSets{{"single", 0, 1, 1.0F}, {"pack", 1, 5, 2.
 // Start times (seconds after the floor began) in the order the stack releases them.
 std::vector<float> ReleaseTimes(const FloorData& floor, const std::vector<SpawnQueueItem>& stack) {
     std::vector<float> times;
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it) times.push_back(floor.battleTime - it->spawnTime);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        times.push_back(floor.battleTime - it->spawnTime);
     return times;
 }
 
@@ -51,8 +52,9 @@ TEST(FixSpawnSchedule, CountOfZeroOrOneReleasesOnceAtTheStartTime) {
 }
 
 TEST(FixSpawnSchedule, EarliestReleaseIsOnTopAndEqualTimesLeaveInScheduleOrder) {
-    const FloorData floor = FloorWith(60.0F, {SpawnFixEnemyInfo(30.0F, 1, 0, 0, false), SpawnFixEnemyInfo(5.0F, 1, 1, 1, false),
-                                              SpawnFixEnemyInfo(5.0F, 1, 2, 0, false)});
+    const FloorData floor =
+        FloorWith(60.0F, {SpawnFixEnemyInfo(30.0F, 1, 0, 0, false), SpawnFixEnemyInfo(5.0F, 1, 1, 1, false),
+                          SpawnFixEnemyInfo(5.0F, 1, 2, 0, false)});
     const auto stack = BuildFixSpawnStack(floor, kSets, 0);
     EXPECT_EQ(ReleaseTimes(floor, stack), (std::vector<float>{5.0F, 5.0F, 30.0F}));
     EXPECT_EQ(stack[2].tier, 1);
