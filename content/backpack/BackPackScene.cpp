@@ -202,7 +202,7 @@ void ConfigureGameStat(GameStat& stat, const backpack::BackPackOverlay& overlay)
     stat.moveLayerMask = LayerBit(backpack::kTileLayer) | LayerBit(backpack::kAreaLayer);
     stat.beginLayerMask = LayerBit(backpack::kWeaponLayer) | LayerBit(backpack::kAreaLayer);
     stat.endedLayerMask = LayerBit(backpack::kAreaLayer);
-    stat.freeRerollNumbers = 1;
+    stat.freeRerollNumbers = 1;  // one free reroll every visit
     stat.unlockEffectPrefab = backpack::UnlockEffectTemplate().GetComponent<EntityComponent>();
     stat.moneyEffectPrefab = backpack::MoneyEffectTemplate().GetComponent<EntityComponent>();
     stat.gamePlayUI = overlay.gamePlayUI;
