@@ -9,6 +9,7 @@
 #include "battle/BattleResourcesAccess.h"
 #include "battle/Groups.h"
 #include "battle/StageEnvironment.h"
+#include "battle/rendering/HumanRenderingSystem.h"
 #include "battle/systems/BarrelSystem.h"
 #include "battle/systems/BodyAttackSystem.h"
 #include "battle/systems/BulletSystem.h"
@@ -18,6 +19,7 @@
 #include "battle/systems/HitpointSystem.h"
 #include "battle/systems/MoveSystem.h"
 #include "battle/systems/TopDownPlayerInputSystem.h"
+#include "battle/tutorial/TutorialSystem.h"
 #include "battle/ui/AResultCanvas.h"
 #include "battle/ui/Canvases.h"
 #include "battle/ui/EndCanvases.h"
@@ -153,6 +155,7 @@ void GameMain::BuildSystems() {
     Add<TweenSystem>(all, effectSystems);
     Add<CameraSystem>(all, effectSystems);
     Add<LifeTimeSystem>(all, effectSystems);
+    Add<HumanRenderingSystem>(all, effectSystems);
     Add<MoveSystem>(all, effectSystems);
     Add<TouchSystem>(all, mainGameSystems);
     Add<PoolSystem>(all, mainGameSystems);
@@ -164,6 +167,7 @@ void GameMain::BuildSystems() {
     Add<BulletSystem>(all, mainGameSystems);
     Add<HitpointSystem>(all, mainGameSystems);
     Add<BarrelSystem>(all, mainGameSystems);
+    Add<TutorialSystem>(all, mainGameSystems);
     masterSystem = std::make_unique<MasterSystem>(gameStat, *canvases, std::move(all));
 }
 
