@@ -3,11 +3,10 @@
 // and the navigation-mesh build. Bullet's, Recast's and Detour's own
 // allocations are routed to the same counter as operator new, so
 // allocs_per_iter covers them (goal: 0 once warm).
-#include <benchmark/benchmark.h>
-
 #include <DetourAlloc.h>
 #include <LinearMath/btAlignedAllocator.h>
 #include <RecastAlloc.h>
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -35,9 +34,15 @@ void* CountedAlloc(std::size_t size) {
     kro::bench::CountAllocation();
     return std::malloc(size);
 }
-void* CountedDetourAlloc(std::size_t size, dtAllocHint /*hint*/) { return CountedAlloc(size); }
-void* CountedRecastAlloc(std::size_t size, rcAllocHint /*hint*/) { return CountedAlloc(size); }
-void CountedFree(void* memory) { std::free(memory); }
+void* CountedDetourAlloc(std::size_t size, dtAllocHint /*hint*/) {
+    return CountedAlloc(size);
+}
+void* CountedRecastAlloc(std::size_t size, rcAllocHint /*hint*/) {
+    return CountedAlloc(size);
+}
+void CountedFree(void* memory) {
+    std::free(memory);
+}
 
 constexpr int kBulletLayer = 26;
 constexpr int kCharacterLayer = 25;
@@ -56,7 +61,8 @@ public:
 
 // Deterministic spread in 0..1: a mixed hash, so that different salts give unrelated values.
 float Spread(int i, int salt) {
-    std::uint32_t h = static_cast<std::uint32_t>(i) * 0x9E3779B1U ^ static_cast<std::uint32_t>(salt) * 0x85EBCA77U;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(i) * 0x9E3779B1U ^ static_cast<std::uint32_t>(salt) * 0x85EBCA77U;
     h ^= h >> 16U;
     h *= 0x7FEB352DU;
     h ^= h >> 15U;
@@ -96,8 +102,10 @@ struct Arena {
         for (int i = 0; i < kCharacters; ++i) {
             platform::SceneObject& character = scene.CreateObject("character");
             character.SetLayer(kCharacterLayer);
-            character.GetTransform().localPosition =
-                Vec3(-18.0F + 1.8F * static_cast<float>(i % 20), 0.0F, -17.0F + 2.3F * static_cast<float>(i / 20));
+            const int column = i % 20;
+            const int row = i / 20;
+            character.GetTransform().localPosition = Vec3(-18.0F + 1.8F * static_cast<float>(column), 0.0F,
+                                                          -17.0F + 2.3F * static_cast<float>(row));
             character.AddComponent<platform::CapsuleCollider>(0.4F, 1.8F).SetCenter(Vec3(0, 0.9F, 0));
             auto& body = character.AddComponent<platform::RigidBody>();
             body.SetConstraints(platform::BodyConstraints::FreezeRotation);
@@ -107,8 +115,8 @@ struct Arena {
         for (int i = 0; i < bulletCount; ++i) {
             platform::SceneObject& bullet = scene.CreateObject("bullet");
             bullet.SetLayer(kBulletLayer);
-            bullet.GetTransform().localPosition =
-                Vec3(-kHalfArena + 2 * kHalfArena * Spread(i, 1), 1.0F, -kHalfArena + 2 * kHalfArena * Spread(i, 2));
+            bullet.GetTransform().localPosition = Vec3(-kHalfArena + 2 * kHalfArena * Spread(i, 1), 1.0F,
+                                                       -kHalfArena + 2 * kHalfArena * Spread(i, 2));
             bullet.AddComponent<platform::SphereCollider>(0.15F).SetTrigger(true);
             auto& body = bullet.AddComponent<platform::RigidBody>();
             body.SetUseGravity(false);
@@ -247,7 +255,8 @@ struct NavArena {
             platform::NavAgent& agent = *agents[i];
             const Vec3 at = agent.GetTransform().Position();
             const Vec3 to = agent.Destination();
-            if (std::hypot(at.x - to.x, at.z - to.z) < 1.0F) agent.SetDestination(Target(static_cast<int>(i), frame));
+            if (std::hypot(at.x - to.x, at.z - to.z) < 1.0F)
+                agent.SetDestination(Target(static_cast<int>(i), frame));
         }
         Navigation().OnFrame(platform::FrameClock::kHeadlessDeltaTime);
     }

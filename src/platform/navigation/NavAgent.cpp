@@ -27,23 +27,34 @@ void NavAgent::SetEnabled(bool value) {
     if (state != nullptr) world->Impl().Refresh(*state);
 }
 
-bool NavAgent::SetPositive(float& field, float value, const char* what, bool allowZero) {
+void NavAgent::SetPositive(float& field, float value, const char* what, bool allowZero) {
     if (!std::isfinite(value) || value < 0.0F || (!allowZero && value == 0.0F)) {
         Log::Error("NavAgent on '" + Object().name + "': the " + what + " must be " +
                    (allowZero ? "0 or more" : "positive") + "; it stays " + std::to_string(field));
-        return false;
+        return;
     }
     field = value;
     SettingsChanged();
-    return true;
 }
 
-void NavAgent::SetSpeed(float value) { SetPositive(speed, value, "speed", true); }
-void NavAgent::SetAcceleration(float value) { SetPositive(acceleration, value, "acceleration", true); }
-void NavAgent::SetStoppingDistance(float value) { SetPositive(stoppingDistance, value, "stopping distance", true); }
-void NavAgent::SetAngularSpeed(float value) { SetPositive(angularSpeed, value, "angular speed", true); }
-void NavAgent::SetRadius(float value) { SetPositive(radius, value, "radius", false); }
-void NavAgent::SetHeight(float value) { SetPositive(height, value, "height", false); }
+void NavAgent::SetSpeed(float value) {
+    SetPositive(speed, value, "speed", true);
+}
+void NavAgent::SetAcceleration(float value) {
+    SetPositive(acceleration, value, "acceleration", true);
+}
+void NavAgent::SetStoppingDistance(float value) {
+    SetPositive(stoppingDistance, value, "stopping distance", true);
+}
+void NavAgent::SetAngularSpeed(float value) {
+    SetPositive(angularSpeed, value, "angular speed", true);
+}
+void NavAgent::SetRadius(float value) {
+    SetPositive(radius, value, "radius", false);
+}
+void NavAgent::SetHeight(float value) {
+    SetPositive(height, value, "height", false);
+}
 
 void NavAgent::SettingsChanged() {
     if (state != nullptr) state->paramsStale = true;
@@ -53,14 +64,20 @@ bool NavAgent::SetDestination(const Vec3& target) {
     return state != nullptr && world->Impl().SetDestination(*state, target);
 }
 
-Vec3 NavAgent::Velocity() const { return state != nullptr ? world->Impl().Velocity(*state) : Vec3(0, 0, 0); }
+Vec3 NavAgent::Velocity() const {
+    return state != nullptr ? world->Impl().Velocity(*state) : Vec3(0, 0, 0);
+}
 
-bool NavAgent::IsOnNavMesh() const { return state != nullptr && world->Impl().OnMesh(*state); }
+bool NavAgent::IsOnNavMesh() const {
+    return state != nullptr && world->Impl().OnMesh(*state);
+}
 
-bool NavAgent::Warp(const Vec3& position) { return state != nullptr && world->Impl().Warp(*state, position); }
+bool NavAgent::Warp(const Vec3& position) {
+    return state != nullptr && world->Impl().Warp(*state, position);
+}
 
 void NavAgent::OnAttach(Scene& scene) {
-    NavWorld& navigation = scene.Service<NavWorld>();
+    auto& navigation = scene.Service<NavWorld>();
     navigation.Impl().AddAgent(*this, navigation);
 }
 

@@ -63,7 +63,7 @@ protected:
 
 private:
     friend class navigation_detail::NavWorldImpl;
-    bool SetPositive(float& field, float value, const char* what, bool allowZero);
+    void SetPositive(float& field, float value, const char* what, bool allowZero);
     void SettingsChanged();
 
     bool enabled = true;
@@ -74,7 +74,7 @@ private:
     float radius = 0.5F;
     float height = 2.0F;
     Vec3 destination{0, 0, 0};
-    NavWorld* world = nullptr;                       // registration; never copied
+    NavWorld* world = nullptr;  // registration; never copied
     navigation_detail::AgentState* state = nullptr;
 };
 

@@ -12,13 +12,16 @@
 namespace platform {
 namespace {
 
-bool Positive(float v) { return std::isfinite(v) && v > 0.0F; }
+bool Positive(float v) {
+    return std::isfinite(v) && v > 0.0F;
+}
 
 // The world-space box around the surface's volume.
 void VolumeBounds(const SceneObject& object, const Vec3& center, const Vec3& size, Vec3& min, Vec3& max) {
     const Mat4 world = object.GetTransform().LocalToWorldMatrix();
     for (int i = 0; i < 8; ++i) {
-        const Vec3 sign((i & 1) != 0 ? 0.5F : -0.5F, (i & 2) != 0 ? 0.5F : -0.5F, (i & 4) != 0 ? 0.5F : -0.5F);
+        const Vec3 sign((i & 1) != 0 ? 0.5F : -0.5F, (i & 2) != 0 ? 0.5F : -0.5F,
+                        (i & 4) != 0 ? 0.5F : -0.5F);
         const Vec3 corner = Vec3(world * Vec4(center + sign * size, 1.0F));
         min = i == 0 ? corner : glm::min(min, corner);
         max = i == 0 ? corner : glm::max(max, corner);
@@ -84,7 +87,7 @@ bool NavSurface::Build() {
 
 void NavSurface::Clear() {
     if (Scene* scene = Object().GetScene()) {
-        if (NavWorld* world = scene->FindService<NavWorld>()) world->Impl().Remove(*this);
+        if (auto* world = scene->FindService<NavWorld>()) world->Impl().Remove(*this);
     }
 }
 
@@ -94,10 +97,12 @@ bool NavSurface::HasMesh() const {
     return world != nullptr && world->Impl().Owns(*this);
 }
 
-Vec3 NavSurface::VolumeSize() const { return size != Vec3(0, 0, 0) ? size : builtSize; }
+Vec3 NavSurface::VolumeSize() const {
+    return size != Vec3(0, 0, 0) ? size : builtSize;
+}
 
 void NavSurface::OnDetach(Scene& scene) {
-    if (NavWorld* world = scene.FindService<NavWorld>()) world->Impl().Remove(*this);
+    if (auto* world = scene.FindService<NavWorld>()) world->Impl().Remove(*this);
 }
 
 }  // namespace platform

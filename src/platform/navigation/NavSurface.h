@@ -25,10 +25,10 @@ public:
     LayerMask walkableLayers = kAllLayers;
     float agentRadius = 0.5F;
     float agentHeight = 2.0F;
-    float agentClimb = 0.4F;      // step height an agent walks up
-    float agentSlope = 45.0F;     // steepest walkable slope, degrees
-    float cellSize = 0.2F;        // horizontal voxel size of the build
-    float cellHeight = 0.1F;      // vertical voxel size of the build
+    float agentClimb = 0.4F;   // step height an agent walks up
+    float agentSlope = 45.0F;  // steepest walkable slope, degrees
+    float cellSize = 0.2F;     // horizontal voxel size of the build
+    float cellHeight = 0.1F;   // vertical voxel size of the build
 
     bool Build();
     void Clear();

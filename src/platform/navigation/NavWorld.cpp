@@ -5,7 +5,8 @@
 
 namespace platform {
 
-NavWorld::NavWorld(Scene& scene) : SceneService(scene), impl(std::make_unique<navigation_detail::NavWorldImpl>()) {}
+NavWorld::NavWorld(Scene& scene)
+    : SceneService(scene), impl(std::make_unique<navigation_detail::NavWorldImpl>()) {}
 
 NavWorld::~NavWorld() = default;
 
@@ -14,15 +15,20 @@ NavWorld* NavWorld::Current() {
     return scene != nullptr ? &scene->Service<NavWorld>() : nullptr;
 }
 
-void NavWorld::OnFrame(float deltaTime) { impl->Update(deltaTime); }
+void NavWorld::OnFrame(float deltaTime) {
+    impl->Update(deltaTime);
+}
 
-bool NavWorld::HasMesh() const { return impl->HasMesh(); }
+bool NavWorld::HasMesh() const {
+    return impl->HasMesh();
+}
 
 NavHit NavWorld::NearestPoint(const Vec3& source, float maxDistance, int areaMask) const {
     return impl->NearestPoint(source, maxDistance, areaMask);
 }
 
-void NavWorld::CollectDebugShapes(std::vector<DebugTriangle>& triangles, std::vector<DebugLine>& outlines) const {
+void NavWorld::CollectDebugShapes(std::vector<DebugTriangle>& triangles,
+                                  std::vector<DebugLine>& outlines) const {
     impl->CollectDebugShapes(triangles, outlines);
 }
 

@@ -2,6 +2,8 @@
 // scale) around the collider's centre, aligned with its object.
 #pragma once
 
+#include <array>
+
 #include "platform/physics/Collider.h"
 
 namespace platform {
@@ -16,6 +18,8 @@ public:
 
     [[nodiscard]] Bounds GetBounds() const override;
     [[nodiscard]] ColliderShape Shape() const noexcept override { return ColliderShape::Box; }
+    // The eight corners in world space; corner i lies on the + side of axis n when bit n of i is set.
+    [[nodiscard]] std::array<Vec3, 8> WorldCorners() const;
 
 private:
     Vec3 size{1, 1, 1};

@@ -7,7 +7,9 @@
 namespace platform {
 namespace {
 
-int AxisIndex(CapsuleAxis axis) { return static_cast<int>(axis); }
+int AxisIndex(CapsuleAxis axis) {
+    return static_cast<int>(axis);
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ void CapsuleCollider::SetDirection(CapsuleAxis axis) {
     ShapeChanged();
 }
 
-void CapsuleCollider::ScaledDimensions(const Vec3& worldScale, float& scaledRadius, float& halfSegment) const {
+void CapsuleCollider::ScaledDimensions(const Vec3& worldScale, float& scaledRadius,
+                                       float& halfSegment) const {
     const Vec3 s = glm::abs(worldScale);
     const int axis = AxisIndex(direction);
     const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);

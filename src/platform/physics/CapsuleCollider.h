@@ -13,7 +13,8 @@ enum class CapsuleAxis { X = 0, Y = 1, Z = 2 };
 class CapsuleCollider : public ClonedComponent<CapsuleCollider, Collider> {
 public:
     CapsuleCollider() = default;
-    CapsuleCollider(float capsuleRadius, float capsuleHeight) : radius(capsuleRadius), height(capsuleHeight) {}
+    CapsuleCollider(float capsuleRadius, float capsuleHeight)
+        : radius(capsuleRadius), height(capsuleHeight) {}
 
     [[nodiscard]] float Radius() const noexcept { return radius; }
     void SetRadius(float value);

@@ -43,14 +43,16 @@ RigidBody* Collider::AttachedRigidBody() const {
     return nullptr;
 }
 
-void Collider::ShapeChanged() { Changed(true); }
+void Collider::ShapeChanged() {
+    Changed(true);
+}
 
-void Collider::Changed(bool shapeToo) {
+void Collider::Changed(bool shapeToo) const {
     if (link.state != nullptr) link.world->Impl().MarkDirty(*link.state, shapeToo);
 }
 
 void Collider::OnAttach(Scene& scene) {
-    PhysicsWorld& world = scene.Service<PhysicsWorld>();
+    auto& world = scene.Service<PhysicsWorld>();
     world.Impl().AddCollider(*this, world);
 }
 
@@ -58,10 +60,16 @@ void Collider::OnDetach(Scene& /*scene*/) {
     if (link.world != nullptr) link.world->Impl().RemoveCollider(*this);
 }
 
-void Collider::OnActiveChanged(bool /*activeInHierarchy*/) { Changed(false); }
+void Collider::OnActiveChanged(bool /*activeInHierarchy*/) {
+    Changed(false);
+}
 
-RigidBody* RayHit::AttachedRigidBody() const { return collider != nullptr ? collider->AttachedRigidBody() : nullptr; }
+RigidBody* RayHit::AttachedRigidBody() const {
+    return collider != nullptr ? collider->AttachedRigidBody() : nullptr;
+}
 
-SceneObject& Collision::Object() const { return collider->Object(); }
+SceneObject& Collision::Object() const {
+    return collider->Object();
+}
 
 }  // namespace platform

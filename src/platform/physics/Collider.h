@@ -53,7 +53,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class physics_detail::WorldImpl;
-    void Changed(bool shapeToo);
+    void Changed(bool shapeToo) const;
 
     bool enabled = true;
     bool trigger = false;

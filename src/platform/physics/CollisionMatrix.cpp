@@ -21,7 +21,9 @@ void CollisionMatrix::SetCollision(int a, int b, bool collide) {
     }
 }
 
-bool CollisionMatrix::Collides(int a, int b) const noexcept { return (MaskFor(a) & LayerBit(b)) != 0; }
+bool CollisionMatrix::Collides(int a, int b) const noexcept {
+    return (MaskFor(a) & LayerBit(b)) != 0;
+}
 
 LayerMask CollisionMatrix::MaskFor(int layer) const noexcept {
     return layer >= 0 && layer < kLayerCount ? rows[static_cast<size_t>(layer)] : LayerMask{0};

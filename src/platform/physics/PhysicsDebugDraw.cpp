@@ -1,4 +1,5 @@
 // Collider outlines for debug drawing.
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -40,14 +41,9 @@ void Circle(std::vector<DebugLine>& out, const Vec3& centre, const Vec3& u, cons
 }
 
 void Box(std::vector<DebugLine>& out, const BoxCollider& box, const Vec4& color) {
-    const Mat4 world = box.GetTransform().LocalToWorldMatrix();
-    Vec3 corners[8];
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 sign((i & 1) != 0 ? 0.5F : -0.5F, (i & 2) != 0 ? 0.5F : -0.5F, (i & 4) != 0 ? 0.5F : -0.5F);
-        corners[i] = Vec3(world * Vec4(box.Center() + sign * box.Size(), 1.0F));
-    }
-    for (int i = 0; i < 8; ++i) {
-        for (int bit = 1; bit < 8; bit <<= 1) {
+    const std::array<Vec3, 8> corners = box.WorldCorners();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        for (size_t bit = 1; bit < corners.size(); bit <<= 1U) {
             if ((i & bit) == 0) out.push_back(DebugLine{corners[i], corners[i | bit], color});
         }
     }
@@ -72,10 +68,10 @@ void Capsule(std::vector<DebugLine>& out, const CapsuleCollider& capsule, const 
     capsule.ScaledDimensions(transform.LossyScale(), r, half);
     const Quat rotation = transform.Rotation();
     const int axis = static_cast<int>(capsule.Direction());
-    Vec3 local[3] = {kRight, kUp, kForward};
-    const Vec3 along = rotation * local[axis];
-    const Vec3 u = rotation * local[(axis + 1) % 3];
-    const Vec3 v = rotation * local[(axis + 2) % 3];
+    const std::array<Vec3, 3> local = {kRight, kUp, kForward};
+    const Vec3 along = rotation * local[static_cast<size_t>(axis)];
+    const Vec3 u = rotation * local[static_cast<size_t>((axis + 1) % 3)];
+    const Vec3 v = rotation * local[static_cast<size_t>((axis + 2) % 3)];
     const Vec3 centre = transform.TransformPoint(capsule.Center());
     const Vec3 top = centre + along * half;
     const Vec3 bottom = centre - along * half;
@@ -98,9 +94,15 @@ void PhysicsWorld::CollectDebugLines(std::vector<DebugLine>& out) const {
         const Collider& collider = *state->collider;
         const Vec4 color = ColorOf(collider);
         switch (collider.Shape()) {
-            case ColliderShape::Box: Box(out, static_cast<const BoxCollider&>(collider), color); break;
-            case ColliderShape::Sphere: Sphere(out, static_cast<const SphereCollider&>(collider), color); break;
-            case ColliderShape::Capsule: Capsule(out, static_cast<const CapsuleCollider&>(collider), color); break;
+            case ColliderShape::Box:
+                Box(out, static_cast<const BoxCollider&>(collider), color);
+                break;
+            case ColliderShape::Sphere:
+                Sphere(out, static_cast<const SphereCollider&>(collider), color);
+                break;
+            case ColliderShape::Capsule:
+                Capsule(out, static_cast<const CapsuleCollider&>(collider), color);
+                break;
         }
     }
 }

@@ -30,15 +30,20 @@ struct QueryFilter {
     [[nodiscard]] bool MayHit(const btBroadphaseProxy* proxy) const {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         switch (static_cast<ObjectKind>(object->getUserIndex())) {
-            case ObjectKind::Collider: return Accepts(static_cast<const ColliderState*>(object->getUserPointer()));
-            case ObjectKind::Body: return true;
-            case ObjectKind::None: break;
+            case ObjectKind::Collider:
+                return Accepts(static_cast<const ColliderState*>(object->getUserPointer()));
+            case ObjectKind::Body:
+                return true;
+            case ObjectKind::None:
+                break;
         }
         return false;
     }
 };
 
-int ChildOf(const btCollisionWorld::LocalShapeInfo* info) { return info != nullptr ? info->m_triangleIndex : -1; }
+int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
+    return info != nullptr ? info->m_triangleIndex : -1;
+}
 
 class ClosestRay : public btCollisionWorld::RayResultCallback {
 public:
@@ -48,11 +53,13 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         ColliderState* state = PartFor(result.m_collisionObject, ChildOf(result.m_localShapeInfo));
-        if (!filter.Accepts(state) || result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        if (!filter.Accepts(state) || result.m_hitFraction >= m_closestHitFraction)
+            return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
-        normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                    : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? result.m_hitNormalLocal
+                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         hit = state;
         return m_closestHitFraction;
     }
@@ -76,9 +83,10 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         ColliderState* state = PartFor(result.m_collisionObject, ChildOf(result.m_localShapeInfo));
         if (!filter.Accepts(state)) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                    : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                          result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         const float distance = result.m_hitFraction * length;
         hits->push_back(RayHit{origin + direction * distance, FromBt(normal), distance, state->collider});
         m_collisionObject = result.m_collisionObject;
@@ -103,14 +111,16 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         ColliderState* state = PartFor(result.m_hitCollisionObject, ChildOf(result.m_localShapeInfo));
         if (!filter.Accepts(state)) return m_closestHitFraction;
-        const bool known = std::any_of(hits->begin(), hits->end(),
-                                       [state](const RayHit& hit) { return hit.collider == state->collider; });
+        const bool known = std::any_of(hits->begin(), hits->end(), [state](const RayHit& hit) {
+            return hit.collider == state->collider;
+        });
         if (known) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                          result.m_hitNormalLocal;
-        hits->push_back(
-            RayHit{FromBt(result.m_hitPointLocal), FromBt(normal), result.m_hitFraction * length, state->collider});
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        hits->push_back(RayHit{FromBt(result.m_hitPointLocal), FromBt(normal), result.m_hitFraction * length,
+                               state->collider});
         return m_closestHitFraction;
     }
 
@@ -128,7 +138,8 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayHit(proxy); }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int /*part0*/,
-                             int index0, const btCollisionObjectWrapper* second, int /*part1*/, int index1) override {
+                             int index0, const btCollisionObjectWrapper* second, int /*part1*/,
+                             int index1) override {
         if (point.getDistance() > 0) return 0;
         const bool firstIsProbe = first->getCollisionObject() == query;
         ColliderState* state = firstIsProbe ? PartFor(second->getCollisionObject(), index1)
@@ -146,12 +157,16 @@ private:
     std::vector<Collider*>* found;
 };
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Checks a cast's input; gives the unit direction and the usable length.
-bool PrepareCast(const char* query, const Vec3& origin, const Vec3& direction, float maxDistance, Vec3& unit) {
+bool PrepareCast(const char* query, const Vec3& origin, const Vec3& direction, float maxDistance,
+                 Vec3& unit) {
     if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance)) {
-        Log::Error(std::string("PhysicsWorld::") + query + ": origin, direction and distance must be numbers");
+        Log::Error(std::string("PhysicsWorld::") + query +
+                   ": origin, direction and distance must be numbers");
         return false;
     }
     const float length = glm::length(direction);
@@ -162,8 +177,8 @@ bool PrepareCast(const char* query, const Vec3& origin, const Vec3& direction, f
 
 // How far a cast may usefully go: up to where it leaves the bounds of everything in the world,
 // so that an endless ray keeps the precision of a short one.
-float ReachWithinWorld(physics_detail::WorldImpl& impl, const Vec3& origin, const Vec3& unit, float maxDistance,
-                       float margin) {
+float ReachWithinWorld(physics_detail::WorldImpl& impl, const Vec3& origin, const Vec3& unit,
+                       float maxDistance, float margin) {
     btVector3 low;
     btVector3 high;
     impl.Bullet().getBroadphase()->getBroadphaseAabb(low, high);
@@ -187,12 +202,13 @@ float ReachWithinWorld(physics_detail::WorldImpl& impl, const Vec3& origin, cons
 // Nearest first; insertion keeps equal distances in the order found and needs no buffer.
 void SortByDistance(std::vector<RayHit>& hits) {
     for (size_t i = 1; i < hits.size(); ++i) {
-        for (size_t j = i; j > 0 && hits[j].distance < hits[j - 1].distance; --j) std::swap(hits[j], hits[j - 1]);
+        for (size_t j = i; j > 0 && hits[j].distance < hits[j - 1].distance; --j)
+            std::swap(hits[j], hits[j - 1]);
     }
 }
 
-void CollectOverlaps(physics_detail::WorldImpl& impl, const Vec3& center, float radius, const QueryFilter& filter,
-                     std::vector<Collider*>& out) {
+void CollectOverlaps(physics_detail::WorldImpl& impl, const Vec3& center, float radius,
+                     const QueryFilter& filter, std::vector<Collider*>& out) {
     impl.QuerySphere().setUnscaledRadius(radius);
     btCollisionObject& probe = impl.QueryObject();
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
@@ -242,11 +258,13 @@ int PhysicsWorld::RayCastAll(const Vec3& origin, const Vec3& direction, std::vec
     return static_cast<int>(hits.size());
 }
 
-int PhysicsWorld::SphereCastAll(const Vec3& origin, float radius, const Vec3& direction, std::vector<RayHit>& hits,
-                                float maxDistance, LayerMask mask, QueryTriggers triggers) {
+int PhysicsWorld::SphereCastAll(const Vec3& origin, float radius, const Vec3& direction,
+                                std::vector<RayHit>& hits, float maxDistance, LayerMask mask,
+                                QueryTriggers triggers) {
     hits.clear();
     Vec3 unit;
-    if (!PrepareCast("SphereCastAll", origin, direction, maxDistance, unit) || !ValidRadius("SphereCastAll", radius)) {
+    if (!PrepareCast("SphereCastAll", origin, direction, maxDistance, unit) ||
+        !ValidRadius("SphereCastAll", radius)) {
         return 0;
     }
     impl->PrepareQueries();
@@ -270,7 +288,8 @@ int PhysicsWorld::SphereCastAll(const Vec3& origin, float radius, const Vec3& di
     return static_cast<int>(hits.size());
 }
 
-bool PhysicsWorld::LineCast(const Vec3& start, const Vec3& end, RayHit& hit, LayerMask mask, QueryTriggers triggers) {
+bool PhysicsWorld::LineCast(const Vec3& start, const Vec3& end, RayHit& hit, LayerMask mask,
+                            QueryTriggers triggers) {
     const Vec3 span = end - start;
     return RayCast(start, span, hit, glm::length(span), mask, triggers);
 }

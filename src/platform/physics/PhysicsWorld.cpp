@@ -20,13 +20,21 @@ CollisionMatrix& PhysicsWorld::DefaultLayers() {
     return matrix;
 }
 
-void PhysicsWorld::OnFixedStep(float fixedDeltaTime) { impl->Step(fixedDeltaTime); }
+void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
+    impl->Step(fixedDeltaTime);
+}
 
-Vec3 PhysicsWorld::Gravity() const { return impl->Gravity(); }
+Vec3 PhysicsWorld::Gravity() const {
+    return impl->Gravity();
+}
 
-void PhysicsWorld::SetGravity(const Vec3& gravity) { impl->SetGravity(gravity); }
+void PhysicsWorld::SetGravity(const Vec3& gravity) {
+    impl->SetGravity(gravity);
+}
 
-const CollisionMatrix& PhysicsWorld::Layers() const { return impl->Layers(); }
+const CollisionMatrix& PhysicsWorld::Layers() const {
+    return impl->Layers();
+}
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     CollisionMatrix matrix = impl->Layers();
@@ -34,10 +42,16 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     impl->SetLayers(matrix);
 }
 
-void PhysicsWorld::SetLayers(const CollisionMatrix& matrix) { impl->SetLayers(matrix); }
+void PhysicsWorld::SetLayers(const CollisionMatrix& matrix) {
+    impl->SetLayers(matrix);
+}
 
-int PhysicsWorld::StepCount() const noexcept { return impl->StepCount(); }
+int PhysicsWorld::StepCount() const noexcept {
+    return impl->StepCount();
+}
 
-void PhysicsWorld::SyncTransforms() { impl->SyncTransforms(); }
+void PhysicsWorld::SyncTransforms() {
+    impl->SyncTransforms();
+}
 
 }  // namespace platform

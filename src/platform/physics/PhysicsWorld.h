@@ -67,8 +67,8 @@ public:
     bool LineCast(const Vec3& start, const Vec3& end, RayHit& hit, LayerMask mask = kAllLayers,
                   QueryTriggers triggers = QueryTriggers::Collide);
     // Every collider overlapping the sphere; replaces the contents of out, returns the count.
-    int OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out, LayerMask mask = kAllLayers,
-                      QueryTriggers triggers = QueryTriggers::Collide);
+    int OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out,
+                      LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
 
     // Takes the current transforms of every collider and body into the world now.
     void SyncTransforms();

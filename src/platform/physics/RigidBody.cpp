@@ -11,7 +11,9 @@
 namespace platform {
 namespace {
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool Refused(const RigidBody& body, const char* what, bool ok) {
     if (ok) return false;
@@ -36,13 +38,13 @@ Vec3 RigidBody::AngularFactor() const {
 void RigidBody::SetVelocity(const Vec3& value) {
     if (Refused(*this, "a velocity must be finite", Finite(value))) return;
     velocity = value * LinearFactor();
-    if (link.state != nullptr) link.world->Impl().SetVelocities(*link.state);
+    if (link.state != nullptr) physics_detail::WorldImpl::SetVelocities(*link.state);
 }
 
 void RigidBody::SetAngularVelocity(const Vec3& value) {
     if (Refused(*this, "an angular velocity must be finite", Finite(value))) return;
     angularVelocity = value * AngularFactor();
-    if (link.state != nullptr) link.world->Impl().SetVelocities(*link.state);
+    if (link.state != nullptr) physics_detail::WorldImpl::SetVelocities(*link.state);
 }
 
 void RigidBody::SetKinematic(bool value) {
@@ -81,19 +83,27 @@ void RigidBody::SetConstraints(BodyConstraints value) {
     angularVelocity *= AngularFactor();
     if (link.state != nullptr) {
         link.world->Impl().ApplySettings(*link.state);
-        link.world->Impl().SetVelocities(*link.state);
+        physics_detail::WorldImpl::SetVelocities(*link.state);
     }
 }
 
 void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
     if (Refused(*this, "a force must be finite", Finite(force)) || kinematic) return;
     switch (mode) {
-        case ForceMode::Force: pendingForce += force; return;
-        case ForceMode::Acceleration: pendingForce += force * mass; return;
-        case ForceMode::Impulse: velocity += force / mass * LinearFactor(); break;
-        case ForceMode::VelocityChange: velocity += force * LinearFactor(); break;
+        case ForceMode::Force:
+            pendingForce += force;
+            return;
+        case ForceMode::Acceleration:
+            pendingForce += force * mass;
+            return;
+        case ForceMode::Impulse:
+            velocity += force / mass * LinearFactor();
+            break;
+        case ForceMode::VelocityChange:
+            velocity += force * LinearFactor();
+            break;
     }
-    if (link.state != nullptr) link.world->Impl().SetVelocities(*link.state);
+    if (link.state != nullptr) physics_detail::WorldImpl::SetVelocities(*link.state);
 }
 
 void RigidBody::AddTorque(const Vec3& torque, ForceMode mode) {
@@ -101,24 +111,31 @@ void RigidBody::AddTorque(const Vec3& torque, ForceMode mode) {
     const physics_detail::BodyState* state = link.state;
     const bool simulated = state != nullptr && state->inWorld;
     switch (mode) {
-        case ForceMode::Force: pendingTorque += torque; return;
-        case ForceMode::Acceleration: pendingTorque += torque * mass; return;
+        case ForceMode::Force:
+            pendingTorque += torque;
+            return;
+        case ForceMode::Acceleration:
+            pendingTorque += torque * mass;
+            return;
         case ForceMode::Impulse:
             if (simulated) {
                 // The body's own inertia decides how fast the impulse turns it.
-                const btVector3 change = state->rigid->getInvInertiaTensorWorld() * physics_detail::ToBt(torque);
+                const btVector3 change =
+                    state->rigid->getInvInertiaTensorWorld() * physics_detail::ToBt(torque);
                 angularVelocity += physics_detail::FromBt(change) * AngularFactor();
             } else {
                 angularVelocity += torque / mass * AngularFactor();
             }
             break;
-        case ForceMode::VelocityChange: angularVelocity += torque * AngularFactor(); break;
+        case ForceMode::VelocityChange:
+            angularVelocity += torque * AngularFactor();
+            break;
     }
-    if (link.state != nullptr) link.world->Impl().SetVelocities(*link.state);
+    if (link.state != nullptr) physics_detail::WorldImpl::SetVelocities(*link.state);
 }
 
 void RigidBody::OnAttach(Scene& scene) {
-    PhysicsWorld& world = scene.Service<PhysicsWorld>();
+    auto& world = scene.Service<PhysicsWorld>();
     world.Impl().AddBody(*this, world);
 }
 

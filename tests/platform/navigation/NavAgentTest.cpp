@@ -10,27 +10,22 @@ namespace {
 
 using platform::NavAgent;
 
-float Planar(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float Planar(const Vec3& a, const Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 TEST_F(NavTest, AgentWalksAroundTheWallToItsDestinationInTime) {
     ASSERT_TRUE(surface.Build());
     NavAgent& agent = Agent(Vec3(-4, 0, 0));
     ASSERT_TRUE(agent.IsOnNavMesh());
-    ASSERT_TRUE(agent.SetDestination(Vec3(4, 0, 0)));
+    const Vec3 goal(4, 0, 0);
+    ASSERT_TRUE(agent.SetDestination(goal));
     EXPECT_NEAR(agent.Destination().x, 4.0F, 1e-3F);
     // Around the wall's end: about 2 * sqrt(4^2 + 5.5^2) = 13.6 units at 3.5 per second.
-    float seconds = 0;
-    bool crossedWall = false;
-    const Vec3 goal(4, 0, 0);
-    while (seconds < 8.0F && Planar(agent.GetTransform().Position(), goal) > 0.2F) {
-        Seconds(0.1F);
-        seconds += 0.1F;
-        const Vec3 at = agent.GetTransform().Position();
-        crossedWall = crossedWall || (std::abs(at.x) < 0.5F && std::abs(at.z) < 5.0F);
-    }
-    EXPECT_LT(seconds, 6.0F);
+    const Walk walk = WalkTo(agent, goal, 8.0F);
+    EXPECT_LT(walk.seconds, 6.0F);
     EXPECT_LE(Planar(agent.GetTransform().Position(), goal), 0.2F);
-    EXPECT_FALSE(crossedWall);
+    EXPECT_FALSE(walk.enteredWall);
 }
 
 TEST_F(NavTest, DisabledAgentStopsAndForgetsItsPath) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
 #include "platform/navigation/NavAgent.h"
@@ -35,6 +37,23 @@ protected:
         platform::SceneObject& object = engine.Current().CreateObject(name);
         object.GetTransform().localPosition = where;
         return object.AddComponent<platform::NavAgent>();
+    }
+
+    struct Walk {
+        float seconds = 0;
+        bool enteredWall = false;
+    };
+    // Runs tenths of a second until the agent stands within 0.2 of goal or limit seconds have
+    // passed, noting whether it ever stood inside the wall.
+    Walk WalkTo(const platform::NavAgent& agent, const Vec3& goal, float limit) {
+        Walk walk;
+        for (;;) {
+            const Vec3 at = agent.GetTransform().Position();
+            walk.enteredWall = walk.enteredWall || (std::abs(at.x) < 0.5F && std::abs(at.z) < 5.0F);
+            if (walk.seconds >= limit || std::hypot(at.x - goal.x, at.z - goal.z) <= 0.2F) return walk;
+            Seconds(0.1F);
+            walk.seconds += 0.1F;
+        }
     }
 
     void Seconds(float seconds) {

@@ -106,7 +106,8 @@ TEST_F(PhysicsTest, FallingBodyLandsOnBoxOnceNearTheFreeFallTime) {
     ASSERT_EQ(ballHears.collisions, std::vector<std::string>{"ground"});
     EXPECT_EQ(groundHears.collisions, std::vector<std::string>{"ball"});
     const float expected = std::sqrt(2.0F * (startHeight - 0.5F) / 9.81F);
-    const float landed = static_cast<float>(ballHears.stepOfFirstCollision) * platform::FrameClock::kFixedDeltaTime;
+    const float landed =
+        static_cast<float>(ballHears.stepOfFirstCollision) * platform::FrameClock::kFixedDeltaTime;
     EXPECT_NEAR(landed, expected, 0.05F);
     EXPECT_NEAR(ball.GetTransform().Position().y, 0.5F, 0.05F);
     EXPECT_NEAR(ballHears.lastCollision.normal.y, 1.0F, 1e-3F);
@@ -200,9 +201,12 @@ TEST_F(PhysicsTest, LayerMatrixDecidesAndChangedLayerCountsFromTheNextStep) {
 
 TEST_F(PhysicsTest, ListenerThatDisablesItsColliderStillLetsOtherPairsReport) {
     // A bullet with two triggers (hit and attack), one of which its own listener switches off.
-    class Disabler : public platform::ClonedComponent<Disabler, platform::Behaviour>, public platform::ContactListener {
+    class Disabler : public platform::ClonedComponent<Disabler, platform::Behaviour>,
+                     public platform::ContactListener {
     public:
-        void OnTriggerEnter(platform::Collider& /*other*/) override { Object().GetComponent<SphereCollider>()->SetEnabled(false); }
+        void OnTriggerEnter(platform::Collider& /*other*/) override {
+            Object().GetComponent<SphereCollider>()->SetEnabled(false);
+        }
     };
     SceneObject& target = Place("target", Vec3(0, 0, 0));
     target.AddComponent<BoxCollider>(Vec3(1, 1, 1));

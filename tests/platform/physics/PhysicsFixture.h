@@ -25,7 +25,7 @@ using platform::Vec3;
 class ContactRecorder : public platform::ClonedComponent<ContactRecorder, platform::Behaviour>,
                         public platform::ContactListener {
 public:
-    std::vector<std::string> triggers;    // names of the other colliders' objects
+    std::vector<std::string> triggers;  // names of the other colliders' objects
     std::vector<std::string> collisions;
     platform::Collision lastCollision;
     int stepOfFirstCollision = -1;
@@ -34,7 +34,8 @@ public:
     void OnCollisionEnter(const platform::Collision& collision) override {
         collisions.push_back(collision.collider->Object().name);
         lastCollision = collision;
-        if (stepOfFirstCollision < 0) stepOfFirstCollision = Object().GetScene()->Service<platform::PhysicsWorld>().StepCount();
+        if (stepOfFirstCollision < 0)
+            stepOfFirstCollision = Object().GetScene()->Service<platform::PhysicsWorld>().StepCount();
     }
 };
 
@@ -51,7 +52,8 @@ protected:
         object.SetLayer(layer);
         return object;
     }
-    platform::BoxCollider& StaticBox(const std::string& name, const Vec3& position, const Vec3& size, int layer = 0) {
+    platform::BoxCollider& StaticBox(const std::string& name, const Vec3& position, const Vec3& size,
+                                     int layer = 0) {
         return Place(name, position, layer).AddComponent<platform::BoxCollider>(size);
     }
     // A ground box whose top face lies at y = 0.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "PhysicsFixture.h"
 #include "platform/core/Log.h"
 
@@ -91,13 +93,13 @@ TEST_F(PhysicsTest, SphereSweepReturnsEveryHitAlongThePathWithItsDistance) {
 
     std::vector<RayHit> hits;
     ASSERT_EQ(World().SphereCastAll(Vec3(0, 0, 0), 0.5F, Vec3(1, 0, 0), hits, 20.0F), 4);
-    const char* names[] = {"start", "box", "sphere", "capsule"};
     // Gaps: overlapping at the start; box face 4.5 minus the radius; sphere 10 - 1 - 0.5;
     // capsule 0.8 to the side, touched when the centres are 1 apart: 15 - sqrt(1 - 0.64).
-    const float distances[] = {0.0F, 4.0F, 8.5F, 14.4F};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(hits[i].collider->Object().name, names[i]);
-        EXPECT_NEAR(hits[i].distance, distances[i], 0.01F) << names[i];
+    const std::array<std::pair<const char*, float>, 4> expected = {
+        {{"start", 0.0F}, {"box", 4.0F}, {"sphere", 8.5F}, {"capsule", 14.4F}}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(hits[i].collider->Object().name, expected[i].first);
+        EXPECT_NEAR(hits[i].distance, expected[i].second, 0.01F) << expected[i].first;
     }
     EXPECT_NEAR(hits[1].normal.x, -1.0F, 1e-2F);
     EXPECT_NEAR(hits[1].point.x, 4.5F, 1e-2F);
@@ -111,7 +113,8 @@ TEST_F(PhysicsTest, OverlapSphereHonoursMaskAndTriggerChoice) {
     EXPECT_EQ(World().OverlapSphere(Vec3(0, 0, 0), 1.0F, found), 2);
     EXPECT_EQ(World().OverlapSphere(Vec3(0, 0, 0), 1.0F, found, LayerBit(4)), 1);
     EXPECT_EQ(found[0]->Object().name, "inside");
-    EXPECT_EQ(World().OverlapSphere(Vec3(0, 0, 0), 1.0F, found, platform::kAllLayers, QueryTriggers::Ignore), 1);
+    EXPECT_EQ(World().OverlapSphere(Vec3(0, 0, 0), 1.0F, found, platform::kAllLayers, QueryTriggers::Ignore),
+              1);
 }
 
 TEST_F(PhysicsTest, RayHitsTheChildColliderOfACompoundBody) {

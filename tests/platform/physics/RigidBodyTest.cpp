@@ -35,17 +35,18 @@ TEST_P(ImpulseResponse, GivesVelocityForTheBodysMass) {
     EXPECT_NEAR(body.Velocity().x, c.expectedSpeed, 1e-4F);
     Steps(1);
     EXPECT_NEAR(body.Velocity().x, c.expectedSpeed, 1e-4F);
-    EXPECT_NEAR(object.GetTransform().Position().x, c.expectedSpeed * platform::FrameClock::kFixedDeltaTime, 1e-4F);
+    EXPECT_NEAR(object.GetTransform().Position().x, c.expectedSpeed * platform::FrameClock::kFixedDeltaTime,
+                1e-4F);
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, ImpulseResponse,
-                         ::testing::Values(ImpulseCase{"UnitMass", 1.0F, ForceMode::Impulse, true, 4.0F},
-                                           ImpulseCase{"HeavyBody", 2.0F, ForceMode::Impulse, true, 2.0F},
-                                           ImpulseCase{"LightBody", 0.5F, ForceMode::Impulse, true, 8.0F},
-                                           ImpulseCase{"HeavyTriggerOnlyBody", 2.0F, ForceMode::Impulse, false, 2.0F},
-                                           ImpulseCase{"VelocityChangeIgnoresMass", 4.0F, ForceMode::VelocityChange,
-                                                       true, 4.0F}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ImpulseResponse,
+    ::testing::Values(ImpulseCase{"UnitMass", 1.0F, ForceMode::Impulse, true, 4.0F},
+                      ImpulseCase{"HeavyBody", 2.0F, ForceMode::Impulse, true, 2.0F},
+                      ImpulseCase{"LightBody", 0.5F, ForceMode::Impulse, true, 8.0F},
+                      ImpulseCase{"HeavyTriggerOnlyBody", 2.0F, ForceMode::Impulse, false, 2.0F},
+                      ImpulseCase{"VelocityChangeIgnoresMass", 4.0F, ForceMode::VelocityChange, true, 4.0F}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, GravityConstraintsAndDragShapeTheMotion) {
     SceneObject& falling = Place("falling", Vec3(0, 10, 0));
@@ -125,7 +126,9 @@ std::vector<Vec3> RunPile() {
     std::vector<SceneObject*> boxes;
     for (int i = 0; i < 6; ++i) {
         SceneObject& box = scene.CreateObject("box");
-        box.GetTransform().localPosition = Vec3(0.3F * static_cast<float>(i % 2), 1.0F + 1.1F * static_cast<float>(i), 0.1F * static_cast<float>(i));
+        box.GetTransform().localPosition =
+            Vec3(0.3F * static_cast<float>(i % 2), 1.0F + 1.1F * static_cast<float>(i),
+                 0.1F * static_cast<float>(i));
         box.AddComponent<platform::BoxCollider>(Vec3(1, 1, 1));
         box.AddComponent<RigidBody>();
         boxes.push_back(&box);
@@ -176,7 +179,8 @@ TEST_P(BadColliderSize, IsLeftOutWithALogLineUntilFixed) {
 INSTANTIATE_TEST_SUITE_P(
     Physics, BadColliderSize,
     ::testing::Values(
-        BadSizeCase{"ZeroBox", "BoxCollider", [](SceneObject& o) { o.AddComponent<platform::BoxCollider>(Vec3(0, 1, 1)); }},
+        BadSizeCase{"ZeroBox", "BoxCollider",
+                    [](SceneObject& o) { o.AddComponent<platform::BoxCollider>(Vec3(0, 1, 1)); }},
         BadSizeCase{"NegativeSphere", "SphereCollider",
                     [](SceneObject& o) { o.AddComponent<platform::SphereCollider>(-1.0F); }},
         BadSizeCase{"FlatCapsule", "CapsuleCollider",

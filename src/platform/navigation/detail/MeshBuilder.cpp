@@ -15,12 +15,12 @@ namespace {
 
 // Recast tuning that holds for every floor: region sizes in cells, contour smoothing.
 constexpr int kMaxVertsPerPoly = 6;
-constexpr float kMaxEdgeLength = 12.0F;            // world units
-constexpr float kMaxSimplificationError = 1.3F;    // cells
+constexpr float kMaxEdgeLength = 12.0F;          // world units
+constexpr float kMaxSimplificationError = 1.3F;  // cells
 constexpr int kMinRegionCells = 8 * 8;
 constexpr int kMergeRegionCells = 20 * 20;
-constexpr float kDetailSampleDistance = 6.0F;      // cells
-constexpr float kDetailSampleError = 1.0F;         // cell heights
+constexpr float kDetailSampleDistance = 6.0F;  // cells
+constexpr float kDetailSampleError = 1.0F;     // cell heights
 
 struct FreeHeightfield {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -62,7 +62,9 @@ std::vector<unsigned char> AreasOf(const NavGeometry& geometry, float slopeDegre
 
 }  // namespace
 
-MeshData::~MeshData() { dtFree(data); }
+MeshData::~MeshData() {
+    dtFree(data);
+}
 
 void MeshData::Reset(unsigned char* newData, int newSize) {
     dtFree(data);
@@ -77,7 +79,8 @@ unsigned char* MeshData::Release() {
     return released;
 }
 
-bool BuildMeshData(const NavGeometry& geometry, const MeshSettings& settings, MeshData& out, std::string& error) {
+bool BuildMeshData(const NavGeometry& geometry, const MeshSettings& settings, MeshData& out,
+                   std::string& error) {
     rcConfig config{};
     config.cs = settings.cellSize;
     config.ch = settings.cellHeight;
@@ -98,14 +101,15 @@ bool BuildMeshData(const NavGeometry& geometry, const MeshSettings& settings, Me
 
     QuietContext context;
     std::unique_ptr<rcHeightfield, FreeHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
-                                       config.cs, config.ch)) {
+    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
+                                       config.bmax, config.cs, config.ch)) {
         error = "the build volume is too large for the cell size";
         return false;
     }
     const std::vector<unsigned char> areas = AreasOf(geometry, settings.agentSlope);
-    if (!rcRasterizeTriangles(&context, geometry.vertices.data(), geometry.VertexCount(), geometry.triangles.data(),
-                              areas.data(), geometry.TriangleCount(), *solid, config.walkableClimb)) {
+    if (!rcRasterizeTriangles(&context, geometry.vertices.data(), geometry.VertexCount(),
+                              geometry.triangles.data(), areas.data(), geometry.TriangleCount(), *solid,
+                              config.walkableClimb)) {
         error = "the collider geometry could not be rasterized";
         return false;
     }
@@ -114,8 +118,10 @@ bool BuildMeshData(const NavGeometry& geometry, const MeshSettings& settings, Me
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, FreeCompact> compact(rcAllocCompactHeightfield());
-    if (!compact || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) ||
-        !rcErodeWalkableArea(&context, config.walkableRadius, *compact) || !rcBuildDistanceField(&context, *compact) ||
+    if (!compact ||
+        !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) ||
+        !rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
+        !rcBuildDistanceField(&context, *compact) ||
         !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
         error = "the walkable area could not be divided into regions";
         return false;
@@ -127,8 +133,8 @@ bool BuildMeshData(const NavGeometry& geometry, const MeshSettings& settings, Me
     if (!contours || !polys || !detail ||
         !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours) ||
         !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polys) ||
-        !rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist, config.detailSampleMaxError,
-                               *detail)) {
+        !rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist,
+                               config.detailSampleMaxError, *detail)) {
         error = "the walkable area could not be turned into polygons";
         return false;
     }

@@ -39,6 +39,7 @@ private:
 };
 
 // false with the reason in error when no walkable mesh comes out.
-bool BuildMeshData(const NavGeometry& geometry, const MeshSettings& settings, MeshData& out, std::string& error);
+bool BuildMeshData(const NavGeometry& geometry, const MeshSettings& settings, MeshData& out,
+                   std::string& error);
 
 }  // namespace platform::navigation_detail

@@ -1,6 +1,7 @@
 #include "platform/navigation/detail/NavGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -16,16 +17,11 @@ constexpr int kRingSegments = 12;
 constexpr int kCapRings = 3;
 
 void AddBox(const BoxCollider& box, bool canWalk, NavGeometry& out) {
-    const Mat4 world = box.GetTransform().LocalToWorldMatrix();
-    Vec3 corner[8];
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 sign((i & 1) != 0 ? 0.5F : -0.5F, (i & 2) != 0 ? 0.5F : -0.5F, (i & 4) != 0 ? 0.5F : -0.5F);
-        corner[i] = Vec3(world * Vec4(box.Center() + sign * box.Size(), 1.0F));
-    }
-    const Vec3 inside = Vec3(world * Vec4(box.Center(), 1.0F));
+    const std::array<Vec3, 8> corner = box.WorldCorners();
+    const Vec3 inside = box.GetTransform().TransformPoint(box.Center());
     // Faces as corner indices: -x, +x, -y, +y, -z, +z.
-    static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
-                                         {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+    static constexpr std::array<std::array<size_t, 4>, 6> kFaces = {
+        {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}}};
     for (const auto& face : kFaces) {
         out.AddTriangle(corner[face[0]], corner[face[1]], corner[face[2]], inside, canWalk);
         out.AddTriangle(corner[face[0]], corner[face[2]], corner[face[3]], inside, canWalk);
@@ -73,8 +69,8 @@ void AddCapsule(const CapsuleCollider& capsule, bool canWalk, NavGeometry& out) 
     float half = 0;
     capsule.ScaledDimensions(transform.LossyScale(), r, half);
     const Quat rotation = transform.Rotation();
-    const Vec3 axes[3] = {rotation * kRight, rotation * kUp, rotation * kForward};
-    const int axis = static_cast<int>(capsule.Direction());
+    const std::array<Vec3, 3> axes = {rotation * kRight, rotation * kUp, rotation * kForward};
+    const auto axis = static_cast<size_t>(capsule.Direction());
     const Vec3 along = axes[axis];
     const Vec3 centre = transform.TransformPoint(capsule.Center());
     const float length = 2.0F * (half + r);
@@ -89,7 +85,8 @@ void AddCapsule(const CapsuleCollider& capsule, bool canWalk, NavGeometry& out) 
         rings.emplace_back((r + 2.0F * half + std::sin(angle) * r) / length, std::cos(angle) * r);
     }
     const Vec3 bottom = centre - along * (half + r);
-    AddRevolved(bottom, bottom + along * length, axes[(axis + 1) % 3], axes[(axis + 2) % 3], rings, canWalk, out);
+    AddRevolved(bottom, bottom + along * length, axes[(axis + 1) % 3], axes[(axis + 2) % 3], rings, canWalk,
+                out);
 }
 
 }  // namespace
@@ -98,7 +95,7 @@ void NavGeometry::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const
     const Vec3 normal = glm::cross(b - a, c - a);
     if (glm::dot(normal, normal) <= 1e-12F) return;
     const bool outward = glm::dot(normal, (a + b + c) / 3.0F - inside) >= 0.0F;
-    const Vec3 corners[3] = {a, outward ? b : c, outward ? c : b};
+    const std::array<Vec3, 3> corners = {a, outward ? b : c, outward ? c : b};
     const int first = VertexCount();
     for (const Vec3& p : corners) {
         if (vertices.empty()) {
@@ -120,9 +117,15 @@ void CollectGeometry(const SceneObject& root, LayerMask walkableLayers, NavGeome
         if (!collider->IsEnabled() || collider->IsTrigger()) continue;
         const bool canWalk = (walkableLayers & LayerBit(collider->Object().Layer())) != 0;
         switch (collider->Shape()) {
-            case ColliderShape::Box: AddBox(static_cast<const BoxCollider&>(*collider), canWalk, out); break;
-            case ColliderShape::Sphere: AddSphere(static_cast<const SphereCollider&>(*collider), canWalk, out); break;
-            case ColliderShape::Capsule: AddCapsule(static_cast<const CapsuleCollider&>(*collider), canWalk, out); break;
+            case ColliderShape::Box:
+                AddBox(static_cast<const BoxCollider&>(*collider), canWalk, out);
+                break;
+            case ColliderShape::Sphere:
+                AddSphere(static_cast<const SphereCollider&>(*collider), canWalk, out);
+                break;
+            case ColliderShape::Capsule:
+                AddCapsule(static_cast<const CapsuleCollider&>(*collider), canWalk, out);
+                break;
         }
     }
 }

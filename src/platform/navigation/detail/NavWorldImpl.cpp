@@ -24,15 +24,27 @@ constexpr float kTurningSpeed = 0.1F;      // below this an agent keeps its faci
 // The crowd sizes its neighbour grid from the largest agent radius: cells a few times an
 // agent's reach keep each neighbour search to a handful of cells.
 constexpr float kCrowdRadiusFactor = 1.5F;
-constexpr float kNeighbourReach = 3.0F;    // in agent radii
+constexpr float kNeighbourReach = 3.0F;  // in agent radii
 const Vec4 kWalkableColor{0.1F, 0.7F, 0.3F, 0.45F};
 const Vec4 kEdgeColor{0.05F, 0.35F, 0.15F, 1.0F};
 const Vec4 kBorderColor{0.9F, 0.2F, 0.1F, 1.0F};
 
-const float* Ptr(const Vec3& v) { return &v.x; }
-float* Ptr(Vec3& v) { return &v.x; }
-Vec3 FromArray(const float* p) { return {p[0], p[1], p[2]}; }
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+const float* Ptr(const Vec3& v) {
+    return &v.x;
+}
+float* Ptr(Vec3& v) {
+    return &v.x;
+}
+Vec3 FromArray(const float* p) {
+    return {p[0], p[1], p[2]};
+}
+// Vertex index of a Detour array of x, y, z triples.
+Vec3 VertexAt(const float* vertices, size_t index) {
+    return FromArray(vertices + index * 3);
+}
+bool Finite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Keeps, among the polygons a box query touches, the one whose closest point is nearest.
 class NearestPolygon : public dtPolyQuery {
@@ -42,7 +54,8 @@ public:
     void process(const dtMeshTile* /*tile*/, dtPoly** /*polys*/, dtPolyRef* refs, int count) override {
         for (int i = 0; i < count; ++i) {
             Vec3 closest;
-            if (dtStatusFailed(query->closestPointOnPoly(refs[i], Ptr(point), Ptr(closest), nullptr))) continue;
+            if (dtStatusFailed(query->closestPointOnPoly(refs[i], Ptr(point), Ptr(closest), nullptr)))
+                continue;
             const float distance2 = dtVdistSqr(Ptr(closest), Ptr(point));
             if (distance2 < bestDistance2) {
                 bestDistance2 = distance2;
@@ -64,8 +77,8 @@ private:
 Vec3 PolygonNormal(const dtMeshTile& tile, const dtPoly& poly) {
     Vec3 normal(0, 0, 0);
     for (int i = 0; i < poly.vertCount; ++i) {
-        const Vec3 a = FromArray(&tile.verts[poly.verts[i] * 3]);
-        const Vec3 b = FromArray(&tile.verts[poly.verts[(i + 1) % poly.vertCount] * 3]);
+        const Vec3 a = VertexAt(tile.verts, poly.verts[i]);
+        const Vec3 b = VertexAt(tile.verts, poly.verts[(i + 1) % poly.vertCount]);
         normal += Vec3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
     }
     if (normal.y < 0) normal = -normal;
@@ -99,7 +112,8 @@ bool NavWorldImpl::Install(const NavSurface& surface, MeshData& data, float agen
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> newQuery(dtAllocNavMeshQuery());
     std::unique_ptr<dtCrowd, CrowdDeleter> newCrowd(dtAllocCrowd());
     if (!newQuery || dtStatusFailed(newQuery->init(newMesh.get(), kQueryNodes)) || !newCrowd ||
-        !newCrowd->init(NavWorld::kMaxAgents, std::max(agentRadius * kCrowdRadiusFactor, 0.25F), newMesh.get())) {
+        !newCrowd->init(NavWorld::kMaxAgents, std::max(agentRadius * kCrowdRadiusFactor, 0.25F),
+                        newMesh.get())) {
         return false;
     }
     // A cheap avoidance setting: crowds of hundreds stay affordable.
@@ -154,7 +168,8 @@ NavHit NavWorldImpl::NearestPoint(const Vec3& source, float maxDistance, int are
                 const dtMeshTile* tile = nullptr;
                 const dtPoly* poly = nullptr;
                 mesh->getTileAndPolyByRef(nearest.best, &tile, &poly);
-                return NavHit{true, nearest.bestPoint, PolygonNormal(*tile, *poly), distance, poly->getArea()};
+                return NavHit{true, nearest.bestPoint, PolygonNormal(*tile, *poly), distance,
+                              poly->getArea()};
             }
         }
         if (reach >= maxDistance) return {};
@@ -180,7 +195,7 @@ void NavWorldImpl::RemoveAgent(NavAgent& agent) {
     std::erase_if(agents, [state](const auto& s) { return s.get() == state; });
 }
 
-bool NavWorldImpl::Wants(const AgentState& state) const {
+bool NavWorldImpl::Wants(const AgentState& state) {
     return state.agent->IsEnabled() && state.agent->Object().ActiveInHierarchy();
 }
 
@@ -190,7 +205,7 @@ void NavWorldImpl::Refresh(AgentState& state) {
     if (!wants && state.index >= 0) Leave(state);
 }
 
-dtCrowdAgentParams NavWorldImpl::ParamsOf(AgentState& state) const {
+dtCrowdAgentParams NavWorldImpl::ParamsOf(AgentState& state) {
     const NavAgent& agent = *state.agent;
     dtCrowdAgentParams params{};
     params.radius = agent.Radius();
@@ -216,7 +231,8 @@ void NavWorldImpl::Join(AgentState& state) {
     if (index < 0) {
         if (!state.refusedLogged) {
             Log::Error("NavAgent on '" + state.agent->Object().name + "': the crowd already holds " +
-                       std::to_string(NavWorld::kMaxAgents) + " agents; this one stays off the navigation mesh");
+                       std::to_string(NavWorld::kMaxAgents) +
+                       " agents; this one stays off the navigation mesh");
         }
         state.refusedLogged = true;
         return;
@@ -240,7 +256,8 @@ void NavWorldImpl::Leave(AgentState& state) {
 bool NavWorldImpl::FindNearest(const Vec3& near, const Vec3& halfExtents, dtPolyRef& ref, Vec3& point) const {
     ref = 0;
     if (!query || !Finite(near)) return false;
-    return dtStatusSucceed(query->findNearestPoly(Ptr(near), Ptr(halfExtents), &everywhere, &ref, Ptr(point))) &&
+    return dtStatusSucceed(
+               query->findNearestPoly(Ptr(near), Ptr(halfExtents), &everywhere, &ref, Ptr(point))) &&
            ref != 0;
 }
 
@@ -324,7 +341,8 @@ void NavWorldImpl::WriteBack(AgentState& state, float dt) {
     transform.SetPosition(position);
     state.written = position;
     const Vec3 velocity = FromArray(agent->vel);
-    if (!state.agent->updateRotation || velocity.x * velocity.x + velocity.z * velocity.z < kTurningSpeed * kTurningSpeed) {
+    if (!state.agent->updateRotation ||
+        velocity.x * velocity.x + velocity.z * velocity.z < kTurningSpeed * kTurningSpeed) {
         return;
     }
     const Vec3 forward = transform.Forward();
@@ -373,7 +391,8 @@ void NavWorldImpl::Update(float dt) {
     }
 }
 
-void NavWorldImpl::CollectDebugShapes(std::vector<DebugTriangle>& triangles, std::vector<DebugLine>& outlines) const {
+void NavWorldImpl::CollectDebugShapes(std::vector<DebugTriangle>& triangles,
+                                      std::vector<DebugLine>& outlines) const {
     if (!mesh) return;
     const dtNavMesh& navMesh = *mesh;
     for (int t = 0; t < navMesh.getMaxTiles(); ++t) {
@@ -384,16 +403,18 @@ void NavWorldImpl::CollectDebugShapes(std::vector<DebugTriangle>& triangles, std
             if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
             const dtPolyDetail& detail = tile->detailMeshes[p];
             auto vertex = [&](unsigned char index) {
-                if (index < poly.vertCount) return FromArray(&tile->verts[poly.verts[index] * 3]);
-                return FromArray(&tile->detailVerts[(detail.vertBase + index - poly.vertCount) * 3]);
+                if (index < poly.vertCount) return VertexAt(tile->verts, poly.verts[index]);
+                return VertexAt(tile->detailVerts,
+                                static_cast<size_t>(detail.vertBase) + index - poly.vertCount);
             };
             for (int i = 0; i < detail.triCount; ++i) {
-                const unsigned char* tri = &tile->detailTris[(detail.triBase + i) * 4];
-                triangles.push_back(DebugTriangle{vertex(tri[0]), vertex(tri[1]), vertex(tri[2]), kWalkableColor});
+                const unsigned char* tri = tile->detailTris + (static_cast<size_t>(detail.triBase) + i) * 4;
+                triangles.push_back(
+                    DebugTriangle{vertex(tri[0]), vertex(tri[1]), vertex(tri[2]), kWalkableColor});
             }
             for (int i = 0; i < poly.vertCount; ++i) {
-                const Vec3 a = FromArray(&tile->verts[poly.verts[i] * 3]);
-                const Vec3 b = FromArray(&tile->verts[poly.verts[(i + 1) % poly.vertCount] * 3]);
+                const Vec3 a = VertexAt(tile->verts, poly.verts[i]);
+                const Vec3 b = VertexAt(tile->verts, poly.verts[(i + 1) % poly.vertCount]);
                 outlines.push_back(DebugLine{a, b, poly.neis[i] == 0 ? kBorderColor : kEdgeColor});
             }
         }

@@ -11,19 +11,19 @@
 
 #include "platform/core/Math.h"
 #include "platform/navigation/NavHit.h"
-#include "platform/navigation/fwd.h"
 #include "platform/navigation/detail/MeshBuilder.h"
+#include "platform/navigation/fwd.h"
 #include "platform/physics/DebugShapes.h"
 
 namespace platform::navigation_detail {
 
 struct AgentState {
     NavAgent* agent = nullptr;
-    int index = -1;                 // crowd slot, -1 while not in the crowd
-    Vec3 written{0, 0, 0};          // position last written to the transform
+    int index = -1;         // crowd slot, -1 while not in the crowd
+    Vec3 written{0, 0, 0};  // position last written to the transform
     dtPolyRef destinationRef = 0;
     bool hasDestination = false;
-    bool stopped = false;           // arrived within its stopping distance
+    bool stopped = false;  // arrived within its stopping distance
     bool paramsStale = false;
     bool refusedLogged = false;
 };
@@ -45,8 +45,8 @@ public:
     NavWorldImpl(const NavWorldImpl&) = delete;
     NavWorldImpl& operator=(const NavWorldImpl&) = delete;
 
-    bool Install(const NavSurface& owner, MeshData& data, float agentRadius);
-    void Remove(const NavSurface& owner);
+    bool Install(const NavSurface& surface, MeshData& data, float agentRadius);
+    void Remove(const NavSurface& surface);
     [[nodiscard]] bool HasMesh() const noexcept { return mesh != nullptr; }
     [[nodiscard]] bool Owns(const NavSurface& surface) const noexcept { return mesh && owner == &surface; }
     [[nodiscard]] NavHit NearestPoint(const Vec3& source, float maxDistance, int areaMask) const;
@@ -64,13 +64,13 @@ public:
     void CollectDebugShapes(std::vector<DebugTriangle>& triangles, std::vector<DebugLine>& outlines) const;
 
 private:
-    [[nodiscard]] bool Wants(const AgentState& state) const;
+    [[nodiscard]] static bool Wants(const AgentState& state);
     void Join(AgentState& state);
     void Leave(AgentState& state);
     bool Place(AgentState& state, const Vec3& near);
     void FollowOutsideMove(AgentState& state);
     void WriteBack(AgentState& state, float dt);
-    [[nodiscard]] dtCrowdAgentParams ParamsOf(AgentState& state) const;
+    [[nodiscard]] static dtCrowdAgentParams ParamsOf(AgentState& state);
     bool FindNearest(const Vec3& near, const Vec3& halfExtents, dtPolyRef& ref, Vec3& point) const;
 
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh;

@@ -1,6 +1,7 @@
 #include "platform/physics/detail/ContactTracker.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
@@ -27,7 +28,8 @@ bool StillTakesPart(const ColliderState* state, std::uint32_t id) {
 }
 
 bool Hears(ObjectComponent& component, const SceneObject& object) {
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) return behaviour->IsActiveAndEnabled();
+    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component))
+        return behaviour->IsActiveAndEnabled();
     return object.ActiveInHierarchy();
 }
 
@@ -35,7 +37,7 @@ bool Hears(ObjectComponent& component, const SceneObject& object) {
 // a child of its body, of the body's object.
 template <class Call>
 void NotifyListeners(ColliderState& receiver, Call&& call) {
-    SceneObject* objects[2] = {&receiver.collider->Object(), nullptr};
+    std::array<SceneObject*, 2> objects = {&receiver.collider->Object(), nullptr};
     if (receiver.body != nullptr && &receiver.body->body->Object() != objects[0]) {
         objects[1] = &receiver.body->body->Object();
     }
@@ -43,7 +45,7 @@ void NotifyListeners(ColliderState& receiver, Call&& call) {
         if (object == nullptr) continue;
         const auto& components = object->Components();
         // A listener may add components while it hears: walk by index.
-        for (size_t i = 0; i < components.size(); ++i) {
+        for (size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
             ObjectComponent* component = components[i].get();
             auto* listener = dynamic_cast<ContactListener*>(component);
             if (listener != nullptr && Hears(*component, *object)) call(*listener);
@@ -63,7 +65,9 @@ ContactTracker::ContactTracker() {
     previous.reserve(kInitialPairs);
 }
 
-void ContactTracker::Begin() { touching.clear(); }
+void ContactTracker::Begin() {
+    touching.clear();
+}
 
 void ContactTracker::AddTouch(ColliderState* first, ColliderState* second, const btVector3& point,
                               const btVector3& normalOnSecond, bool trigger) {
@@ -71,9 +75,11 @@ void ContactTracker::AddTouch(ColliderState* first, ColliderState* second, const
     const Vec3 where = FromBt(point);
     const Vec3 normal = FromBt(normalOnSecond);
     if (first->contactId < second->contactId) {
-        touching.push_back(Touch{KeyOf(first->contactId, second->contactId), first, second, where, normal, trigger});
+        touching.push_back(
+            Touch{KeyOf(first->contactId, second->contactId), first, second, where, normal, trigger});
     } else {
-        touching.push_back(Touch{KeyOf(second->contactId, first->contactId), second, first, where, -normal, trigger});
+        touching.push_back(
+            Touch{KeyOf(second->contactId, first->contactId), second, first, where, -normal, trigger});
     }
 }
 
@@ -136,17 +142,17 @@ void ContactTracker::DeliverCollision(ColliderState& receiver, ColliderState& ot
 void ContactTracker::Deliver() {
     // Listeners may disable or remove colliders: each pair is checked just before its turn,
     // and both sides of a pair hear about it once it has started.
-    for (size_t i = 0; i < entered.size(); ++i) {
-        const Touch touch = entered[i];
+    for (const Touch& slot : entered) {
+        const Touch touch = slot;
         const auto idA = static_cast<std::uint32_t>(touch.key >> 32U);
         const auto idB = static_cast<std::uint32_t>(touch.key & 0xFFFFFFFFU);
         if (!StillTakesPart(touch.a, idA) || !StillTakesPart(touch.b, idB)) continue;
         if (touch.trigger) {
             DeliverTrigger(*touch.a, *touch.b);
-            if (entered[i].a != nullptr && entered[i].b != nullptr) DeliverTrigger(*touch.b, *touch.a);
+            if (slot.a != nullptr && slot.b != nullptr) DeliverTrigger(*touch.b, *touch.a);
         } else {
             DeliverCollision(*touch.a, *touch.b, touch, true);
-            if (entered[i].a != nullptr && entered[i].b != nullptr) DeliverCollision(*touch.b, *touch.a, touch, false);
+            if (slot.a != nullptr && slot.b != nullptr) DeliverCollision(*touch.b, *touch.a, touch, false);
         }
     }
     entered.clear();

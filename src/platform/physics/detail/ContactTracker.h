@@ -27,8 +27,8 @@ public:
     void Begin();
     void AddManifolds(btDispatcher& dispatcher);
     // normalOnSecond points from second towards first.
-    void AddTouch(ColliderState* first, ColliderState* second, const btVector3& point, const btVector3& normalOnSecond,
-                  bool trigger);
+    void AddTouch(ColliderState* first, ColliderState* second, const btVector3& point,
+                  const btVector3& normalOnSecond, bool trigger);
     // Works out which pairs started touching since the previous step.
     void Finish();
     // Calls the listeners of the pairs that started touching in the last step.
@@ -42,12 +42,13 @@ private:
         ColliderState* a = nullptr;  // the side with the lower contact id
         ColliderState* b = nullptr;
         Vec3 point{0, 0, 0};
-        Vec3 normalOnB{0, 0, 0};     // points from b towards a
+        Vec3 normalOnB{0, 0, 0};  // points from b towards a
         bool trigger = false;
     };
 
-    void DeliverTrigger(ColliderState& receiver, ColliderState& other);
-    void DeliverCollision(ColliderState& receiver, ColliderState& other, const Touch& touch, bool receiverIsA);
+    static void DeliverTrigger(ColliderState& receiver, ColliderState& other);
+    static void DeliverCollision(ColliderState& receiver, ColliderState& other, const Touch& touch,
+                                 bool receiverIsA);
 
     std::vector<Touch> touching;
     std::vector<Touch> entered;

@@ -35,7 +35,8 @@ Side Describe(const btBroadphaseProxy* proxy) {
             side.known = true;
             break;
         }
-        case ObjectKind::None: break;
+        case ObjectKind::None:
+            break;
     }
     return side;
 }

@@ -1,7 +1,7 @@
 // The step of WorldImpl: change checks, pose sync in both directions, the
 // world's own integration of bodies without a Bullet body, and contacts.
-#include <btBulletDynamicsCommon.h>
 #include <LinearMath/btTransformUtil.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "platform/core/FrameClock.h"
 #include "platform/core/SceneObject.h"
@@ -14,21 +14,17 @@ namespace platform::physics_detail {
 void WorldImpl::CheckForChanges() {
     for (auto& state : colliders) {
         const SceneObject& object = state->collider->Object();
-        if (object.Parent() != state->parentSeen) {
-            MarkDirty(*state, false);
-        } else if (state->inWorld && object.Layer() != state->layerSeen) {
-            MarkDirty(*state, false);
-        } else if (state->badPose && ReadWorldPose(object.GetTransform()).IsFinite()) {
+        const bool moved = object.Parent() != state->parentSeen;
+        const bool relayered = state->inWorld && object.Layer() != state->layerSeen;
+        if (moved || relayered || (state->badPose && ReadWorldPose(object.GetTransform()).IsFinite())) {
             MarkDirty(*state, false);
         }
     }
     for (auto& state : bodies) {
         const SceneObject& object = state->body->Object();
-        if (state->inWorld && object.Layer() != state->layerSeen) {
+        const bool relayered = state->inWorld && object.Layer() != state->layerSeen;
+        if (relayered || (state->badPose && ReadWorldPose(object.GetTransform()).IsFinite()))
             MarkDirty(*state);
-        } else if (state->badPose && ReadWorldPose(object.GetTransform()).IsFinite()) {
-            MarkDirty(*state);
-        }
     }
 }
 
@@ -116,20 +112,24 @@ void WorldImpl::UpdateSensorBounds(ColliderState& state) {
     // steps ahead along the velocity, and the tree changes only when the sensor leaves it.
     constexpr float kStepsAhead = 3.0F;
     constexpr float kSlack = 0.05F;
-    state.object.getCollisionShape()->getAabb(state.object.getWorldTransform(), state.boundsMin, state.boundsMax);
-    const bool inside = state.boundsMin.x() >= state.treeMin.x() && state.boundsMin.y() >= state.treeMin.y() &&
-                        state.boundsMin.z() >= state.treeMin.z() && state.boundsMax.x() <= state.treeMax.x() &&
-                        state.boundsMax.y() <= state.treeMax.y() && state.boundsMax.z() <= state.treeMax.z();
+    state.object.getCollisionShape()->getAabb(state.object.getWorldTransform(), state.boundsMin,
+                                              state.boundsMax);
+    const bool inside =
+        state.boundsMin.x() >= state.treeMin.x() && state.boundsMin.y() >= state.treeMin.y() &&
+        state.boundsMin.z() >= state.treeMin.z() && state.boundsMax.x() <= state.treeMax.x() &&
+        state.boundsMax.y() <= state.treeMax.y() && state.boundsMax.z() <= state.treeMax.z();
     if (inside && !sensorPairsKept) return;
     if (!inside) {
-        const btVector3 ahead = ToBt(state.body->body->Velocity()) * (FrameClock::kFixedDeltaTime * kStepsAhead);
+        const btVector3 ahead =
+            ToBt(state.body->body->Velocity()) * (FrameClock::kFixedDeltaTime * kStepsAhead);
         const btVector3 slack(kSlack, kSlack, kSlack);
         state.treeMin = state.boundsMin - slack;
         state.treeMax = state.boundsMax + slack;
         state.treeMin.setMin(state.boundsMin + ahead - slack);
         state.treeMax.setMax(state.boundsMax + ahead + slack);
     }
-    sensorBroadphase->setAabb(state.object.getBroadphaseHandle(), state.treeMin, state.treeMax, dispatcher.get());
+    sensorBroadphase->setAabb(state.object.getBroadphaseHandle(), state.treeMin, state.treeMax,
+                              dispatcher.get());
 }
 
 void WorldImpl::SyncPoses(float dt, SyncMode mode) {
@@ -138,7 +138,8 @@ void WorldImpl::SyncPoses(float dt, SyncMode mode) {
     }
     for (auto& collider : colliders) {
         // Sensors are synced after the step, where they are tested.
-        if (collider->inWorld && (mode != SyncMode::Step || !collider->sensor)) SyncStandalone(*collider, mode);
+        if (collider->inWorld && (mode != SyncMode::Step || !collider->sensor))
+            SyncStandalone(*collider, mode);
     }
 }
 
@@ -252,7 +253,9 @@ void WorldImpl::Step(float dt) {
     contacts.Deliver();
 }
 
-void WorldImpl::PrepareQueries() { Rebuild(); }
+void WorldImpl::PrepareQueries() {
+    Rebuild();
+}
 
 void WorldImpl::SyncTransforms() {
     CheckForChanges();

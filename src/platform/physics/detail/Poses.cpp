@@ -33,7 +33,9 @@ void Accumulate(const Transform& t, ChainPose& out) {
     out.scale = t.localScale;
 }
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -44,11 +46,12 @@ bool WorldPose::IsFinite() const {
 
 WorldPose ReadWorldPose(const Transform& transform) {
     const Transform* parent = transform.Parent();
-    if (parent == nullptr) return WorldPose{transform.localPosition, transform.localRotation, transform.localScale};
+    if (parent == nullptr)
+        return WorldPose{transform.localPosition, transform.localRotation, transform.localScale};
     ChainPose chain{};
     Accumulate(*parent, chain);
-    return WorldPose{Vec3(chain.matrix * Vec4(transform.localPosition, 1.0F)), chain.rotation * transform.localRotation,
-                     chain.scale * transform.localScale};
+    return WorldPose{Vec3(chain.matrix * Vec4(transform.localPosition, 1.0F)),
+                     chain.rotation * transform.localRotation, chain.scale * transform.localScale};
 }
 
 WorldPose ShapePose(const Collider& collider, const WorldPose& objectPose) {
@@ -66,7 +69,9 @@ bool SamePosition(const Vec3& a, const Vec3& b) {
     return d.x <= kPositionTolerance && d.y <= kPositionTolerance && d.z <= kPositionTolerance;
 }
 
-bool SameRotation(const Quat& a, const Quat& b) { return 1.0F - std::abs(glm::dot(a, b)) <= kRotationTolerance; }
+bool SameRotation(const Quat& a, const Quat& b) {
+    return 1.0F - std::abs(glm::dot(a, b)) <= kRotationTolerance;
+}
 
 bool SameScale(const Vec3& a, const Vec3& b) {
     const Vec3 d = glm::abs(a - b);

@@ -13,7 +13,8 @@ public:
     OverlapResult(const btCollisionObjectWrapper* sensor, const btCollisionObjectWrapper* other)
         : btManifoldResult(sensor, other) {}
 
-    void addContactPoint(const btVector3& normalOnBInWorld, const btVector3& pointInWorld, btScalar depth) override {
+    void addContactPoint(const btVector3& normalOnBInWorld, const btVector3& pointInWorld,
+                         btScalar depth) override {
         if (touching || depth > 0) return;
         touching = true;
         normal = normalOnBInWorld;
@@ -38,10 +39,12 @@ bool SphereTouchesConvex(const btVector3& center, btScalar radius, const btColli
         }
         case CAPSULE_SHAPE_PROXYTYPE: {
             const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-            const btVector3 axis = transform.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+            const btVector3 axis =
+                transform.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
             const btVector3 start = transform.getOrigin() - axis;
             const btVector3 segment = axis * 2;
-            const btScalar t = btClamped((center - start).dot(segment) / segment.length2(), btScalar(0), btScalar(1));
+            const btScalar t =
+                btClamped((center - start).dot(segment) / segment.length2(), btScalar(0), btScalar(1));
             const btScalar reach = radius + capsule.getRadius();
             touching = center.distance2(start + segment * t) <= reach * reach;
             return true;
@@ -49,12 +52,14 @@ bool SphereTouchesConvex(const btVector3& center, btScalar radius, const btColli
         case BOX_SHAPE_PROXYTYPE: {
             const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
             const btVector3 local = transform.invXform(center);
-            const btVector3 nearest(btClamped(local.x(), -half.x(), half.x()), btClamped(local.y(), -half.y(), half.y()),
+            const btVector3 nearest(btClamped(local.x(), -half.x(), half.x()),
+                                    btClamped(local.y(), -half.y(), half.y()),
                                     btClamped(local.z(), -half.z(), half.z()));
             touching = local.distance2(nearest) <= radius * radius;
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -71,7 +76,8 @@ bool SphereTouches(const btVector3& center, btScalar radius, const btCollisionOb
     touching = false;
     for (int i = 0; i < compound.getNumChildShapes() && !touching; ++i) {
         const btTransform childTransform = other.getWorldTransform() * compound.getChildTransform(i);
-        if (!SphereTouchesConvex(center, radius, *compound.getChildShape(i), childTransform, touching)) return false;
+        if (!SphereTouchesConvex(center, radius, *compound.getChildShape(i), childTransform, touching))
+            return false;
         part = i;
     }
     return true;
@@ -79,13 +85,17 @@ bool SphereTouches(const btVector3& center, btScalar radius, const btCollisionOb
 
 }  // namespace
 
-SensorPass::SensorPass(btCollisionWorld& sensorWorld, btCollisionWorld& mainWorld, const PairFilter& pairFilter)
+SensorPass::SensorPass(btCollisionWorld& sensorWorld, btCollisionWorld& mainWorld,
+                       const PairFilter& pairFilter)
     : sensors(&sensorWorld), main(&mainWorld), filter(&pairFilter) {}
 
-void SensorPass::Test(const btCollisionObject& sensor, const btCollisionObject& other, ContactTracker& contacts) {
+void SensorPass::Test(const btCollisionObject& sensor, const btCollisionObject& other,
+                      ContactTracker& contacts) {
     const auto* state = static_cast<const ColliderState*>(sensor.getUserPointer());
     const btBroadphaseProxy* otherProxy = other.getBroadphaseHandle();
-    if (!TestAabbAgainstAabb2(state->boundsMin, state->boundsMax, otherProxy->m_aabbMin, otherProxy->m_aabbMax)) return;
+    if (!TestAabbAgainstAabb2(state->boundsMin, state->boundsMax, otherProxy->m_aabbMin,
+                              otherProxy->m_aabbMax))
+        return;
     if (!filter->Admits(sensor.getBroadphaseHandle(), otherProxy)) return;
     if (sensor.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
         const btVector3& center = sensor.getWorldTransform().getOrigin();
@@ -93,23 +103,27 @@ void SensorPass::Test(const btCollisionObject& sensor, const btCollisionObject& 
         bool touching = false;
         int part = -1;
         if (SphereTouches(center, radius, other, touching, part)) {
-            if (touching) contacts.AddTouch(PartFor(&sensor, -1), PartFor(&other, part), center, btVector3(0, 1, 0), true);
+            if (touching)
+                contacts.AddTouch(PartFor(&sensor, -1), PartFor(&other, part), center, btVector3(0, 1, 0),
+                                  true);
             return;
         }
     }
-    const btCollisionObjectWrapper sensorWrap(nullptr, sensor.getCollisionShape(), &sensor, sensor.getWorldTransform(),
-                                              -1, -1);
-    const btCollisionObjectWrapper otherWrap(nullptr, other.getCollisionShape(), &other, other.getWorldTransform(), -1,
-                                             -1);
+    const btCollisionObjectWrapper sensorWrap(nullptr, sensor.getCollisionShape(), &sensor,
+                                              sensor.getWorldTransform(), -1, -1);
+    const btCollisionObjectWrapper otherWrap(nullptr, other.getCollisionShape(), &other,
+                                             other.getWorldTransform(), -1, -1);
     btDispatcher& dispatcher = *main->getDispatcher();
-    btCollisionAlgorithm* algorithm = dispatcher.findAlgorithm(&sensorWrap, &otherWrap, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+    btCollisionAlgorithm* algorithm =
+        dispatcher.findAlgorithm(&sensorWrap, &otherWrap, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
     if (algorithm == nullptr) return;
     OverlapResult result(&sensorWrap, &otherWrap);
     algorithm->processCollision(&sensorWrap, &otherWrap, main->getDispatchInfo(), &result);
     algorithm->~btCollisionAlgorithm();
     dispatcher.freeCollisionAlgorithm(algorithm);
     if (result.touching) {
-        contacts.AddTouch(PartFor(&sensor, -1), PartFor(&other, result.otherIndex), result.point, result.normal, true);
+        contacts.AddTouch(PartFor(&sensor, -1), PartFor(&other, result.otherIndex), result.point,
+                          result.normal, true);
     }
 }
 

@@ -16,18 +16,18 @@ void UniformGrid::Clear() {
     large.clear();
 }
 
-void UniformGrid::Add(const btVector3& min, const btVector3& max) { boxes.push_back(Box{min, max}); }
+void UniformGrid::Add(const btVector3& min, const btVector3& max) {
+    boxes.push_back(Box{min, max});
+}
 
-void UniformGrid::CellRange(const btVector3& min, const btVector3& max, int& x0, int& z0, int& x1, int& z1) const {
+UniformGrid::CellSpan UniformGrid::CellsOf(const btVector3& min, const btVector3& max) const {
     // Clamped before the conversion, so that far-away boxes land in the border cells.
     auto cellOf = [this](float value, float origin, int count) {
         const float cell = std::clamp((value - origin) * inverseCell, 0.0F, static_cast<float>(count - 1));
         return static_cast<int>(cell);
     };
-    x0 = cellOf(min.x(), originX, columns);
-    x1 = cellOf(max.x(), originX, columns);
-    z0 = cellOf(min.z(), originZ, rows);
-    z1 = cellOf(max.z(), originZ, rows);
+    return CellSpan{cellOf(min.x(), originX, columns), cellOf(min.z(), originZ, rows),
+                    cellOf(max.x(), originX, columns), cellOf(max.z(), originZ, rows)};
 }
 
 void UniformGrid::Build() {
@@ -47,21 +47,20 @@ void UniformGrid::Build() {
     inverseCell = 1.0F / cell;
     originX = low.x();
     originZ = low.z();
-    columns = std::clamp(static_cast<int>(std::ceil((high.x() - low.x()) * inverseCell)), 1, kMaxCellsPerAxis);
+    columns =
+        std::clamp(static_cast<int>(std::ceil((high.x() - low.x()) * inverseCell)), 1, kMaxCellsPerAxis);
     rows = std::clamp(static_cast<int>(std::ceil((high.z() - low.z()) * inverseCell)), 1, kMaxCellsPerAxis);
 
     cellStart.assign(static_cast<size_t>(columns * rows) + 1, 0);
     auto forEachCell = [this](const Box& box, auto&& use) {
-        int x0 = 0, z0 = 0, x1 = 0, z1 = 0;
-        CellRange(box.min, box.max, x0, z0, x1, z1);
-        for (int z = z0; z <= z1; ++z) {
-            for (int x = x0; x <= x1; ++x) use(z * columns + x);
+        const CellSpan span = CellsOf(box.min, box.max);
+        for (int z = span.z0; z <= span.z1; ++z) {
+            for (int x = span.x0; x <= span.x1; ++x) use(z * columns + x);
         }
     };
     auto isLarge = [this](const Box& box) {
-        int x0 = 0, z0 = 0, x1 = 0, z1 = 0;
-        CellRange(box.min, box.max, x0, z0, x1, z1);
-        return x1 - x0 >= kLargeSpan || z1 - z0 >= kLargeSpan;
+        const CellSpan span = CellsOf(box.min, box.max);
+        return span.x1 - span.x0 >= kLargeSpan || span.z1 - span.z0 >= kLargeSpan;
     };
     for (const Box& box : boxes) {
         if (!isLarge(box)) forEachCell(box, [this](int c) { ++cellStart[static_cast<size_t>(c) + 1]; });
@@ -74,7 +73,9 @@ void UniformGrid::Build() {
             large.push_back(static_cast<int>(i));
             continue;
         }
-        forEachCell(boxes[i], [&](int c) { cellItems[static_cast<size_t>(cursor[static_cast<size_t>(c)]++)] = static_cast<int>(i); });
+        forEachCell(boxes[i], [&](int c) {
+            cellItems[static_cast<size_t>(cursor[static_cast<size_t>(c)]++)] = static_cast<int>(i);
+        });
     }
 }
 

@@ -21,12 +21,12 @@ public:
     void Query(const btVector3& min, const btVector3& max, Visit&& visit) {
         if (boxes.empty()) return;
         ++stamp;
-        int x0 = 0, z0 = 0, x1 = 0, z1 = 0;
-        CellRange(min, max, x0, z0, x1, z1);
-        for (int z = z0; z <= z1; ++z) {
-            for (int x = x0; x <= x1; ++x) {
+        const CellSpan span = CellsOf(min, max);
+        for (int z = span.z0; z <= span.z1; ++z) {
+            for (int x = span.x0; x <= span.x1; ++x) {
                 const int cell = z * columns + x;
-                for (int i = cellStart[static_cast<size_t>(cell)]; i < cellStart[static_cast<size_t>(cell) + 1]; ++i) {
+                for (int i = cellStart[static_cast<size_t>(cell)];
+                     i < cellStart[static_cast<size_t>(cell) + 1]; ++i) {
                     const int item = cellItems[static_cast<size_t>(i)];
                     if (stamps[static_cast<size_t>(item)] == stamp) continue;
                     stamps[static_cast<size_t>(item)] = stamp;
@@ -42,8 +42,14 @@ private:
         btVector3 min;
         btVector3 max;
     };
+    struct CellSpan {
+        int x0;
+        int z0;
+        int x1;
+        int z1;
+    };
 
-    void CellRange(const btVector3& min, const btVector3& max, int& x0, int& z0, int& x1, int& z1) const;
+    [[nodiscard]] CellSpan CellsOf(const btVector3& min, const btVector3& max) const;
 
     std::vector<Box> boxes;
     std::vector<int> large;

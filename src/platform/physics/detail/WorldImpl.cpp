@@ -32,11 +32,14 @@ void EraseValue(std::vector<T*>& items, const T* value) {
 
 }  // namespace
 
-bool ColliderState::StandsAlone() const { return body == nullptr || collider->IsTrigger(); }
+bool ColliderState::StandsAlone() const {
+    return body == nullptr || collider->IsTrigger();
+}
 
 ColliderState* PartFor(const btCollisionObject* object, int childIndex) {
     switch (static_cast<ObjectKind>(object->getUserIndex())) {
-        case ObjectKind::Collider: return static_cast<ColliderState*>(object->getUserPointer());
+        case ObjectKind::Collider:
+            return static_cast<ColliderState*>(object->getUserPointer());
         case ObjectKind::Body: {
             const auto* body = static_cast<const BodyState*>(object->getUserPointer());
             if (body->solids.size() == 1) return body->solids.front();
@@ -45,16 +48,20 @@ ColliderState* PartFor(const btCollisionObject* object, int childIndex) {
             }
             return nullptr;
         }
-        case ObjectKind::None: break;
+        case ObjectKind::None:
+            break;
     }
     return nullptr;
 }
 
 int LayerOf(const btCollisionObject& object) {
     switch (static_cast<ObjectKind>(object.getUserIndex())) {
-        case ObjectKind::Collider: return static_cast<const ColliderState*>(object.getUserPointer())->layerSeen;
-        case ObjectKind::Body: return static_cast<const BodyState*>(object.getUserPointer())->layerSeen;
-        case ObjectKind::None: break;
+        case ObjectKind::Collider:
+            return static_cast<const ColliderState*>(object.getUserPointer())->layerSeen;
+        case ObjectKind::Body:
+            return static_cast<const BodyState*>(object.getUserPointer())->layerSeen;
+        case ObjectKind::None:
+            break;
     }
     return 0;
 }
@@ -85,7 +92,8 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     sensorBroadphase = std::make_unique<btDbvtBroadphase>();
     sensorBroadphase->m_deferedcollide = true;
     sensorBroadphase->m_cupdates = 100;
-    sensors = std::make_unique<btCollisionWorld>(dispatcher.get(), sensorBroadphase.get(), configuration.get());
+    sensors =
+        std::make_unique<btCollisionWorld>(dispatcher.get(), sensorBroadphase.get(), configuration.get());
     sensors->setForceUpdateAllAabbs(false);
     sensors->getPairCache()->setOverlapFilterCallback(&filter);
     sensorPass = std::make_unique<SensorPass>(*sensors, *world, filter);
@@ -209,13 +217,14 @@ void WorldImpl::TakeOutOfWorld(BodyState& state) {
 void WorldImpl::ReportBadPose(const char* what, const SceneObject& object, bool& flag) {
     if (flag) return;
     flag = true;
-    Log::Error(std::string(what) + " on '" + object.name +
-               "': its position, rotation or scale is not finite; it is left out of the physics step until it is");
+    Log::Error(
+        std::string(what) + " on '" + object.name +
+        "': its position, rotation or scale is not finite; it is left out of the physics step until it is");
 }
 
-bool WorldImpl::Participates(const ColliderState& state) const {
-    return state.collider->IsEnabled() && state.collider->Object().ActiveInHierarchy() && state.shape != nullptr &&
-           !state.badPose;
+bool WorldImpl::Participates(const ColliderState& state) {
+    return state.collider->IsEnabled() && state.collider->Object().ActiveInHierarchy() &&
+           state.shape != nullptr && !state.badPose;
 }
 
 bool WorldImpl::EnsureShape(ColliderState& state, const Vec3& worldScale) {
@@ -294,14 +303,16 @@ void WorldImpl::RebuildStandalone(ColliderState& state) {
     const btTransform transform = ToBt(pose.position, pose.rotation);
     state.object.setWorldTransform(transform);
     state.object.setInterpolationWorldTransform(transform);
-    int flags = state.body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    int flags =
+        state.body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (state.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     state.object.setCollisionFlags(flags);
     // Static colliders sleep (pairs need an awake side); triggers that travel with a body stay awake.
     state.object.forceActivationState(state.body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     state.layerSeen = object.Layer();
     state.sensor = state.body != nullptr && !state.body->inWorld && state.collider->IsTrigger();
-    Home(state).addCollisionObject(&state.object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    Home(state).addCollisionObject(&state.object, btBroadphaseProxy::DefaultFilter,
+                                   btBroadphaseProxy::AllFilter);
     state.inWorld = true;
     if (state.sensor) {
         state.treeMin = btVector3(1, 1, 1);
@@ -326,6 +337,32 @@ void WorldImpl::RebuildBody(BodyState& state) {
     } else {
         state.badPose = false;
     }
+    CollectSolids(state, pose, active);
+    state.layerSeen = object.Layer();
+    state.writtenPosition = pose.position;
+    state.writtenRotation = pose.rotation;
+    const bool simulated = active && !state.solids.empty();
+    if (simulated != wasSimulated) {
+        // Its triggers become sensors or stop being sensors (they are rebuilt after the bodies).
+        for (ColliderState* part : state.parts) {
+            if (part->StandsAlone()) MarkDirty(*part, false);
+        }
+    }
+    if (!simulated) return;  // moved by the world itself, without a Bullet body
+
+    BuildBodyShape(state);
+    ApplySettings(state);
+    const btTransform transform = ToBt(pose.position, pose.rotation) * state.offset;
+    state.rigid->setWorldTransform(transform);
+    state.rigid->setInterpolationWorldTransform(transform);
+    world->addRigidBody(state.rigid.get());
+    state.inWorld = true;
+    SetVelocities(state);
+    state.rigid->activate(true);
+}
+
+void WorldImpl::CollectSolids(BodyState& state, const WorldPose& pose, bool active) {
+    const SceneObject& object = state.body->Object();
     state.solids.clear();
     for (ColliderState* part : state.parts) {
         if (part->StandsAlone()) continue;
@@ -347,38 +384,19 @@ void WorldImpl::RebuildBody(BodyState& state) {
         if (part->contactId == 0) part->contactId = nextContactId++;
         state.solids.push_back(part);
     }
-    state.layerSeen = object.Layer();
-    state.writtenPosition = pose.position;
-    state.writtenRotation = pose.rotation;
-    const bool simulated = active && !state.solids.empty();
-    if (simulated != wasSimulated) {
-        // Its triggers become sensors or stop being sensors (they are rebuilt after the bodies).
-        for (ColliderState* part : state.parts) {
-            if (part->StandsAlone()) MarkDirty(*part, false);
-        }
-    }
-    if (!simulated) return;  // moved by the world itself, without a Bullet body
-
-    BuildBodyShape(state, pose);
-    ApplySettings(state);
-    const btTransform transform = ToBt(pose.position, pose.rotation) * state.offset;
-    state.rigid->setWorldTransform(transform);
-    state.rigid->setInterpolationWorldTransform(transform);
-    world->addRigidBody(state.rigid.get());
-    state.inWorld = true;
-    SetVelocities(state);
-    state.rigid->activate(true);
 }
 
-void WorldImpl::BuildBodyShape(BodyState& state, const WorldPose& /*bodyPose*/) {
+void WorldImpl::BuildBodyShape(BodyState& state) {
     btCollisionShape* shape = nullptr;
     if (state.solids.size() == 1) {
         // One part: the Bullet body sits on the part itself, so its centre is the centre of mass.
         state.offset = state.solids.front()->partOffset;
         shape = state.solids.front()->shape.get();
     } else {
-        if (!state.compound) state.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(state.solids.size()));
-        for (ColliderState* part : state.solids) state.compound->addChildShape(part->partOffset, part->shape.get());
+        if (!state.compound)
+            state.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(state.solids.size()));
+        for (ColliderState* part : state.solids)
+            state.compound->addChildShape(part->partOffset, part->shape.get());
         state.offset = btTransform::getIdentity();
         shape = state.compound.get();
     }
@@ -396,7 +414,8 @@ void WorldImpl::ApplySettings(BodyState& state) {
     if (!state.rigid || state.rigid->getCollisionShape() == nullptr) return;
     const RigidBody& body = *state.body;
     btRigidBody& rigid = *state.rigid;
-    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = rigid.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (body.IsKinematic()) {
         rigid.setMassProps(0, btVector3(0, 0, 0));
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;

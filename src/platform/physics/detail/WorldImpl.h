@@ -38,7 +38,7 @@ public:
     void MarkDirty(BodyState& state);
     // Mass, gravity, drag and constraints of a simulated body, changed in place.
     void ApplySettings(BodyState& state);
-    void SetVelocities(BodyState& state);
+    static void SetVelocities(BodyState& state);
 
     void Step(float dt);
     // Applies structural changes made since the last step, so that queries see them.
@@ -53,7 +53,9 @@ public:
     [[nodiscard]] Vec3 Gravity() const noexcept { return gravity; }
     void SetGravity(const Vec3& value);
     [[nodiscard]] int StepCount() const noexcept { return steps; }
-    [[nodiscard]] const std::vector<std::unique_ptr<ColliderState>>& Colliders() const noexcept { return colliders; }
+    [[nodiscard]] const std::vector<std::unique_ptr<ColliderState>>& Colliders() const noexcept {
+        return colliders;
+    }
     // A sphere and an object outside the Bullet world that queries place where they need them.
     [[nodiscard]] btSphereShape& QuerySphere() noexcept { return querySphere; }
     [[nodiscard]] btCollisionObject& QueryObject() noexcept { return queryObject; }
@@ -64,16 +66,20 @@ private:
     void CheckForChanges();
     void Rebuild();
     void RebuildBody(BodyState& state);
+    // The solid parts of a body that take part, with their offsets; every part gets its contact id.
+    void CollectSolids(BodyState& state, const WorldPose& pose, bool active);
     void RebuildStandalone(ColliderState& state);
     void AssignBody(ColliderState& state);
-    bool EnsureShape(ColliderState& state, const Vec3& worldScale);
-    [[nodiscard]] bool Participates(const ColliderState& state) const;
+    static bool EnsureShape(ColliderState& state, const Vec3& worldScale);
+    [[nodiscard]] static bool Participates(const ColliderState& state);
     void TakeOutOfWorld(ColliderState& state);
     void TakeOutOfWorld(BodyState& state);
-    void BuildBodyShape(BodyState& state, const WorldPose& bodyPose);
-    void ReportBadPose(const char* what, const SceneObject& object, bool& flag);
+    static void BuildBodyShape(BodyState& state);
+    static void ReportBadPose(const char* what, const SceneObject& object, bool& flag);
 
-    [[nodiscard]] btCollisionWorld& Home(const ColliderState& state) { return state.sensor ? *sensors : *world; }
+    [[nodiscard]] btCollisionWorld& Home(const ColliderState& state) {
+        return state.sensor ? *sensors : *world;
+    }
     void SyncPoses(float dt, SyncMode mode);
     void SyncBodyTriggers();
     void CollectContacts();
