@@ -9,6 +9,12 @@
 #include "battle/BattleResourcesAccess.h"
 #include "battle/Groups.h"
 #include "battle/StageEnvironment.h"
+#include "battle/buffs/BuffRecieveSystem.h"
+#include "battle/items/ItemDropSystem.h"
+#include "battle/rewards/CurrencySystem.h"
+#include "battle/rewards/ExperienceSystem.h"
+#include "battle/rewards/PermanentUpgradeApplySystem.h"
+#include "battle/rewards/ResultCountSystem.h"
 #include "battle/rendering/HumanRenderingSystem.h"
 #include "battle/systems/BarrelSystem.h"
 #include "battle/systems/BodyAttackSystem.h"
@@ -166,7 +172,13 @@ void GameMain::BuildSystems() {
     Add<BodyAttackSystem>(all, mainGameSystems);
     Add<BulletSystem>(all, mainGameSystems);
     Add<HitpointSystem>(all, mainGameSystems);
+    Add<ExperienceSystem>(all, mainGameSystems);
     Add<BarrelSystem>(all, mainGameSystems);
+    Add<ItemDropSystem>(all, mainGameSystems);
+    Add<CurrencySystem>(all, mainGameSystems);
+    Add<BuffRecieveSystem>(all, mainGameSystems);
+    Add<PermanentUpgradeApplySystem>(all, mainGameSystems);
+    Add<ResultCountSystem>(all, mainGameSystems);
     Add<TutorialSystem>(all, mainGameSystems);
     masterSystem = std::make_unique<MasterSystem>(gameStat, *canvases, std::move(all));
 }

@@ -12,10 +12,14 @@ namespace platform {
 class SceneObject;
 }  // namespace platform
 
+namespace kro::Common {
+class CurrencyUI;
+}  // namespace kro::Common
+
 namespace kro::Battle {
 
+using kro::Common::CurrencyUI;  // the currency counters' canvas is the shared one
 class ClearCanvas;
-class CurrencyUI;
 class DamageTextUI;
 class FailedCanvas;
 class FloorClearCanvas;

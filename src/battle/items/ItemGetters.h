@@ -1,0 +1,44 @@
+// The pickups' grants: money, experience (only below the stage's top level),
+// gems, the angel wing's buff for the player, and a fixed heal of the player
+// through the damage path (a negative amount).
+#pragma once
+
+#include <memory>
+
+#include "battle/items/AItemGetFunc.h"
+
+namespace kro::Battle {
+
+class BuffType;
+
+class Item_Money : public AItemGetFunc {
+public:
+    int getAmount = 1;
+    void Get(SystemBaseItems& systemBaseItems) override;
+};
+
+class Item_EXPOrb : public AItemGetFunc {
+public:
+    int getAmount = 1;
+    void Get(SystemBaseItems& systemBaseItems) override;
+};
+
+class Item_Gem : public AItemGetFunc {
+public:
+    int getAmount = 1;
+    void Get(SystemBaseItems& systemBaseItems) override;
+};
+
+class Item_AngelWing : public AItemGetFunc {
+public:
+    std::shared_ptr<BuffType> buffType;
+    void Get(SystemBaseItems& systemBaseItems) override;
+};
+
+class Item_FixedHeal : public AItemGetFunc {
+public:
+    int healAmount = 30;
+    void Get(SystemBaseItems& systemBaseItems) override;
+};
+
+}  // namespace kro::Battle
