@@ -19,6 +19,7 @@
 #include "content/TemplateLibrary.h"
 #include "content/battle/BattleTemplateNames.h"
 #include "content/battle/UiParts.h"
+#include "content/battle/screens/ScreenContent.h"
 #include "framework/startup/FadeLayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -101,7 +102,11 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     spawnEffect.root = &AddStretchedRect(spawnCanvas, "Markers");
     canvases.spawnEffectUI = &spawnEffect;
 
-    canvases.gameCanvasList = {&progressCanvas, &statusCanvas, &hpCanvas, &damageCanvas, &spawnCanvas};
+    ui.roots.push_back(MakeTutorialCanvas(canvases.tutorialUI));
+    platform::SceneObject& tutorialCanvas = *ui.roots.back();
+
+    canvases.gameCanvasList = {&progressCanvas, &statusCanvas, &hpCanvas,
+                               &damageCanvas,   &spawnCanvas,  &tutorialCanvas};
 
     platform::SceneObject& windowCanvas = NewCanvas(ui, "WindowEffectCanvas", 10, false);
     auto& window = windowCanvas.AddComponent<Battle::WindowEffectCanvas>();
@@ -117,6 +122,8 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
         &MakeResultCanvas<Battle::ClearCanvas>(ui, "ClearCanvas", "STAGE CLEAR", {1.0F, 0.9F, 0.3F, 1.0F});
     canvases.failedCanvas =
         &MakeResultCanvas<Battle::FailedCanvas>(ui, "FailedCanvas", "DEFEATED", {1.0F, 0.35F, 0.3F, 1.0F});
+    AddResultPanels(*canvases.clearCanvas, false);
+    AddResultPanels(*canvases.failedCanvas, true);
 
     platform::SceneObject& fadeCanvas = NewCanvas(ui, "FadeCanvas", 100, true);
     auto& group = fadeCanvas.AddComponent<platform::CanvasGroup>();

@@ -7,6 +7,7 @@
 #include "content/battle/EnvironmentTemplates.h"
 #include "content/battle/GunTemplates.h"
 #include "content/battle/UiTemplates.h"
+#include "content/battle/screens/ScreenContent.h"
 
 namespace kro::content::battle {
 
@@ -16,6 +17,7 @@ void InstallBattleTemplates() {
     InstallBulletTemplates();
     InstallGunTemplates();
     InstallUiTemplates();
+    InstallMapSetTemplate();
     InstallEnvironmentTemplates();
 }
 

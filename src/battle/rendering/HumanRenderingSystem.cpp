@@ -49,13 +49,14 @@ void HumanRenderingSystem::HumanDeadEffect(HitpointComponent& hitpoint) {
     if (entity == nullptr) return;
     const HumanComponent* human = entity->GetComponent<HumanComponent>();
     if (human == nullptr) return;
-    if (const MoveComponent* move = entity->GetComponent<MoveComponent>(); move != nullptr && move->rigidbody) {
+    if (const MoveComponent* move = entity->GetComponent<MoveComponent>();
+        move != nullptr && move->rigidbody) {
         move->rigidbody->SetKinematic(true);
     }
     if (human->animator != nullptr) human->animator->Play(STATEHASH_DYING);
     if (const auto& dead = Resources().characterDisactivateColor) SetMaterial(*human, dead);
-    platform::Sequence removal = TweenSystem::Delay(
-        DEAD_REMOVE_DELAY, [this, entity] { RemoveEntity(*systemBaseItems, *entity); });
+    platform::Sequence removal =
+        TweenSystem::Delay(DEAD_REMOVE_DELAY, [this, entity] { RemoveEntity(*systemBaseItems, *entity); });
     gameEvent->onTweenActivate.Raise(this, removal);
 }
 

@@ -25,7 +25,8 @@ bool BackPackInfoUI::ShowPicture(std::string_view base64Png) {
     const auto bytes = kro::Common::DecodeBase64(base64Png);
     auto texture = std::make_shared<platform::Texture>(PICTURE_SIZE, PICTURE_SIZE);
     if (!bytes || !texture->DecodePng(*bytes)) {
-        platform::Log::Error("[BackPackInfoUI] The saved backpack picture is not a Base64 PNG; the panel stays empty.");
+        platform::Log::Error(
+            "[BackPackInfoUI] The saved backpack picture is not a Base64 PNG; the panel stays empty.");
         return false;
     }
     backPackInfoImage->texture = std::move(texture);

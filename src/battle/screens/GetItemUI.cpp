@@ -71,7 +71,8 @@ platform::Sequence GetItemUI::GemGetAnimationIE(float delayInterval, float endWa
         for (int i = static_cast<int>(flights.size()) - 1; i >= 0; --i) {
             if (flights[static_cast<std::size_t>(i)].MoveNext()) continue;
             flights.erase(flights.begin() + i);
-            const float landed = Clamp01(1.0F - static_cast<float>(flights.size()) / static_cast<float>(icons));
+            const float landed =
+                Clamp01(1.0F - static_cast<float>(flights.size()) / static_cast<float>(icons));
             if (gemUI != nullptr) {
                 gemUI->SetText(static_cast<int>(static_cast<float>(beforeGemAmount) +
                                                 static_cast<float>(diff) * landed));
@@ -89,16 +90,16 @@ platform::Sequence GetItemUI::GemIconMoveIE(const platform::UiImage& gemIconBase
     icon.SetActive(true);
     auto* rect = icon.GetComponent<platform::UiRect>();
     const platform::Vec3 p0 = icon.GetTransform().Position();
-    const platform::Vec3 spreadEnd =
-        p0 + platform::Vec3(RandomSpreadDirection() * spreadDistance, 0.0F);
+    const platform::Vec3 spreadEnd = p0 + platform::Vec3(RandomSpreadDirection() * spreadDistance, 0.0F);
     const platform::Vec2 size0 = rect != nullptr ? rect->Size() : platform::Vec2{0, 0};
-    const platform::UiRect* counterIcon =
-        gemUI != nullptr && gemUI->iconImage != nullptr ? gemUI->iconImage->Object().GetComponent<platform::UiRect>()
-                                                        : nullptr;
+    const platform::UiRect* counterIcon = gemUI != nullptr && gemUI->iconImage != nullptr
+                                              ? gemUI->iconImage->Object().GetComponent<platform::UiRect>()
+                                              : nullptr;
     const EaseDefinition& ease = Resources().easeDef;
     for (float elapsed = 0.0F; elapsed < moveTime; elapsed += platform::FrameClock::DeltaTime()) {
         const float t = elapsed / moveTime;
-        const platform::Vec3 home = counterIcon != nullptr ? counterIcon->Object().GetTransform().Position() : p0;
+        const platform::Vec3 home =
+            counterIcon != nullptr ? counterIcon->Object().GetTransform().Position() : p0;
         const platform::Vec2 homeSize = counterIcon != nullptr ? counterIcon->Size() : size0;
         const platform::Vec3 spread = p0 + (spreadEnd - p0) * Clamp01(Ease(ease.easeOut, t));
         const float pull = Clamp01(Ease(ease.easeInOut, t));

@@ -45,8 +45,8 @@ public:
 
 private:
     // One icon's flight; each MoveNext is one frame of engine frame time.
-    platform::Sequence GemIconMoveIE(const platform::UiImage& gemIconBase, float moveTime, float spreadDistance,
-                                     float delay);
+    platform::Sequence GemIconMoveIE(const platform::UiImage& gemIconBase, float moveTime,
+                                     float spreadDistance, float delay);
 
     int beforeGemAmount = 0;
 };

@@ -34,7 +34,8 @@ const ACharacterComponent* CharacterOf(const platform::SceneObject& enemyTemplat
     const auto* holder = enemyTemplate.GetComponent<EntityComponent>();
     if (holder == nullptr) return nullptr;
     for (const auto& component : holder->components) {
-        if (const auto* character = dynamic_cast<const ACharacterComponent*>(component.get())) return character;
+        if (const auto* character = dynamic_cast<const ACharacterComponent*>(component.get()))
+            return character;
     }
     return nullptr;
 }
@@ -42,7 +43,8 @@ const ACharacterComponent* CharacterOf(const platform::SceneObject& enemyTemplat
 // The first enemy of a floor: the enemy of the set named by the first entry of its first fixed block.
 const platform::SceneObject* FirstEnemyTemplate(const kro::Common::FloorData& floor) {
     const kro::Common::EnemyDefinition* definition = Resources().enemyDefinition;
-    if (definition == nullptr || floor.fixSpawnVeriations.empty() || floor.fixSpawnVeriations[0].variation.empty()) {
+    if (definition == nullptr || floor.fixSpawnVeriations.empty() ||
+        floor.fixSpawnVeriations[0].variation.empty()) {
         return nullptr;
     }
     const auto sets = definition->enemySetTables();
@@ -95,7 +97,8 @@ bool MapUI::SetupMapRenderer(const kro::Common::StageData& stage, int currentFlo
             }
             continue;
         }
-        const platform::SceneObject* enemy = FirstEnemyTemplate(stage.floorDatas[static_cast<std::size_t>(k)]);
+        const platform::SceneObject* enemy =
+            FirstEnemyTemplate(stage.floorDatas[static_cast<std::size_t>(k)]);
         if (enemy == nullptr) continue;
         const ACharacterComponent* character = CharacterOf(*enemy);
         if (character == nullptr || character->rendererRoot == nullptr) {

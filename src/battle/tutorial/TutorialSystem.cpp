@@ -53,7 +53,8 @@ void TutorialSystem::TutorialClear_Move() {
 }
 
 void TutorialSystem::ShowFinger(bool shown) {
-    if (canvas1 != nullptr && canvas1->moveFingerRoot != nullptr) canvas1->moveFingerRoot->Object().SetActive(shown);
+    if (canvas1 != nullptr && canvas1->moveFingerRoot != nullptr)
+        canvas1->moveFingerRoot->Object().SetActive(shown);
 }
 
 }  // namespace kro::Battle

@@ -21,12 +21,13 @@ void InstancingAnimationSystem::OnUpdateInstancingAnimation(platform::ObjectComp
     auto* meshRenderer = dynamic_cast<platform::Renderer*>(&renderer);
     if (meshRenderer == nullptr) return;
     meshRenderer->GetPropertyBlock(materialBlock);
-    materialBlock.SetFloat(shaderDeltaTimeHash, static_cast<float>(platform::FrameClock::Time() - sceneStartTime));
+    materialBlock.SetFloat(shaderDeltaTimeHash,
+                           static_cast<float>(platform::FrameClock::Time() - sceneStartTime));
     meshRenderer->SetPropertyBlock(materialBlock);
 }
 
-void InstancingAnimationSystem::OnPlayInstancingAnimation(const std::vector<platform::ObjectComponent*>& renderers,
-                                                          int index) {
+void InstancingAnimationSystem::OnPlayInstancingAnimation(
+    const std::vector<platform::ObjectComponent*>& renderers, int index) {
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         platform::ObjectComponent* renderer = renderers[i];
         if (renderer == nullptr) continue;

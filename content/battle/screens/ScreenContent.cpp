@@ -1,0 +1,166 @@
+#include "content/battle/screens/ScreenContent.h"
+
+#include <string>
+
+#include "battle/screens/BackPackInfoUI.h"
+#include "battle/screens/GetItemUI.h"
+#include "battle/screens/MapRendererRoot.h"
+#include "battle/screens/MapUI.h"
+#include "battle/tutorial/TutorialUI.h"
+#include "battle/ui/AResultCanvas.h"
+#include "content/TemplateLibrary.h"
+#include "content/battle/BattleLook.h"
+#include "content/battle/UiParts.h"
+#include "data/currency/CurrencyContent.h"
+#include "platform/animation/AnimationController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRawImage.h"
+#include "platform/ui/UiRect.h"
+
+namespace kro::content::battle {
+namespace {
+
+constexpr platform::Rgba kGemColour{0.45F, 0.85F, 1.0F, 1.0F};
+constexpr platform::Rgba kPanelColour{0.1F, 0.12F, 0.2F, 0.9F};
+constexpr platform::Vec2 kPanelSize{280, 300};
+constexpr int kMapPictureSize = 256;  // pixels of the map camera's picture
+
+// The map camera's picture; one per process, shared by every map set and map panel.
+platform::RenderTarget& MapPicture() {
+    static platform::RenderTarget target(kMapPictureSize, kMapPictureSize);
+    return target;
+}
+
+kro::Common::CurrencyContent& AddGemCounter(platform::SceneObject& parent, platform::Vec2 anchor,
+                                            platform::Vec2 position) {
+    platform::UiRect& root = AddRect(parent, "GemTotal", anchor, {260, 80}, position);
+    auto& content = root.Object().AddComponent<kro::Common::CurrencyContent>();
+    content.root = &root;
+    content.iconImage =
+        &AddImage(AddRect(root.Object(), "Icon", {0.0F, 0.5F}, {64, 64}, {40, 0}), kGemColour);
+    content.amountText = &AddLabel(AddRect(root.Object(), "Amount", {0.6F, 0.5F}, {170, 80}), "0", 52,
+                                   platform::Rgba::White());
+    return content;
+}
+
+// A panel with its hidden backdrop `bg`, at a horizontal slot of the result area.
+template <class Panel>
+Panel& AddPanel(platform::SceneObject& parent, std::string_view name, float x) {
+    platform::UiRect& rect = AddRect(parent, name, {0.5F, 0.5F}, kPanelSize, {x, -10});
+    auto& panel = rect.Object().AddComponent<Panel>();
+    platform::UiRect& bg = AddStretchedRect(rect.Object(), "BG");
+    AddImage(bg, kPanelColour);
+    bg.Object().SetActive(false);
+    panel.bg = &bg;
+    return panel;
+}
+
+kro::Battle::GetItemUI& AddGemPanel(platform::SceneObject& parent, float x,
+                                    kro::Common::CurrencyContent& counter) {
+    auto& panel = AddPanel<kro::Battle::GetItemUI>(parent, "GetItem", x);
+    platform::SceneObject& bg = panel.bg->Object();
+    panel.getGemRoot = &AddRect(bg, "GemRoot", {0.5F, 0.5F}, {240, 240});
+    panel.gemEarnImage =
+        &AddImage(AddRect(panel.getGemRoot->Object(), "GemIcon", {0.5F, 0.65F}, {90, 90}), kGemColour);
+    panel.gemEarnText = &AddLabel(AddRect(panel.getGemRoot->Object(), "Earned", {0.5F, 0.2F}, {240, 80}), "0",
+                                  56, platform::Rgba::White());
+    panel.gemUI = &counter;
+    return panel;
+}
+
+kro::Battle::MapUI& AddMapPanel(platform::SceneObject& parent, float x) {
+    auto& panel = AddPanel<kro::Battle::MapUI>(parent, "Map", x);
+    platform::UiRect& picture = AddRect(panel.bg->Object(), "Picture", {0.5F, 0.5F}, {256, 256});
+    picture.Object().AddComponent<platform::UiRawImage>().renderTarget = &MapPicture();
+    panel.mapRendererItemsPrefab =
+        TemplateLibrary::Instance().Get(kMapSetTemplate).GetComponent<kro::Battle::MapRendererRoot>();
+    return panel;
+}
+
+kro::Battle::BackPackInfoUI& AddBackpackPanel(platform::SceneObject& parent, float x) {
+    auto& panel = AddPanel<kro::Battle::BackPackInfoUI>(parent, "BackPack", x);
+    platform::UiRect& picture = AddRect(panel.bg->Object(), "Picture", {0.5F, 0.5F}, {256, 256});
+    panel.backPackInfoImage = &picture.Object().AddComponent<platform::UiRawImage>();
+    return panel;
+}
+
+// One pedestal: a low cylinder, the line to the next one and its floor number.
+kro::Battle::DaizaRoot& AddPedestal(platform::SceneObject& parent) {
+    platform::SceneObject& root = parent.CreateChild("Daiza");
+    auto& daiza = root.AddComponent<kro::Battle::DaizaRoot>();
+    platform::SceneObject& stand = AddModel(root, "Stand", Shape::Cylinder, {1.0F, 0.3F, 1.0F},
+                                            LookMaterial("MapPedestal", {0.8F, 0.8F, 0.85F, 1.0F}));
+    daiza.daizaRenderer = stand.GetComponent<platform::Renderer>();
+    platform::SceneObject& line = AddModel(root, "NextLine", Shape::Box, {1.5F, 0.05F, 0.1F},
+                                           LookMaterial("MapLine", {1.0F, 1.0F, 1.0F, 1.0F}), {0.75F, 0, 0});
+    daiza.nextLineRenderer = line.GetComponent<platform::Renderer>();
+    platform::SceneObject& label = root.CreateChild("Number");
+    label.AddComponent<platform::UiRect>().sizeOffset = {1, 1};
+    label.GetTransform().localPosition = {0, -0.5F, -0.6F};
+    daiza.mapNumText = &label.AddComponent<platform::TextLabel>();
+    daiza.mapNumText->fontSize = 0.4F;
+    return daiza;
+}
+
+}  // namespace
+
+void InstallMapSetTemplate() {
+    platform::SceneObject& set = TemplateLibrary::Instance().Create(kMapSetTemplate);
+    auto& root = set.AddComponent<kro::Battle::MapRendererRoot>();
+    platform::SceneObject& camera = set.CreateChild("MapCamera");
+    auto& lens = camera.AddComponent<platform::Camera>();
+    lens.renderTarget = &MapPicture();
+    lens.fieldOfView = 40.0F;
+    camera.GetTransform().localPosition = {0, 3.0F, -4.5F};
+    camera.GetTransform().localRotation = platform::EulerDegrees(30.0F, 0.0F, 0.0F);
+    root.mapRenderCamera = &lens;
+    platform::SceneObject& list = set.CreateChild("DaizaList");
+    root.daizaList = &list;
+    root.daizaRootBase = &AddPedestal(list);
+    platform::SceneObject& figure = set.CreateChild("StickManDead");
+    AddModel(figure, "Body", Shape::Box, {0.6F, 0.2F, 0.3F},
+             LookMaterial("MapFallen", {0.9F, 0.3F, 0.3F, 1.0F}), {0, 0.25F, 0});
+    root.stickManDeadAnimator = &figure.AddComponent<platform::AnimationController>();
+    figure.SetActive(false);
+}
+
+void AddResultPanels(kro::Battle::AResultCanvas& canvas, bool withMap) {
+    if (canvas.resultRoot == nullptr) return;
+    platform::SceneObject& area = canvas.resultRoot->Object();
+    canvas.gemUI = &AddGemCounter(area, {1.0F, 1.0F}, {-150, 40});
+    const float step = kPanelSize.x + 20.0F;
+    const float first = withMap ? -step : -step * 0.5F;
+    canvas.getItemUI = &AddGemPanel(area, first, *canvas.gemUI);
+    canvas.contentRoots.push_back(canvas.getItemUI);
+    float x = first + step;
+    if (withMap) {
+        canvas.contentRoots.push_back(&AddMapPanel(area, x));
+        x += step;
+    }
+    canvas.backPackInfoUI = &AddBackpackPanel(area, x);
+    canvas.contentRoots.push_back(canvas.backPackInfoUI);
+}
+
+std::unique_ptr<platform::SceneObject> MakeTutorialCanvas(kro::Battle::TutorialUI*& tutorial) {
+    auto root = platform::SceneObject::CreateDetached("TutorialCanvas");
+    root->AddComponent<platform::UiRect>();
+    root->AddComponent<platform::Canvas>().drawOrder = 5;
+    auto& ui = root->AddComponent<kro::Battle::TutorialUI>();
+    ui.safeAreaFixer = &AddStretchedRect(*root, "SafeArea");
+    ui.moveFingerRoot = &AddRect(ui.safeAreaFixer->Object(), "MoveFinger", {0.5F, 0.3F}, {520, 260});
+    AddImage(AddRect(ui.moveFingerRoot->Object(), "Finger", {0.5F, 0.65F}, {110, 140}),
+             {1.0F, 1.0F, 1.0F, 0.9F});
+    AddLabel(AddRect(ui.moveFingerRoot->Object(), "Hint", {0.5F, 0.15F}, {520, 80}), "DRAG TO MOVE", 52,
+             platform::Rgba::White());
+    ui.moveFingerRoot->Object().SetActive(false);
+    tutorial = &ui;
+    return root;
+}
+
+}  // namespace kro::content::battle
