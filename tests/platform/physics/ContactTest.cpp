@@ -226,5 +226,50 @@ TEST_F(PhysicsTest, ListenerThatDisablesItsColliderStillLetsOtherPairsReport) {
     EXPECT_FALSE(hit.GetComponent<SphereCollider>()->IsEnabled());
 }
 
+TEST_F(PhysicsTest, ColliderRemovedByAListenerMissesItsPendingNotifications) {
+    // On its first trigger contact, takes the victim's collider off its object.
+    class Remover : public platform::ClonedComponent<Remover, platform::Behaviour>,
+                    public platform::ContactListener {
+    public:
+        SceneObject* victim = nullptr;
+        void OnTriggerEnter(platform::Collider& /*other*/) override {
+            if (auto* collider = victim->GetComponent<SphereCollider>()) victim->RemoveComponent(*collider);
+        }
+    };
+    SceneObject& first = Place("first", Vec3(-1, 0, 0));
+    first.AddComponent<SphereCollider>(0.5F);
+    Body(first, true);
+    SceneObject& second = Place("second", Vec3(1, 0, 0));
+    second.AddComponent<SphereCollider>(0.5F);
+    Body(second, true);
+    ContactRecorder& secondHears = Record(second);
+    BoxCollider& zone = StaticBox("zone", Vec3(0, 0, 0), Vec3(4, 4, 4));
+    zone.SetTrigger(true);
+    zone.Object().AddComponent<Remover>().victim = &second;
+    ContactRecorder& zoneHears = Record(zone.Object());
+
+    Steps(3);
+    // Both pairs started in the same step; the second one's collider was gone before its turn.
+    EXPECT_EQ(zoneHears.triggers, std::vector<std::string>{"first"});
+    EXPECT_TRUE(secondHears.triggers.empty());
+    EXPECT_EQ(second.GetComponent<SphereCollider>(), nullptr);
+}
+
+TEST_F(PhysicsTest, DebugLinesOutlineCollidersThatTakePart) {
+    StaticBox("box", Vec3(0, 0, 0), Vec3(1, 2, 3));
+    BoxCollider& off = StaticBox("off", Vec3(5, 0, 0), Vec3(1, 1, 1));
+    off.SetEnabled(false);
+    Steps(1);
+    std::vector<platform::DebugLine> lines;
+    World().CollectDebugLines(lines);
+    ASSERT_EQ(lines.size(), 12U);
+    float longest = 0;
+    for (const auto& line : lines) {
+        longest = std::max(longest, glm::length(line.to - line.from));
+        EXPECT_LE(std::abs(line.from.x), 0.5F + 1e-5F);
+    }
+    EXPECT_NEAR(longest, 3.0F, 1e-5F);
+}
+
 }  // namespace
 }  // namespace physics_test
