@@ -9,6 +9,8 @@
 #include "battle/BattleResourcesAccess.h"
 #include "battle/Groups.h"
 #include "battle/StageEnvironment.h"
+#include "battle/enemies/AIInputSystem.h"
+#include "battle/enemies/EnemySpawnSystem.h"
 #include "battle/buffs/BuffRecieveSystem.h"
 #include "battle/items/ItemDropSystem.h"
 #include "battle/rewards/CurrencySystem.h"
@@ -89,7 +91,9 @@ void GameMain::OnCreate() {
     if (fadeLayer != nullptr) fadeLayer->ForceOverlay();
 }
 
-void GameMain::OnStart() { StartSequence(StartUp()); }
+void GameMain::OnStart() {
+    StartSequence(StartUp());
+}
 
 platform::Sequence GameMain::StartUp() {
     co_yield kro::Common::Singleton::Init();
@@ -99,7 +103,8 @@ platform::Sequence GameMain::StartUp() {
     if (isDebug) run = debugGameData;
     const auto stages = ResourcesDataOf().stageDatas();
     run.nowPlayingStageID = std::clamp(run.nowPlayingStageID, 0, static_cast<int>(stages.size()) - 1);
-    const int floorCount = static_cast<int>(stages[static_cast<std::size_t>(run.nowPlayingStageID)].floorDatas.size());
+    const int floorCount =
+        static_cast<int>(stages[static_cast<std::size_t>(run.nowPlayingStageID)].floorDatas.size());
     run.currentFloor = std::clamp(run.currentFloor, 0, std::max(floorCount - 1, 0));
     singleton.saveData.currentScene = sceneName;
     singleton.Save();
@@ -127,10 +132,12 @@ platform::Sequence GameMain::StartUp() {
 
 platform::Sequence GameMain::StageSetup() {
     const kro::Common::SaveData::MainGameData& run = saveData->mainGame;
-    const kro::Common::StageData& stage = ResourcesDataOf().stageDatas()[static_cast<std::size_t>(run.nowPlayingStageID)];
+    const kro::Common::StageData& stage =
+        ResourcesDataOf().stageDatas()[static_cast<std::size_t>(run.nowPlayingStageID)];
     const kro::Common::FloorData& floor = stage.floorDatas[static_cast<std::size_t>(run.currentFloor)];
     if (floor.stageEnvironment == nullptr) co_return;
-    platform::SceneObject& environment = GameFunction::DefaultSpawnGameObject(*floor.stageEnvironment, nullptr);
+    platform::SceneObject& environment =
+        GameFunction::DefaultSpawnGameObject(*floor.stageEnvironment, nullptr);
     StageEnvironment* stageEnvironment = environment.GetComponent<StageEnvironment>();
     gameStat.stageEnvironment = stageEnvironment;
     if (stageEnvironment == nullptr) co_return;
@@ -168,7 +175,9 @@ void GameMain::BuildSystems() {
     Add<HapticsSystem>(all, mainGameSystems);
     Add<TopDownPlayerInputSystem>(all, mainGameSystems);
     Add<GameRuleSystem>(all, mainGameSystems);
+    Add<AIInputSystem>(all, mainGameSystems);
     Add<GunnerSystem>(all, mainGameSystems);
+    Add<EnemySpawnSystem>(all, mainGameSystems);
     Add<BodyAttackSystem>(all, mainGameSystems);
     Add<BulletSystem>(all, mainGameSystems);
     Add<HitpointSystem>(all, mainGameSystems);
@@ -268,7 +277,9 @@ void GameMain::GameFailed() {
     kro::Common::Singleton::instance->Save();
 }
 
-void GameMain::MoveBackPackScene() { StartSequence(FloorClearIE()); }
+void GameMain::MoveBackPackScene() {
+    StartSequence(FloorClearIE());
+}
 
 platform::Sequence GameMain::FloorClearIE() {
     if (canvases->floorClearCanvas != nullptr) ShowEndCanvas(canvases->floorClearCanvas->Object());
@@ -292,7 +303,9 @@ void GameMain::ShowEndCanvas(platform::SceneObject& canvas) {
     }
 }
 
-void GameMain::ReEntry() { StartSequence(ReEntryIE()); }
+void GameMain::ReEntry() {
+    StartSequence(ReEntryIE());
+}
 
 platform::Sequence GameMain::ReEntryIE() {
     saveData->currentScene.clear();
