@@ -219,14 +219,14 @@ struct NavArena {
     std::vector<platform::NavAgent*> agents;
     int frame = 0;
 
-    explicit NavArena(int agentCount) {
+    explicit NavArena(int agentCount, bool withWalls = true) {
         platform::FrameClock::Reset();
         platform::Scene& scene = engine.Current();
         platform::SceneObject& environment = scene.CreateObject("environment");
         platform::SceneObject& ground = environment.CreateChild("ground");
         ground.GetTransform().localPosition = Vec3(0, -0.5F, 0);
         ground.AddComponent<platform::BoxCollider>(Vec3(2 * kHalfArena, 1, 2 * kHalfArena));
-        for (int i = 0; i < kWalls; ++i) {
+        for (int i = 0; i < (withWalls ? kWalls : 0); ++i) {
             platform::SceneObject& wall = environment.CreateChild("wall");
             wall.SetLayer(kWallLayer);
             wall.GetTransform().localPosition = WallPosition(i);
@@ -262,14 +262,16 @@ struct NavArena {
     }
 };
 
-void CrowdUpdate(benchmark::State& state) {
-    NavArena arena(static_cast<int>(state.range(0)));
+// Agents crowd at the gaps between walls; the open arena shows the same crowd without them.
+void CrowdUpdate(benchmark::State& state, bool withWalls) {
+    NavArena arena(static_cast<int>(state.range(0)), withWalls);
     for (int i = 0; i < 300; ++i) arena.Frame();
     const std::uint64_t before = kro::bench::AllocationCount();
     for (auto _ : state) arena.Frame();
     ReportAllocations(state, before);
 }
-BENCHMARK(CrowdUpdate)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CrowdUpdate, AmongWalls, true)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CrowdUpdate, OpenArena, false)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void NavMeshBuild(benchmark::State& state) {
     NavArena arena(0);

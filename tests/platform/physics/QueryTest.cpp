@@ -152,6 +152,59 @@ TEST_F(PhysicsTest, QueriesFindFlyingTriggerBodies) {
                                  QueryTriggers::Ignore));
 }
 
+struct ShapeChange {
+    const char* name;
+    void (*change)(SceneObject&);
+    float distance;  // from x = 10 along -x once changed (the sphere starts with radius 1 at the origin)
+};
+
+class ShapeChanges : public PhysicsTest, public ::testing::WithParamInterface<ShapeChange> {};
+
+TEST_P(ShapeChanges, TakeEffectAtTheNextStep) {
+    SceneObject& ball = Place("ball", Vec3(0, 0, 0));
+    ball.AddComponent<platform::SphereCollider>(1.0F);
+    Steps(1);
+    GetParam().change(ball);
+    RayHit hit;
+    Steps(1);
+    ASSERT_TRUE(World().RayCast(Vec3(10, 0, 0), Vec3(-1, 0, 0), hit));
+    EXPECT_NEAR(hit.distance, GetParam().distance, 1e-3F);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ShapeChanges,
+    ::testing::Values(
+        ShapeChange{"Radius",
+                    [](SceneObject& o) { o.GetComponent<platform::SphereCollider>()->SetRadius(2.0F); },
+                    8.0F},
+        ShapeChange{"Scale", [](SceneObject& o) { o.GetTransform().localScale = Vec3(3, 3, 3); }, 7.0F},
+        ShapeChange{
+            "Centre",
+            [](SceneObject& o) { o.GetComponent<platform::SphereCollider>()->SetCenter(Vec3(2, 0, 0)); },
+            7.0F},
+        ShapeChange{"Moved", [](SceneObject& o) { o.GetTransform().localPosition = Vec3(4, 0, 0); }, 5.0F}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, ColliderMovedUnderABodyBecomesPartOfIt) {
+    Ground();
+    SceneObject& crate = Place("crate", Vec3(0, 3, 0));
+    crate.AddComponent<BoxCollider>(Vec3(1, 1, 1));
+    Body(crate).SetConstraints(platform::BodyConstraints::FreezeRotation);
+    SceneObject& lid = Place("lid", Vec3(5, 3, 0));
+    lid.AddComponent<BoxCollider>(Vec3(1, 0.2F, 1));
+    Steps(1);
+    lid.SetParent(&crate, false);
+    lid.GetTransform().localPosition = Vec3(0, 0.6F, 0);
+    Steps(100);
+    EXPECT_EQ(lid.GetComponent<BoxCollider>()->AttachedRigidBody(),
+              crate.GetComponent<platform::RigidBody>());
+    EXPECT_NEAR(crate.GetTransform().Position().y, 0.5F, 0.05F);
+    RayHit hit;
+    ASSERT_TRUE(World().RayCast(Vec3(0, 5, 0), Vec3(0, -1, 0), hit));
+    EXPECT_EQ(hit.collider->Object().name, "lid");
+    EXPECT_NEAR(hit.point.y, 1.2F, 0.06F);
+}
+
 TEST_F(PhysicsTest, QueryWithBadInputLogsAndFindsNothing) {
     StaticBox("box", Vec3(5, 0, 0), Vec3(1, 1, 1));
     platform::LogCapture log;
