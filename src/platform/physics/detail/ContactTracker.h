@@ -2,8 +2,9 @@
 // notifications. Engine-internal.
 //
 // After each step every manifold point that counts as touching (any overlap
-// for pairs with a trigger, a gap of at most 1 cm between solid colliders) is
-// reduced to a collider pair keyed by the two colliders' contact ids. Pairs
+// for pairs with a trigger, a gap of at most 1 cm between solid colliders),
+// and every overlap the SensorPass found, is reduced to a collider pair keyed
+// by the two colliders' contact ids. Pairs
 // that were not in the previous step's set are delivered to ContactListeners,
 // in key order, so a fixed sequence of steps notifies in a fixed order.
 #pragma once

@@ -4,7 +4,8 @@
 // A collider is either a part of its body's shape (a solid collider under a
 // rigid body) or stands alone with its own Bullet object (static colliders
 // and every trigger). A rigid body with solid parts is a Bullet rigid body;
-// one without (bullets made of triggers) is integrated by the world itself.
+// one without (bullets made of triggers) is integrated by the world itself,
+// and its triggers are sensors that live in a collision world of their own.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
