@@ -120,6 +120,10 @@ void DebugManager::BindUI() {
     }
     if (ui.gemChangeField != nullptr)
         ui.gemChangeField->onValueChanged.AddListener(&DebugMenuActions::SetGem);
+    if (ui.forceLevelUpButton != nullptr) {
+        ui.forceLevelUpButton->onClick.AddListener(
+            [this] { DebugMenuActions::ForceLevelUp(battleScenesGM); });
+    }
     if (ui.forceClearButton != nullptr) {
         ui.forceClearButton->onClick.AddListener([this] { DebugMenuActions::ForceClear(battleScenesGM); });
     }
@@ -135,6 +139,7 @@ void DebugManager::ShowProgress(std::string_view text) {
 
 platform::Sequence DebugManager::AllDataRemoteLoadIE() {
     ShowProgress("Singleton Loading...");
+    co_yield platform::Wait::NextFrame();  // each step's text shows for at least one frame
     co_yield kro::Common::Singleton::Init();
     loader = std::make_unique<RemoteMasterDataLoader>(*debugSetting, loaded);
     struct Step {
@@ -152,7 +157,7 @@ platform::Sequence DebugManager::AllDataRemoteLoadIE() {
     };
     for (const Step& step : kSteps) {
         ShowProgress(std::string(kLoadingTextBase) + step.table);
-        co_yield platform::Wait::NextFrame();  // the text shows before the download holds the frame
+        co_yield platform::Wait::NextFrame();
         ((*loader).*step.load)();
     }
     ShowProgress("Complete!");

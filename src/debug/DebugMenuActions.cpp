@@ -9,9 +9,14 @@
 #include "battle/BattleResources.h"
 #include "battle/GameMain.h"
 #include "battle/GameStat.h"
+#include "battle/items/DropItemComponent.h"
+#include "battle/items/ItemGetters.h"
+#include "battle/items/ItemType.h"
 #include "data/master/ResourcesData.h"
 #include "data/save/Singleton.h"
+#include "framework/Entity.h"
 #include "framework/backpack/MasterSystem.h"
+#include "framework/battle/EntityComponent.h"
 #include "framework/battle/MasterSystem.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
@@ -90,6 +95,33 @@ void DebugMenuActions::SetGem(std::string_view text) {
 
 void DebugMenuActions::TogglePause() {
     platform::FrameClock::SetTimeScale(platform::FrameClock::TimeScale() == 1.0F ? 0.0F : 1.0F);
+}
+
+void DebugMenuActions::ForceLevelUp(kro::Battle::GameMain* battle) {
+    kro::Battle::MasterSystem* master = battle != nullptr ? battle->GetMasterSystem() : nullptr;
+    const auto* singleton = kro::Common::Singleton::instance;
+    const auto* resources = singleton != nullptr ? singleton->resourceData : nullptr;
+    const kro::Battle::ItemType* orbType =
+        resources != nullptr && resources->battle ? resources->battle->itemType_Exp : nullptr;
+    const kro::Battle::EntityComponent* orbTemplate = nullptr;
+    if (orbType != nullptr && orbType->itemPrefab.Item() != nullptr) {
+        const platform::SceneObject* prefab = orbType->itemPrefab.Item()->Get();
+        orbTemplate = prefab != nullptr ? prefab->GetComponent<kro::Battle::EntityComponent>() : nullptr;
+    }
+    kro::Battle::GameStat* stat = master != nullptr ? &master->GetGameStat() : nullptr;
+    if (stat == nullptr || stat->playerEC == nullptr || orbTemplate == nullptr) {
+        platform::Log::Info(
+            "DebugManager: a level-up needs a running battle with its player and experience orbs; ignored");
+        return;
+    }
+    Tessel::Entity& orb = master->GetGameFunction().onSpawnEntityFromPool(*orbTemplate);
+    master->GetGameEvent().onSpawnedEntity.Raise(orb);
+    if (auto* drop = orb.GetComponent<kro::Battle::DropItemComponent>()) {
+        if (auto* experience = dynamic_cast<kro::Battle::Item_EXPOrb*>(drop->itemGetAttribute.Item())) {
+            experience->getAmount = kLevelUpExperience;
+        }
+    }
+    orb.transform->SetPosition(stat->playerEC->GetTransform().Position());
 }
 
 void DebugMenuActions::ForceClear(kro::Battle::GameMain* battle) {

@@ -23,6 +23,8 @@ namespace kro::GameDebug {
 
 class DebugMenuActions {
 public:
+    static constexpr int kLevelUpExperience = 9999999;
+
     // The amount a field's text names: optional spaces around decimal digits, within int.
     [[nodiscard]] static std::optional<int> ParseAmount(std::string_view text);
 
@@ -34,6 +36,9 @@ public:
     static void SetGem(std::string_view text);
     // Time scale 0 when it is exactly 1, otherwise 1.
     static void TogglePause();
+    // Battle only: an experience orb worth kLevelUpExperience from the battle's pool, announced and put at
+    // the player, who collects it at once - the level-up of a full experience bar.
+    static void ForceLevelUp(kro::Battle::GameMain* battle);
     // Battle only: the floor's clock runs out, which ends the floor.
     static void ForceClear(kro::Battle::GameMain* battle);
     // A fresh default save, stored, then the title scene.
