@@ -50,6 +50,7 @@ bool GetItemUI::ShouldActivate(SystemBaseItems& systemBaseItems) {
 
 void GetItemUI::SetupContentUI(SystemBaseItems& systemBaseItems) {
     beforeGemAmount = SavedGems();
+    activated = true;
     if (BattleGems(systemBaseItems) <= 0 && getGemRoot != nullptr) getGemRoot->Object().SetActive(false);
 }
 
@@ -58,7 +59,9 @@ void GetItemUI::OnShow(SystemBaseItems& /*systemBaseItems*/) {
 }
 
 platform::Sequence GetItemUI::GemGetAnimationIE(float delayInterval, float endWait) {
-    const int diff = SavedGems() - beforeGemAmount;
+    // A panel never set up saw no gems earned: without this the whole lasting total (measured from
+    // a before-amount of 0) would fly in as if this battle had earned it.
+    const int diff = activated ? SavedGems() - beforeGemAmount : 0;
     if (diff <= 0 || gemEarnImage == nullptr) co_return;
     const int icons = std::min(diff, MAX_GEM_ICONS);
     std::vector<platform::Sequence> flights;

@@ -49,6 +49,7 @@ private:
                                      float spreadDistance, float delay);
 
     int beforeGemAmount = 0;
+    bool activated = false;  // SetupContentUI ran: beforeGemAmount is the total before this battle
 };
 
 }  // namespace kro::Battle

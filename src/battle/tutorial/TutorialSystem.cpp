@@ -4,7 +4,6 @@
 
 #include "analytics/KVSendAnalyticsManager.h"
 #include "battle/tutorial/TutorialUI.h"
-#include "battle/ui/CanvasFields.h"
 #include "data/save/Singleton.h"
 #include "framework/battle/GameEvent.h"
 #include "platform/core/SceneObject.h"

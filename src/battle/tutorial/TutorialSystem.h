@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "battle/ui/CanvasFields.h"
 #include "framework/Event.h"
 #include "framework/battle/AGameSystem.h"
 #include "framework/battle/ISystemUseUI.h"
