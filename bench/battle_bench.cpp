@@ -84,8 +84,12 @@ public:
         PrepareRun();
         Battle::GameMain::debugManagerExists = [] { return true; };
         engine.LoadNow("BattleScene");
-        for (int frame = 0; frame < 600 && Master() == nullptr; ++frame) engine.Step(kFrame);
-        if (Master() == nullptr) throw std::runtime_error("the battle scene did not start");
+        for (int frame = 0; frame < 600 && Master() == nullptr; ++frame) {
+            engine.Step(kFrame);
+        }
+        if (Master() == nullptr) {
+            throw std::runtime_error("the battle scene did not start");
+        }
         enemyTemplate = MakeStandInEnemy();
         Battle::SystemBaseItems& items = Master()->GetSystemBaseItems();
         for (int i = 0; i < enemies; ++i) {
@@ -96,8 +100,9 @@ public:
             enemy.transform->SetPosition({std::cos(angle) * radius, 0, std::sin(angle) * radius});
             items.gameEvent->onSpawnedEntity.Raise(enemy);
         }
-        for (int frame = 0; frame < 180; ++frame)
+        for (int frame = 0; frame < 180; ++frame) {
             Frame();  // warm: pools and chunks at their high-water marks
+        }
     }
     ~StressFloor() { Battle::GameMain::debugManagerExists = nullptr; }
 
@@ -114,7 +119,9 @@ private:
         Tessel::ECSDefinition::Init();
         kro::Common::SaveData::MainGameData run;
         run.hp = run.hpMax = 1'000'000'000;  // the gunman outlives every benchmark
-        for (int id : kStock) run.stockWeaponDatas.push_back({id, 0, {}});
+        for (int id : kStock) {
+            run.stockWeaponDatas.push_back({id, 0, {}});
+        }
         singleton.saveData.mainGame = run;
     }
 
@@ -130,7 +137,9 @@ private:
     void TopUpBullets() {
         Battle::SystemBaseItems& items = Master()->GetSystemBaseItems();
         Tessel::Entity* gunEntity = items.entityManager->GetFirst<Battle::GunGroup>();
-        if (gunEntity == nullptr) return;
+        if (gunEntity == nullptr) {
+            return;
+        }
         auto& gun = *gunEntity->GetComponent<Battle::GunComponent>();
         const platform::SceneObject& bullet = *gun.gunStatus->gunAttackFunc.Item()->bulletPrefab;
         for (int count = items.entityManager->GetEntityNumbers<Battle::BulletGroup>(); count < bulletTarget;

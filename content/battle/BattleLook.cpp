@@ -14,7 +14,9 @@ namespace kro::content::battle {
 std::shared_ptr<platform::Material> LookMaterial(std::string_view name, platform::Rgba color,
                                                  std::string_view shader) {
     static std::map<std::string, std::shared_ptr<platform::Material>, std::less<>> materials;
-    if (const auto found = materials.find(name); found != materials.end()) return found->second;
+    if (const auto found = materials.find(name); found != materials.end()) {
+        return found->second;
+    }
     auto material = platform::Material::Create(std::string(shader), color);
     material->name = std::string(name);
     materials.emplace(std::string(name), material);

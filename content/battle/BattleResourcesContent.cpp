@@ -4,11 +4,13 @@
 #include "battle/BattleResources.h"
 #include "battle/LayerDefinition.h"
 #include "battle/ui/CommonBar.h"
+#include "content/CurrencyTypes.h"
 #include "content/Resources.h"
 #include "content/TemplateLibrary.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/BattleLook.h"
 #include "content/battle/BattleTemplateNames.h"
+#include "content/battle/items/ItemContent.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiImage.h"
 
@@ -48,6 +50,11 @@ std::shared_ptr<kro::Battle::BattleResources> MakeBattleResources() {
     resources->offsetOfHPBarOnHead = 10.0F;
     resources->hpBarBaseMultiplier = 0.36F;
     resources->moveSpeedAccelerationPower = 3.0F;
+    resources->currencyType_Money = &MoneyType();
+    resources->currencyTYpe_Gem = &GemType();
+    resources->itemType_Money = &ItemTypes().money;
+    resources->itemType_Exp = &ItemTypes().exp;
+    resources->itemType_Gem = &ItemTypes().gem;
     return resources;
 }
 

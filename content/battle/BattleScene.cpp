@@ -35,7 +35,9 @@ void SetBattleLayers(platform::PhysicsWorld& world) {
         Layers::LAYERNUMBER_PLAYER,        Layers::LAYERNUMBER_WALL,      Layers::LAYERNUMBER_EFFECT,
         Layers::LAYERNUMBER_ITEM,          Layers::LAYERNUMBER_CHARACTER, Layers::LAYERNUMBER_GUN};
     for (int a : battleLayers) {
-        for (int b = 0; b < 32; ++b) world.SetLayerCollision(a, b, false);
+        for (int b = 0; b < 32; ++b) {
+            world.SetLayerCollision(a, b, false);
+        }
     }
     const std::pair<int, int> pairs[] = {
         {Layers::LAYERNUMBER_DEFAULT, Layers::LAYERNUMBER_DEADCHARACTER},
@@ -54,7 +56,9 @@ void SetBattleLayers(platform::PhysicsWorld& world) {
         {Layers::LAYERNUMBER_WALL, Layers::LAYERNUMBER_ITEM},
         {Layers::LAYERNUMBER_DEADCHARACTER, Layers::LAYERNUMBER_WALL},
     };
-    for (const auto& [a, b] : pairs) world.SetLayerCollision(a, b, true);
+    for (const auto& [a, b] : pairs) {
+        world.SetLayerCollision(a, b, true);
+    }
 }
 
 std::unique_ptr<platform::SceneObject> MakeCamera() {
@@ -85,7 +89,9 @@ void BuildBattleScene(platform::Scene& scene) {
     gameMain.existEntitiesParent = placed.get();
     gameMain.gameStat.playerEC = player.GetComponent<kro::Battle::EntityComponent>();
 
-    for (auto& root : ui.roots) scene.AddRoot(std::move(root));
+    for (auto& root : ui.roots) {
+        scene.AddRoot(std::move(root));
+    }
     scene.AddRoot(std::move(placed));
     scene.AddRoot(std::move(main));
 }

@@ -96,8 +96,9 @@ void MakeEnvironment(const Layout& layout) {
         AddSolid(root, "Block" + std::to_string(i), {layout.blocks[i].x, size.y * 0.5F, layout.blocks[i].z},
                  size, wallLayer, wall);
     }
-    for (std::size_t i = 0; i < layout.barrels.size(); ++i)
+    for (std::size_t i = 0; i < layout.barrels.size(); ++i) {
         AddBarrel(root, static_cast<int>(i), layout.barrels[i]);
+    }
 }
 
 }  // namespace

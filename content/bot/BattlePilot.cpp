@@ -18,11 +18,17 @@ namespace kro::bot {
 namespace {
 
 kro::Battle::HitpointComponent* EnemyHitPoints(const platform::SceneObject& object) {
-    if (!object.ActiveSelf()) return nullptr;
+    if (!object.ActiveSelf()) {
+        return nullptr;
+    }
     const auto* holder = object.GetComponent<kro::Battle::EntityComponent>();
-    if (holder == nullptr || holder->owner() == nullptr) return nullptr;
+    if (holder == nullptr || holder->owner() == nullptr) {
+        return nullptr;
+    }
     const Tessel::Entity& entity = *holder->owner();
-    if (entity.GetComponent<kro::Battle::AIInputComponent>() == nullptr) return nullptr;
+    if (entity.GetComponent<kro::Battle::AIInputComponent>() == nullptr) {
+        return nullptr;
+    }
     return entity.GetComponent<kro::Battle::HitpointComponent>();
 }
 
@@ -36,7 +42,9 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
     playerHP = nullptr;
     if (holder != nullptr) {
         for (const auto& component : holder->components) {
-            if (auto* hp = dynamic_cast<kro::Battle::HitpointComponent*>(component.get())) playerHP = hp;
+            if (auto* hp = dynamic_cast<kro::Battle::HitpointComponent*>(component.get())) {
+                playerHP = hp;
+            }
         }
     }
     summary = {};
@@ -73,16 +81,22 @@ platform::Vec3 BattlePilot::WatchEnemies(PilotContext& context, const platform::
     enemiesOnFloor = 0;
     for (const auto& root : context.scene.Roots()) {
         kro::Battle::HitpointComponent* hp = EnemyHitPoints(*root);
-        if (hp == nullptr) continue;
+        if (hp == nullptr) {
+            continue;
+        }
         const int current = hp->currentHP;
         auto [entry, added] = lastEnemyHP.try_emplace(hp, current);
         const int last = entry->second;
         if (!added && current < last && last > 0) {
             summary.damageDealt += last - current;
-            if (current <= 0) ++summary.enemiesDefeated;
+            if (current <= 0) {
+                ++summary.enemiesDefeated;
+            }
         }
         entry->second = current;
-        if (current <= 0) continue;
+        if (current <= 0) {
+            continue;
+        }
         ++enemiesOnFloor;
         const platform::Vec3 offset = player - root->GetTransform().Position();
         const float distance = glm::length(platform::Vec3{offset.x, 0.0F, offset.z});
@@ -94,7 +108,9 @@ platform::Vec3 BattlePilot::WatchEnemies(PilotContext& context, const platform::
 }
 
 void BattlePilot::Steer(PilotContext& context, const platform::Vec3& direction) {
-    if (!context.touches.Idle()) return;
+    if (!context.touches.Idle()) {
+        return;
+    }
     if (!fingerDown) {
         context.touches.Down(kStickCentre);
         fingerDown = true;
@@ -114,7 +130,9 @@ std::string BattlePilot::ProgressLine(int enemies) const {
 }
 
 void BattlePilot::EndFloor(PilotContext& context) {
-    if (fingerDown) context.touches.Up();
+    if (fingerDown) {
+        context.touches.Up();
+    }
     fingerDown = false;
     summary.ended = true;
     summary.cleared = playerHP == nullptr || playerHP->currentHP > 0;
@@ -132,14 +150,22 @@ void BattlePilot::EndFloor(PilotContext& context) {
 }
 
 void BattlePilot::PressRestartWhenShown(PilotContext& context) {
-    if (pressedRestart || gameMain->canvases == nullptr || !context.touches.Idle()) return;
+    if (pressedRestart || gameMain->canvases == nullptr || !context.touches.Idle()) {
+        return;
+    }
     for (kro::Battle::AResultCanvas* canvas :
          {static_cast<kro::Battle::AResultCanvas*>(gameMain->canvases->failedCanvas),
           static_cast<kro::Battle::AResultCanvas*>(gameMain->canvases->clearCanvas)}) {
-        if (canvas == nullptr || !canvas->Object().ActiveSelf() || canvas->reStartButton == nullptr) continue;
-        if (canvas->buttonsRoot == nullptr || !canvas->buttonsRoot->Object().ActiveInHierarchy()) continue;
+        if (canvas == nullptr || !canvas->Object().ActiveSelf() || canvas->reStartButton == nullptr) {
+            continue;
+        }
+        if (canvas->buttonsRoot == nullptr || !canvas->buttonsRoot->Object().ActiveInHierarchy()) {
+            continue;
+        }
         const auto* rect = canvas->reStartButton->Object().GetComponent<platform::UiRect>();
-        if (rect == nullptr) continue;
+        if (rect == nullptr) {
+            continue;
+        }
         TapWidget(context.touches, *rect);
         pressedRestart = true;
         ++context.progress.runsFinished;
@@ -148,7 +174,9 @@ void BattlePilot::PressRestartWhenShown(PilotContext& context) {
 }
 
 void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
-    if (gameMain == nullptr || playerHP == nullptr) return;
+    if (gameMain == nullptr || playerHP == nullptr) {
+        return;
+    }
     if (summary.ended) {
         PressRestartWhenShown(context);
         return;
@@ -159,7 +187,9 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
         EndFloor(context);
         return;
     }
-    if (gameMain->updater == nullptr || !gameMain->updater->IsEnabled()) return;
+    if (gameMain->updater == nullptr || !gameMain->updater->IsEnabled()) {
+        return;
+    }
     playTime += deltaTime;
     const platform::Vec3 player = playerHP->owner()->transform->Position();
     const platform::Vec3 away = WatchEnemies(context, player);
@@ -167,7 +197,9 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     if (playTime >= nextReport) {
         nextReport += 1.0F;
         constexpr float kStuckDistance = 0.5F;  // less than this in a second of walking: blocked
-        if (glm::distance(player, lastReportedPosition) < kStuckDistance) loopSign = -loopSign;
+        if (glm::distance(player, lastReportedPosition) < kStuckDistance) {
+            loopSign = -loopSign;
+        }
         lastReportedPosition = player;
         context.report(ProgressLine(enemiesOnFloor));
     }

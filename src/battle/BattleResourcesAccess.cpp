@@ -19,14 +19,17 @@ const kro::Common::ResourcesData& ResourcesDataOf() {
 
 const BattleResources& Resources() {
     const kro::Common::ResourcesData& data = ResourcesDataOf();
-    if (!data.battle) throw std::logic_error("\"ResourcesData\" has no battle record");
+    if (!data.battle) {
+        throw std::logic_error("\"ResourcesData\" has no battle record");
+    }
     return *data.battle;
 }
 
 kro::Common::SaveData& SaveDataOf() {
     kro::Common::Singleton* singleton = kro::Common::Singleton::instance;
-    if (singleton == nullptr)
+    if (singleton == nullptr) {
         throw std::logic_error("the battle needs the process start-up (Singleton::Init)");
+    }
     return singleton->saveData;
 }
 

@@ -23,7 +23,9 @@ void ColliderTriggerListener::OnTriggerEnter(platform::Collider& other) {
 }
 
 void ColliderTriggerListener::OnCollisionEnter(const platform::Collision& collision) {
-    if (collision.collider != nullptr) onColliderEnter.Raise(owner, *collision.collider);
+    if (collision.collider != nullptr) {
+        onColliderEnter.Raise(owner, *collision.collider);
+    }
 }
 
 }  // namespace kro::Battle

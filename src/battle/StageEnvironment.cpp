@@ -6,11 +6,15 @@
 namespace kro::Battle {
 
 void StageEnvironment::ClearNavigation() {
-    if (navMeshSurface != nullptr) navMeshSurface->Clear();
+    if (navMeshSurface != nullptr) {
+        navMeshSurface->Clear();
+    }
 }
 
 void StageEnvironment::BuildNavigation() {
-    if (navMeshSurface != nullptr) navMeshSurface->Build();
+    if (navMeshSurface != nullptr) {
+        navMeshSurface->Build();
+    }
 }
 
 void StageEnvironment::RemapReferences(const platform::CloneMap& map) {

@@ -45,7 +45,9 @@ protected:
 
         Build<TweenSystem, PoolSystem, GunnerSystem, BulletSystem>();
         events().onSpawnedEntity.Append([this](Tessel::Entity& entity) {
-            if (entity.GetComponent<BulletComponent>() != nullptr) ++shots;
+            if (entity.GetComponent<BulletComponent>() != nullptr) {
+                ++shots;
+            }
         });
         platform::SceneObject& gunmanObject = engine.Current().CreateObject("Gunman");
         gunmanObject.tag = "Player";
@@ -67,7 +69,9 @@ protected:
     int FramesUntilHolding(int limit) {
         for (int frame = 1; frame <= limit; ++frame) {
             Frame();
-            if (gun->state == GunComponent::State::Holding) return frame;
+            if (gun->state == GunComponent::State::Holding) {
+                return frame;
+            }
         }
         return -1;
     }
@@ -97,7 +101,9 @@ TEST_F(HandGunPatternTest, ATargetLostMidMagazineCreditsTheUnfiredShareToTheRelo
     const Character enemy = EnemyAt({0, 0, 3});
     Frame();
     ASSERT_EQ(gun->state, GunComponent::State::Attack);
-    for (int frame = 0; frame < 40 && shots == 0; ++frame) Frame();
+    for (int frame = 0; frame < 40 && shots == 0; ++frame) {
+        Frame();
+    }
     ASSERT_EQ(shots, 1);
     enemy.object->GetTransform().SetPosition({0, 0, 50});  // out of range, and no other enemy
     ASSERT_GT(FramesUntilHolding(200), 0);

@@ -39,8 +39,9 @@ protected:
         resources._itemStatuses.push_back(attachment);
     }
     void Stock(std::initializer_list<int> ids) {
-        for (int id : ids)
+        for (int id : ids) {
             kro::Common::Singleton::instance->saveData.mainGame.stockWeaponDatas.push_back({id, 0, {}});
+        }
     }
     struct Gunman {
         Tessel::Entity* entity;

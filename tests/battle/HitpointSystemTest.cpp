@@ -111,7 +111,9 @@ TEST_F(SmallNumberPoolTest, NumbersBeyondThePoolAreNotShownAndComeBackAfterTheir
     const Character a = Ready("A", 100);
     const Character b = Ready("B", 100);
     const Character c = Ready("C", 100);
-    for (const Character* target : {&a, &b, &c}) Hit(*target, 7);
+    for (const Character* target : {&a, &b, &c}) {
+        Hit(*target, 7);
+    }
     EXPECT_EQ(c.hp->currentHP, 93) << "the damage lands even without a number";
     EXPECT_EQ(texts().activateDamageTexts.size(), 2U);
     EXPECT_TRUE(texts().damageTextElementPool.empty());

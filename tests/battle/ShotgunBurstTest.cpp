@@ -9,7 +9,9 @@ std::vector<float> ChosenDistances(std::vector<ShotgunCandidate> candidates, int
     std::vector<int> chosen;
     ShotgunBurst::Select(candidates, burst, chosen);
     std::vector<float> distances;
-    for (int index : chosen) distances.push_back(candidates[static_cast<std::size_t>(index)].distance);
+    for (int index : chosen) {
+        distances.push_back(candidates[static_cast<std::size_t>(index)].distance);
+    }
     return distances;
 }
 

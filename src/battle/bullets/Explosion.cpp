@@ -27,7 +27,9 @@ void Explode(SystemBaseItems& systemBaseItems, const platform::SceneObject& expl
     explosion.transform->SetPosition(position);
     auto* attacker = explosion.GetComponent<AttackerComponent>();
     const auto* source = bullet.owner()->GetComponent<AttackerComponent>();
-    if (attacker != nullptr && source != nullptr) attacker->attackStatus = source->attackStatus;
+    if (attacker != nullptr && source != nullptr) {
+        attacker->attackStatus = source->attackStatus;
+    }
     if (attacker != nullptr && attacker->attackCollider != nullptr) {
         platform::Collider* collider = attacker->attackCollider;
         collider->SetEnabled(true);

@@ -10,7 +10,9 @@ void Select(std::vector<ShotgunCandidate>& candidates, int burstSize, std::vecto
         [](const ShotgunCandidate& a, const ShotgunCandidate& b) { return a.distance < b.distance; });
     int fired = 0;
     for (int i = 0; i < static_cast<int>(candidates.size()) && fired < burstSize; ++i) {
-        if (!candidates[static_cast<std::size_t>(i)].eligible) continue;
+        if (!candidates[static_cast<std::size_t>(i)].eligible) {
+            continue;
+        }
         chosen.push_back(i);
         ++fired;
     }

@@ -17,7 +17,9 @@ void BarrelSystem::SetupEvents() {
 
 void BarrelSystem::OnBarrelBroken(HitpointComponent& hitpoint) {
     Tessel::Entity* barrel = hitpoint.owner();
-    if (barrel == nullptr || !barrel->gameObject->CompareTag(TagDefinition::TAGNAME_BARREL)) return;
+    if (barrel == nullptr || !barrel->gameObject->CompareTag(TagDefinition::TAGNAME_BARREL)) {
+        return;
+    }
     if (const platform::SceneObject* effect = Resources().barrelFructureEffectPrefab) {
         SpawnEntityAt(*systemBaseItems, *effect, barrel->transform->Position());
     }

@@ -53,10 +53,14 @@ void GameRuleSystem::SystemSetupBeforeStart() {
     if (Tessel::Entity* followed = entityManager->GetFirst<CameraFollowerGroup>()) {
         platform::Camera* camera = platform::Camera::Main();
         auto* follower = followed->GetComponent<CameraFollowerComponent>();
-        if (camera != nullptr && follower != nullptr) gameEvent->onSetCamera.Raise(*follower, *camera);
+        if (camera != nullptr && follower != nullptr) {
+            gameEvent->onSetCamera.Raise(*follower, *camera);
+        }
     }
     entityManager->Foreach<PlayerGroup>([this](PlayerGroup& group) {
-        if (gameStat->playerGroup == nullptr && group.data1 != nullptr) gameStat->playerGroup = &group;
+        if (gameStat->playerGroup == nullptr && group.data1 != nullptr) {
+            gameStat->playerGroup = &group;
+        }
     });
     if (canvas1 != nullptr && canvas1->fieldNumberText != nullptr) {
         canvas1->fieldNumberText->text = FieldNumberText(SaveDataOf().mainGame.currentFloor);
@@ -74,7 +78,9 @@ void GameRuleSystem::OnUpdate(float deltaTime) {
         ++gameStat->playTimeCount;
     }
     gameStat->battleTime -= deltaTime;
-    if (gameStat->battleTime <= 0.0F) ClearFloor();
+    if (gameStat->battleTime <= 0.0F) {
+        ClearFloor();
+    }
     if (canvas1 != nullptr && canvas1->remainTimeText != nullptr) {
         canvas1->remainTimeText->text = RemainTimeText(gameStat->battleTime);
     }
@@ -84,9 +90,13 @@ void GameRuleSystem::OnUpdate(float deltaTime) {
 void GameRuleSystem::ClearFloor() {
     gameEvent->onGameCleared.Raise();
     entityManager->Foreach<EnemyGroup>([this](EnemyGroup& enemy) {
-        if (enemy.data1 == nullptr || enemy.data2 == nullptr || enemy.data3 == nullptr) return;
+        if (enemy.data1 == nullptr || enemy.data2 == nullptr || enemy.data3 == nullptr) {
+            return;
+        }
         // An enemy already dead (its death effect still playing) has had its one onDead.
-        if (enemy.data3->currentHP <= 0) return;
+        if (enemy.data3->currentHP <= 0) {
+            return;
+        }
         if (auto* dropper = enemy.entity->GetComponent<ItemDropperComponent>()) {
             dropper->dropMoneyAmount = 0;
             dropper->dropExpAmount = 0;
@@ -98,9 +108,13 @@ void GameRuleSystem::ClearFloor() {
 }
 
 void GameRuleSystem::PlaceStatusPanel() {
-    if (player == nullptr || statusPanelParent == nullptr || canvas2 == nullptr) return;
+    if (player == nullptr || statusPanelParent == nullptr || canvas2 == nullptr) {
+        return;
+    }
     const platform::Camera* camera = platform::Camera::Main();
-    if (camera == nullptr) return;
+    if (camera == nullptr) {
+        return;
+    }
     const platform::Vec3 screen = camera->WorldToScreen(player->transform->Position());
     const platform::Vec2 local = platform::ScreenToCanvasPoint(*statusPanelParent, platform::Vec2(screen));
     canvas2->playerStatusRoot->SetAnchoredPosition(local + Resources().playerStatusUIOffset);
@@ -108,12 +122,18 @@ void GameRuleSystem::PlaceStatusPanel() {
 
 void GameRuleSystem::JudgePlayerDead(HitpointComponent& hitpoint) {
     PlayerGroup* playerGroup = gameStat->playerGroup;
-    if (playerGroup == nullptr || playerGroup->data6 != &hitpoint) return;
+    if (playerGroup == nullptr || playerGroup->data6 != &hitpoint) {
+        return;
+    }
     if (GunmanComponent* gunman = playerGroup->data5) {
         for (const HandleGunListElement& held : gunman->handleGuns) {
-            if (held.gunComponent == nullptr) continue;
+            if (held.gunComponent == nullptr) {
+                continue;
+            }
             auto* move = held.gunComponent->owner()->GetComponent<MoveComponent>();
-            if (move == nullptr) continue;
+            if (move == nullptr) {
+                continue;
+            }
             move->enable = false;
             if (move->rigidbody != nullptr) {
                 move->rigidbody->SetUseGravity(true);

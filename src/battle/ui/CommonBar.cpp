@@ -14,19 +14,27 @@ namespace kro::Battle {
 namespace {
 
 platform::UiImage* FillImage(const platform::Slider* slider) {
-    if (slider == nullptr || slider->fillRect == nullptr) return nullptr;
+    if (slider == nullptr || slider->fillRect == nullptr) {
+        return nullptr;
+    }
     return slider->fillRect->Object().GetComponent<platform::UiImage>();
 }
 
 }  // namespace
 
 void CommonBar::SetValue(float value) {
-    if (mainFill != nullptr) mainFill->SetValue(value);
-    if (animateFill != nullptr) animateFill->SetValue(value);
+    if (mainFill != nullptr) {
+        mainFill->SetValue(value);
+    }
+    if (animateFill != nullptr) {
+        animateFill->SetValue(value);
+    }
 }
 
 void CommonBar::SetMainFill(float value) {
-    if (mainFill != nullptr) mainFill->SetValue(value);
+    if (mainFill != nullptr) {
+        mainFill->SetValue(value);
+    }
 }
 
 float CommonBar::MainFill() const {
@@ -38,19 +46,27 @@ float CommonBar::AnimateFill() const {
 }
 
 void CommonBar::SnapAnimateFill() {
-    if (animateFill != nullptr) animateFill->SetValue(MainFill());
+    if (animateFill != nullptr) {
+        animateFill->SetValue(MainFill());
+    }
 }
 
 void CommonBar::AnimateFillUpdate(float deltaTime) {
-    if (mainFill == nullptr || animateFill == nullptr) return;
+    if (mainFill == nullptr || animateFill == nullptr) {
+        return;
+    }
     const float target = mainFill->Value();
     const float trailing = animateFill->Value();
-    if (trailing == target) return;
+    if (trailing == target) {
+        return;
+    }
     animateFill->SetValue(trailing + (target - trailing) * std::clamp(fillAnimSpeed * deltaTime, 0.0F, 1.0F));
 }
 
 void CommonBar::SetNumber(int number) {
-    if (numText != nullptr) numText->text = std::to_string(number);
+    if (numText != nullptr) {
+        numText->text = std::to_string(number);
+    }
 }
 
 platform::UiImage* CommonBar::MainFillImage() const {

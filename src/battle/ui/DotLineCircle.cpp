@@ -11,7 +11,9 @@ void DotLineCircle::RemapReferences(const platform::CloneMap& map) {
 }
 
 void DotLineCircle::OnFrame(float /*deltaTime*/) {
-    if (circleRenderer == nullptr) return;
+    if (circleRenderer == nullptr) {
+        return;
+    }
     const platform::Vec3 centre = GetTransform().Position();
     circleRenderer->GetPropertyBlock(block);
     block.SetFloat(PROPID_RANGE, range);
