@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/RayShapes.h"
 #include "platform/physics/detail/WorldImpl.h"
 
 namespace platform {
@@ -45,60 +46,74 @@ int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
     return info != nullptr ? info->m_triangleIndex : -1;
 }
 
-class ClosestRay : public btCollisionWorld::RayResultCallback {
+// Walks a broadphase along a ray and tests each candidate in closed form, keeping the nearest
+// hit (all == nullptr) or every hit. A compound is tested child by child.
+class RayWalker : public btBroadphaseRayCallback {
 public:
-    explicit ClosestRay(const QueryFilter& queryFilter) : filter(queryFilter) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayHit(proxy); }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        ColliderState* state = PartFor(result.m_collisionObject, ChildOf(result.m_localShapeInfo));
-        if (!filter.Accepts(state) || result.m_hitFraction >= m_closestHitFraction)
-            return m_closestHitFraction;
-        m_closestHitFraction = result.m_hitFraction;
-        m_collisionObject = result.m_collisionObject;
-        normal = normalInWorldSpace
-                     ? result.m_hitNormalLocal
-                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        hit = state;
-        return m_closestHitFraction;
+    RayWalker(const QueryFilter& queryFilter, const Vec3& rayOrigin, const Vec3& unit, float rayLength,
+              std::vector<RayHit>* everyHit)
+        : filter(queryFilter),
+          origin(ToBt(rayOrigin)),
+          direction(ToBt(unit)),
+          length(rayLength),
+          all(everyHit) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1 : 0;
+        }
+        m_lambda_max = length;
     }
 
-    ColliderState* hit = nullptr;
-    btVector3 normal{0, 0, 0};
-
-private:
-    QueryFilter filter;
-};
-
-// Collects every hit; the fraction limit stays at 1 so that nothing along the way is skipped.
-class AllRays : public btCollisionWorld::RayResultCallback {
-public:
-    AllRays(const QueryFilter& queryFilter, std::vector<RayHit>& out, const Vec3& rayOrigin, const Vec3& unit,
-            float rayLength)
-        : filter(queryFilter), hits(&out), origin(rayOrigin), direction(unit), length(rayLength) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayHit(proxy); }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        ColliderState* state = PartFor(result.m_collisionObject, ChildOf(result.m_localShapeInfo));
-        if (!filter.Accepts(state)) return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorldSpace
-                ? result.m_hitNormalLocal
-                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const float distance = result.m_hitFraction * length;
-        hits->push_back(RayHit{origin + direction * distance, FromBt(normal), distance, state->collider});
-        m_collisionObject = result.m_collisionObject;
-        return m_closestHitFraction;
+    void Walk(btBroadphaseInterface& broadphase) {
+        broadphase.rayTest(origin, origin + direction * length, *this);
     }
 
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!filter.MayHit(proxy)) return true;
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape& shape = *object.getCollisionShape();
+        if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+            Test(object, shape, object.getWorldTransform(), -1);
+            return true;
+        }
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            Test(object, *compound.getChildShape(i),
+                 object.getWorldTransform() * compound.getChildTransform(i), i);
+        }
+        return true;
+    }
+
+    [[nodiscard]] const ColliderState* Nearest() const { return nearest; }
+    [[nodiscard]] const physics_detail::RayShapeHit& NearestHit() const { return nearestHit; }
+
 private:
+    void Test(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& transform,
+              int child) {
+        const ColliderState* state = PartFor(&object, child);
+        if (!filter.Accepts(state)) return;
+        physics_detail::RayShapeHit hit;
+        if (!physics_detail::RayShape(origin, direction, all != nullptr ? length : m_lambda_max, shape,
+                                      transform, hit)) {
+            return;
+        }
+        if (all != nullptr) {
+            all->push_back(RayHit{FromBt(origin + direction * hit.distance), FromBt(hit.normal), hit.distance,
+                                  state->collider});
+            return;
+        }
+        nearest = state;
+        nearestHit = hit;
+        m_lambda_max = hit.distance;
+    }
+
     QueryFilter filter;
-    std::vector<RayHit>* hits;
-    Vec3 origin;
-    Vec3 direction;
-    float length;
+    btVector3 origin;
+    btVector3 direction;
+    btScalar length;
+    std::vector<RayHit>* all;
+    const ColliderState* nearest = nullptr;
+    physics_detail::RayShapeHit nearestHit;
 };
 
 class AllSweeps : public btCollisionWorld::ConvexResultCallback {
@@ -232,14 +247,13 @@ bool PhysicsWorld::RayCast(const Vec3& origin, const Vec3& direction, RayHit& hi
     impl->PrepareQueries();
     const float length = ReachWithinWorld(*impl, origin, unit, maxDistance, 0.0F);
     if (length <= 0.0F) return false;
-    const btVector3 from = ToBt(origin);
-    const btVector3 to = ToBt(origin + unit * length);
-    ClosestRay callback(QueryFilter{mask, triggers});
-    impl->Bullet().rayTest(from, to, callback);
-    impl->Sensors().rayTest(from, to, callback);
-    if (callback.hit == nullptr) return false;
-    const float distance = callback.m_closestHitFraction * length;
-    hit = RayHit{origin + unit * distance, FromBt(callback.normal), distance, callback.hit->collider};
+    RayWalker walker(QueryFilter{mask, triggers}, origin, unit, length, nullptr);
+    walker.Walk(*impl->Bullet().getBroadphase());
+    walker.Walk(*impl->Sensors().getBroadphase());
+    if (walker.Nearest() == nullptr) return false;
+    const float distance = walker.NearestHit().distance;
+    hit = RayHit{origin + unit * distance, FromBt(walker.NearestHit().normal), distance,
+                 walker.Nearest()->collider};
     return true;
 }
 
@@ -251,9 +265,9 @@ int PhysicsWorld::RayCastAll(const Vec3& origin, const Vec3& direction, std::vec
     impl->PrepareQueries();
     const float length = ReachWithinWorld(*impl, origin, unit, maxDistance, 0.0F);
     if (length <= 0.0F) return 0;
-    AllRays callback(QueryFilter{mask, triggers}, hits, origin, unit, length);
-    impl->Bullet().rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
-    impl->Sensors().rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
+    RayWalker walker(QueryFilter{mask, triggers}, origin, unit, length, &hits);
+    walker.Walk(*impl->Bullet().getBroadphase());
+    walker.Walk(*impl->Sensors().getBroadphase());
     SortByDistance(hits);
     return static_cast<int>(hits.size());
 }

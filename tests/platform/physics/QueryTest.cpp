@@ -152,6 +152,55 @@ TEST_F(PhysicsTest, QueriesFindFlyingTriggerBodies) {
                                  QueryTriggers::Ignore));
 }
 
+struct RayCase {
+    const char* name;
+    void (*make)(SceneObject&);
+    Vec3 origin;
+    Vec3 direction;
+    bool hits;
+    float distance;
+    Vec3 normal;
+};
+
+class RayMeetsShapes : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(RayMeetsShapes, WhereTheirSurfaceIs) {
+    const RayCase& c = GetParam();
+    c.make(Place("shape", Vec3(0, 0, 0)));
+    RayHit hit;
+    ASSERT_EQ(World().RayCast(c.origin, c.direction, hit, 20.0F), c.hits);
+    if (!c.hits) return;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4F);
+    EXPECT_NEAR(glm::length(hit.normal - c.normal), 0.0F, 1e-4F);
+    EXPECT_NEAR(glm::length(hit.point - (c.origin + glm::normalize(c.direction) * c.distance)), 0.0F, 1e-4F);
+}
+
+void MakeSphere(SceneObject& o) {
+    o.AddComponent<platform::SphereCollider>(1.0F);
+}
+void MakeCapsule(SceneObject& o) {
+    o.AddComponent<platform::CapsuleCollider>(0.5F, 3.0F);
+}
+void MakeLyingCapsule(SceneObject& o) {
+    o.AddComponent<platform::CapsuleCollider>(0.5F, 3.0F).SetDirection(platform::CapsuleAxis::X);
+}
+void MakeTurnedBox(SceneObject& o) {
+    o.GetTransform().SetEulerAngles(Vec3(0, 0, 90));
+    o.AddComponent<BoxCollider>(Vec3(1, 4, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, RayMeetsShapes,
+    ::testing::Values(RayCase{"SphereFace", MakeSphere, {5, 0, 0}, {-1, 0, 0}, true, 4.0F, {1, 0, 0}},
+                      RayCase{"SphereFromInside", MakeSphere, {0.2F, 0, 0}, {1, 0, 0}, false, 0, {}},
+                      RayCase{"CapsuleSide", MakeCapsule, {5, 0.5F, 0}, {-1, 0, 0}, true, 4.5F, {1, 0, 0}},
+                      RayCase{"CapsuleCap", MakeCapsule, {0, 5, 0}, {0, -1, 0}, true, 3.5F, {0, 1, 0}},
+                      RayCase{"CapsuleFromInside", MakeCapsule, {0, 1, 0}, {1, 0, 0}, false, 0, {}},
+                      RayCase{"CapsuleMissesBeside", MakeCapsule, {5, 0, 0.6F}, {-1, 0, 0}, false, 0, {}},
+                      RayCase{"LyingCapsule", MakeLyingCapsule, {1, 5, 0}, {0, -2, 0}, true, 4.5F, {0, 1, 0}},
+                      RayCase{"TurnedBox", MakeTurnedBox, {5, 0.2F, 0}, {-1, 0, 0}, true, 3.0F, {1, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ShapeChange {
     const char* name;
     void (*change)(SceneObject&);
