@@ -29,7 +29,7 @@ void AIInputSystem::DisActivateNavMeshAgent(Tessel::Entity& entity) {
 }
 
 void AIInputSystem::SetupAIInput(Tessel::Entity& entity) {
-    AIInputComponent* ai = entity.GetComponent<AIInputComponent>();
+    auto* ai = entity.GetComponent<AIInputComponent>();
     if (ai == nullptr) return;
     ai->enable = true;
     if (ai->navMeshAgent != nullptr) ai->navMeshAgent->SetEnabled(true);

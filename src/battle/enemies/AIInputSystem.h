@@ -28,7 +28,7 @@ public:
     void SetupEvents() override;
     void OnUpdate(float deltaTime) override;
 
-    void DisActivateNavMeshAgent(Tessel::Entity& entity);
+    static void DisActivateNavMeshAgent(Tessel::Entity& entity);
     void SetupAIInput(Tessel::Entity& entity);
     void DisactivateAI(HitpointComponent& hitpoint);
 

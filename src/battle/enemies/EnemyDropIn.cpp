@@ -60,7 +60,7 @@ platform::Sequence EnemySpawnSystem::EnemySpawnIE(const platform::SceneObject& e
     gameEvent->onSpawnedEntity.Raise(entity);
 
     const platform::Vec3 fallStart = fallImpactPos + platform::Vec3(0, FALL_HEIGHT, 0);
-    AIInputComponent* ai = entity.GetComponent<AIInputComponent>();
+    auto* ai = entity.GetComponent<AIInputComponent>();
     if (ai == nullptr || ai->navMeshAgent == nullptr) {
         entity.gameObject->SetLayer(LayerDefinition::LAYERNUMBER_BATTLEDEFAULT);
         entity.transform->SetPosition(fallStart);

@@ -62,7 +62,7 @@ platform::Sequence ObjectThrow::AttackIE(SystemBaseItems& items, AIInputGroup& g
     throwObjectInstance = &object;
     object.transform->SetParent(objectHoldPoint, false);
     object.transform->localPosition = {0, 0, 0};
-    MoveComponent* objectMove = object.GetComponent<MoveComponent>();
+    auto* objectMove = object.GetComponent<MoveComponent>();
     platform::Collider* objectCollider = ColliderOf(object);
 
     const platform::Vec3 player = PlayerPosition(*items.gameStat);
@@ -99,10 +99,10 @@ void ObjectThrow::Release(SystemBaseItems& items, AIInputGroup& group, const pla
     const float tz = platform::Random::Range(-1.0F, 1.0F);
     body.AddTorque({tx, ty, tz}, platform::ForceMode::Impulse);
     object.gameObject->tag = group.entity->gameObject->tag;
-    if (AttackerComponent* attacker = object.GetComponent<AttackerComponent>()) {
+    if (auto* attacker = object.GetComponent<AttackerComponent>()) {
         attacker->attackStatus = group.data1->attackStatus;
     }
-    if (BulletComponent* bullet = object.GetComponent<BulletComponent>()) {
+    if (auto* bullet = object.GetComponent<BulletComponent>()) {
         if (auto* needsSetup = dynamic_cast<IBulletTypeFuncReqSetup*>(bullet->bulletType.Item())) {
             needsSetup->BulletSetup(*bullet, items);
         }
