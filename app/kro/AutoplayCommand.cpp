@@ -67,6 +67,10 @@ int Run() {
             if (engine.LoadCount() != sceneLoads) {
                 sceneLoads = engine.LoadCount();
                 pilotScene = engine.Current().Name();
+                if (progress.restartPressed && pilotScene == "TitleScene") {
+                    progress.restartPressed = false;
+                    ++progress.runsFinished;
+                }
                 touches.Clear();
                 pilot = bot::CreatePilot(pilotScene);
                 if (pilot) {

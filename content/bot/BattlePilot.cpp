@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "battle/BattleResources.h"
+#include "battle/BattleResourcesAccess.h"
 #include "battle/GameMain.h"
 #include "battle/Groups.h"
 #include "battle/enemies/AIInputComponent.h"
+#include "battle/screens/AContentRoot.h"
 #include "battle/ui/AResultCanvas.h"
 #include "battle/ui/Canvases.h"
 #include "content/bot/WidgetTaps.h"
@@ -149,6 +152,22 @@ void BattlePilot::EndFloor(PilotContext& context) {
     ++context.progress.floorsFinished;
 }
 
+void BattlePilot::ReportResult(PilotContext& context, const kro::Battle::AResultCanvas& canvas) const {
+    const auto gems = gameMain->gameStat.currencies.GetElement(kro::Battle::Resources().currencyTYpe_Gem);
+    const int runGems = gems ? gems->value.currentAmount : 0;
+    const kro::Common::SaveData& save = kro::Common::Singleton::instance->saveData;
+    std::string panels;
+    for (const kro::Battle::AContentRoot* content : canvas.contentRoots) {
+        if (content != nullptr && content->Object().ActiveSelf()) {
+            panels += (panels.empty() ? "" : ", ") + content->Object().name;
+        }
+    }
+    const bool clear = &canvas == static_cast<const kro::Battle::AResultCanvas*>(gameMain->canvases->clearCanvas);
+    context.report(std::string("result: ") + (clear ? "stage clear" : "failed") + " on floor " +
+                   std::to_string(summary.floor) + ", run gems " + std::to_string(runGems) + ", lasting gems " +
+                   std::to_string(save.gem) + ", panels [" + panels + "]");
+}
+
 void BattlePilot::PressRestartWhenShown(PilotContext& context) {
     if (pressedRestart || gameMain->canvases == nullptr || !context.touches.Idle()) {
         return;
@@ -166,9 +185,10 @@ void BattlePilot::PressRestartWhenShown(PilotContext& context) {
         if (rect == nullptr) {
             continue;
         }
+        ReportResult(context, *canvas);
         TapWidget(context.touches, *rect);
         pressedRestart = true;
-        ++context.progress.runsFinished;
+        context.progress.restartPressed = true;
         context.report("battle: pressed RESTART, back to the title");
     }
 }

@@ -7,7 +7,8 @@
 // when the floor ends it lifts the finger and reports the floor's summary
 // (floor, cleared or failed, seconds survived, enemies defeated by the guns,
 // damage dealt to enemies, the player's hit points). On a result screen it
-// presses the restart button once it is shown.
+// reports the outcome and presses the restart button once it is shown; the
+// run counts as finished when the title scene is back.
 #pragma once
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/core/Math.h"
 
 namespace kro::Battle {
+class AResultCanvas;
 class GameMain;
 class HitpointComponent;
 }  // namespace kro::Battle
@@ -57,6 +59,8 @@ private:
     platform::Vec3 WatchEnemies(PilotContext& context, const platform::Vec3& player);
     void EndFloor(PilotContext& context);
     void PressRestartWhenShown(PilotContext& context);
+    // One line with the result screen's outcome: which screen, the run's and the lasting gems, the panels shown.
+    void ReportResult(PilotContext& context, const kro::Battle::AResultCanvas& canvas) const;
     [[nodiscard]] std::string ProgressLine(int enemiesOnFloor) const;
 
     kro::Battle::GameMain* gameMain = nullptr;
