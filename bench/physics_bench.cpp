@@ -175,15 +175,17 @@ void PhysicsRayCasts(benchmark::State& state) {
     platform::PhysicsWorld& world = arena.World();
     platform::RayHit hit;
     int found = 0;
-    const std::uint64_t before = kro::bench::AllocationCount();
-    for (auto _ : state) {
+    auto castAll = [&] {
         for (int i = 0; i < 1000; ++i) {
             const Vec3 origin(-kHalfArena + 2 * kHalfArena * Spread(i, 5), 1.0F,
                               -kHalfArena + 2 * kHalfArena * Spread(i, 6));
             const float angle = 6.2831853F * Spread(i, 7);
             found += world.RayCast(origin, Vec3(std::cos(angle), 0, std::sin(angle)), hit, 15.0F) ? 1 : 0;
         }
-    }
+    };
+    castAll();  // the query buffers grow once
+    const std::uint64_t before = kro::bench::AllocationCount();
+    for (auto _ : state) castAll();
     benchmark::DoNotOptimize(found);
     ReportAllocations(state, before);
 }
@@ -196,8 +198,7 @@ void PhysicsSphereSweeps(benchmark::State& state) {
     std::vector<platform::RayHit> hits;
     hits.reserve(256);
     int found = 0;
-    const std::uint64_t before = kro::bench::AllocationCount();
-    for (auto _ : state) {
+    auto sweepAll = [&] {
         for (int i = 0; i < 100; ++i) {
             const Vec3 origin(-kHalfArena + 2 * kHalfArena * Spread(i, 8), 1.0F,
                               -kHalfArena + 2 * kHalfArena * Spread(i, 9));
@@ -205,7 +206,10 @@ void PhysicsSphereSweeps(benchmark::State& state) {
             found += world.SphereCastAll(origin, 0.5F, Vec3(std::cos(angle), 0, std::sin(angle)), hits, 10.0F,
                                          platform::LayerBit(kCharacterLayer));
         }
-    }
+    };
+    sweepAll();  // the query buffers grow once
+    const std::uint64_t before = kro::bench::AllocationCount();
+    for (auto _ : state) sweepAll();
     benchmark::DoNotOptimize(found);
     ReportAllocations(state, before);
 }
