@@ -162,10 +162,11 @@ void BattlePilot::ReportResult(PilotContext& context, const kro::Battle::AResult
             panels += (panels.empty() ? "" : ", ") + content->Object().name;
         }
     }
-    const bool clear = &canvas == static_cast<const kro::Battle::AResultCanvas*>(gameMain->canvases->clearCanvas);
+    const bool clear =
+        &canvas == static_cast<const kro::Battle::AResultCanvas*>(gameMain->canvases->clearCanvas);
     context.report(std::string("result: ") + (clear ? "stage clear" : "failed") + " on floor " +
-                   std::to_string(summary.floor) + ", run gems " + std::to_string(runGems) + ", lasting gems " +
-                   std::to_string(save.gem) + ", panels [" + panels + "]");
+                   std::to_string(summary.floor) + ", run gems " + std::to_string(runGems) +
+                   ", lasting gems " + std::to_string(save.gem) + ", panels [" + panels + "]");
 }
 
 void BattlePilot::PressRestartWhenShown(PilotContext& context) {

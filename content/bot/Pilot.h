@@ -23,7 +23,8 @@ namespace kro::bot {
 struct AutoplayProgress {
     int floorsFinished = 0;  // battle floors that ended (cleared or failed)
     int runsFinished = 0;    // runs that reached their result screen and went back to the title
-    bool restartPressed = false;  // a result screen's restart was pressed; the run ends when the title is back
+    // A result screen's restart was pressed; the run ends when the title is back.
+    bool restartPressed = false;
 };
 
 struct PilotContext {

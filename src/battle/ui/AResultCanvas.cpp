@@ -50,7 +50,8 @@ platform::Sequence AResultCanvas::ShowMainContentIE(SystemBaseItems& systemBaseI
     }
 }
 
-platform::Sequence AResultCanvas::RevealIE(SystemBaseItems& systemBaseItems, float firstWait, float buttonsWait) {
+platform::Sequence AResultCanvas::RevealIE(SystemBaseItems& systemBaseItems, float firstWait,
+                                           float buttonsWait) {
     co_yield platform::Wait::Seconds(firstWait);
     co_yield ShowMainContentIE(systemBaseItems, showContentInterval);
     co_yield platform::Wait::Seconds(buttonsWait);

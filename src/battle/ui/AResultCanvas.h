@@ -56,7 +56,8 @@ public:
 
 protected:
     // Waits `firstWait`, reveals, waits `buttonsWait`, shows the buttons, waits one frame.
-    [[nodiscard]] platform::Sequence RevealIE(SystemBaseItems& systemBaseItems, float firstWait, float buttonsWait);
+    [[nodiscard]] platform::Sequence RevealIE(SystemBaseItems& systemBaseItems, float firstWait,
+                                              float buttonsWait);
 
 private:
     platform::Sequence RestartAnimationIE();
@@ -64,7 +65,8 @@ private:
 
 class ClearCanvas : public platform::ClonedComponent<ClearCanvas, AResultCanvas> {
 public:
-    const platform::UiRect* victoryBonusIconPrefab = nullptr;  // placed on the gem panel: clear gems count twice
+    // Placed on the gem panel: the gems of a cleared stage count twice.
+    const platform::UiRect* victoryBonusIconPrefab = nullptr;
     float victoryAnimationWaitTime = 1.0F;
     float buttonsActivateWaitTime = 0.5F;
 
