@@ -5,6 +5,7 @@
 #include "content/backpack/BackPackResources.h"
 #include "content/backpack/BackPackScene.h"
 #include "content/battle/BattleContent.h"
+#include "content/battle/enemies/EnemyCatalogue.h"
 #include "content/debug/DebugContent.h"
 #include "content/bot/BackpackPilot.h"
 #include "content/bot/BattlePilot.h"
@@ -28,6 +29,7 @@ void PlugInBattle() {
     Hooks().finishers.emplace_back([](Common::ResourcesData& resources) {
         resources.battle = battle::MakeBattleResources();
     });
+    PlugInEnemies();
     battle::RegisterBattleScene();
 }
 

@@ -44,7 +44,7 @@ std::shared_ptr<Common::ResourcesData> AssembleResources(const std::filesystem::
     resources->stageEnvironments = environments;
     data.InstallInto(*resources, enemies);
     for (const auto& finish : Hooks().finishers) finish(*resources);
-    for (const auto& after : Hooks().afterInstall) after(*resources, enemies);
+    for (const auto& after : Hooks().afterInstall) after(*resources, enemies, sheets);
     return resources;
 }
 

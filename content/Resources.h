@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/loaders/BaseRecordLoader.h"
+#include "data/loaders/MasterSheets.h"
 #include "data/master/EnemyDefinition.h"
 #include "data/master/ResourcesData.h"
 
@@ -26,7 +27,8 @@ struct ResourcesHooks {
     std::function<std::vector<platform::SceneObject*>()> stageEnvironments;
     std::vector<std::function<void(Common::ResourcesData&)>> finishers;
     // Runs after the record is installed: the enemy sheet is imported over the enemy templates here.
-    std::vector<std::function<void(Common::ResourcesData&, Common::EnemyDefinition&)>> afterInstall;
+    std::vector<std::function<void(Common::ResourcesData&, Common::EnemyDefinition&, const Common::MasterSheets&)>>
+        afterInstall;
 };
 
 [[nodiscard]] ResourcesHooks& Hooks();
