@@ -1,5 +1,6 @@
 #include "content/bot/BackpackPilot.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "backpack/GameMain.h"
@@ -171,11 +172,13 @@ bool BackpackPilot::TryUnlock(PilotContext& context, GameStat& stat) {
     if (tutorial && !stat.tutorialGridTiles.empty()) {
         chosen = stat.CellOf(*stat.tutorialGridTiles.front());
     } else {
-        for (int z = -content::kBackPackGridReach; z <= content::kBackPackGridReach && !chosen; ++z) {
-            for (int x = -content::kBackPackGridReach; x <= content::kBackPackGridReach && !chosen; ++x) {
+        // The offered tile nearest the middle, so the backpack grows compact.
+        const auto distance = [](const Vec3i& cell) { return std::abs(cell.x) + std::abs(cell.z); };
+        for (int z = -content::kBackPackGridReach; z <= content::kBackPackGridReach; ++z) {
+            for (int x = -content::kBackPackGridReach; x <= content::kBackPackGridReach; ++x) {
                 const BackPack::GridTileComponent* tile = stat.TileAt({x, 0, z});
-                if (tile != nullptr && tile->isLock && tile->reticleObject->ActiveSelf())
-                    chosen = Vec3i(x, 0, z);
+                if (tile == nullptr || !tile->isLock || !tile->reticleObject->ActiveSelf()) continue;
+                if (!chosen || distance({x, 0, z}) < distance(*chosen)) chosen = Vec3i(x, 0, z);
             }
         }
     }
