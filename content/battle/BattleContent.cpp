@@ -7,6 +7,7 @@
 #include "content/battle/EnvironmentTemplates.h"
 #include "content/battle/GunTemplates.h"
 #include "content/battle/UiTemplates.h"
+#include "content/battle/items/ItemContent.h"
 #include "content/battle/screens/ScreenContent.h"
 
 namespace kro::content::battle {
@@ -19,6 +20,7 @@ void InstallBattleTemplates() {
     InstallUiTemplates();
     InstallMapSetTemplate();
     InstallEnvironmentTemplates();
+    InstallItemTemplates();
 }
 
 std::vector<platform::SceneObject*> StageEnvironments() {
