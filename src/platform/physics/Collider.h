@@ -13,7 +13,7 @@
 #pragma once
 
 #include "platform/core/ObjectComponent.h"
-#include "platform/physics/Bounds.h"
+#include "platform/core/Bounds.h"
 #include "platform/physics/detail/PhysicsLink.h"
 #include "platform/physics/fwd.h"
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Ray.h"
 #include "platform/core/SceneService.h"
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/DebugShapes.h"
@@ -54,10 +55,18 @@ public:
     // Closest hit along the ray, within maxDistance.
     bool RayCast(const Vec3& origin, const Vec3& direction, RayHit& hit, float maxDistance = kInfinity,
                  LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
+    bool RayCast(const Ray& ray, RayHit& hit, float maxDistance = kInfinity, LayerMask mask = kAllLayers,
+                 QueryTriggers triggers = QueryTriggers::Collide) {
+        return RayCast(ray.origin, ray.direction, hit, maxDistance, mask, triggers);
+    }
     // Every collider along the ray, nearest first; replaces the contents of hits, returns their count.
     int RayCastAll(const Vec3& origin, const Vec3& direction, std::vector<RayHit>& hits,
                    float maxDistance = kInfinity, LayerMask mask = kAllLayers,
                    QueryTriggers triggers = QueryTriggers::Collide);
+    int RayCastAll(const Ray& ray, std::vector<RayHit>& hits, float maxDistance = kInfinity,
+                   LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide) {
+        return RayCastAll(ray.origin, ray.direction, hits, maxDistance, mask, triggers);
+    }
     // Every collider that a sphere of the radius touches while moving from origin along
     // direction for maxDistance, nearest first (colliders overlapping at the start: distance 0).
     int SphereCastAll(const Vec3& origin, float radius, const Vec3& direction, std::vector<RayHit>& hits,

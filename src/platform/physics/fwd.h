@@ -10,7 +10,6 @@ class ContactListener;
 class PhysicsWorld;
 class RigidBody;
 class SphereCollider;
-struct Bounds;
 struct Collision;
 struct RayHit;
 

@@ -43,6 +43,14 @@ TEST_F(RayQueries, RayCastFindsClosestHitInMask) {
     EXPECT_FALSE(World().RayCast(Vec3(0, 0, 0), Vec3(1, 0, 0), hit, 100.0F, LayerBit(3)));
 }
 
+TEST_F(RayQueries, CameraRaysCastLikeOriginAndDirection) {
+    RayHit hit;
+    ASSERT_TRUE(World().RayCast(platform::Ray{Vec3(0, 0, 0), Vec3(1, 0, 0)}, hit, 100.0F, LayerBit(9)));
+    EXPECT_EQ(hit.collider->Object().name, "middle");
+    EXPECT_EQ(World().RayCastAll(platform::Ray{Vec3(20, 0, 0), Vec3(-1, 0, 0)}, hits), 3);
+    EXPECT_EQ(hits[0].collider->Object().name, "far");
+}
+
 TEST_F(RayQueries, RayCastAllReturnsEveryColliderNearestFirst) {
     ASSERT_EQ(World().RayCastAll(Vec3(0, 0, 0), Vec3(1, 0, 0), hits), 3);
     EXPECT_EQ(hits[0].collider->Object().name, "near");
@@ -200,6 +208,53 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"LyingCapsule", MakeLyingCapsule, {1, 5, 0}, {0, -2, 0}, true, 4.5F, {0, 1, 0}},
                       RayCase{"TurnedBox", MakeTurnedBox, {5, 0.2F, 0}, {-1, 0, 0}, true, 3.0F, {1, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct BoundsCase {
+    const char* name;
+    platform::Collider& (*make)(SceneObject&);
+    Vec3 center;
+    Vec3 extents;
+};
+
+class ColliderBounds : public PhysicsTest, public ::testing::WithParamInterface<BoundsCase> {};
+
+TEST_P(ColliderBounds, FollowPoseScaleAndCentre) {
+    SceneObject& object = Place("shape", Vec3(1, 2, 3));
+    object.GetTransform().SetEulerAngles(Vec3(0, 90, 0));
+    object.GetTransform().localScale = Vec3(2, 2, 2);
+    const platform::Bounds bounds = GetParam().make(object).GetBounds();
+    EXPECT_NEAR(glm::length(bounds.center - GetParam().center), 0.0F, 1e-4F);
+    EXPECT_NEAR(glm::length(bounds.extents - GetParam().extents), 0.0F, 1e-4F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, ColliderBounds,
+                         ::testing::Values(
+                             // Size 2 x 1 x 1 centred 1 along local +x: turned to -z, doubled.
+                             BoundsCase{"TurnedBox",
+                                        [](SceneObject& o) -> platform::Collider& {
+                                            auto& box = o.AddComponent<BoxCollider>(Vec3(2, 1, 1));
+                                            box.SetCenter(Vec3(1, 0, 0));
+                                            return box;
+                                        },
+                                        {1, 2, 1},
+                                        {1, 1, 2}},
+                             BoundsCase{"ScaledSphere",
+                                        [](SceneObject& o) -> platform::Collider& {
+                                            return o.AddComponent<platform::SphereCollider>(0.5F);
+                                        },
+                                        {1, 2, 3},
+                                        {1, 1, 1}},
+                             // Radius 0.5 and height 3 along local x, doubled: 6 long along world z.
+                             BoundsCase{"LyingCapsule",
+                                        [](SceneObject& o) -> platform::Collider& {
+                                            auto& capsule =
+                                                o.AddComponent<platform::CapsuleCollider>(0.5F, 3.0F);
+                                            capsule.SetDirection(platform::CapsuleAxis::X);
+                                            return capsule;
+                                        },
+                                        {1, 2, 3},
+                                        {1, 1, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ShapeChange {
     const char* name;
