@@ -136,6 +136,8 @@ void ItemDropSystem::GetItem(Tessel::Entity* itemEntity, platform::Collider& oth
     auto* item = itemEntity->GetComponent<DropItemComponent>();
     if (item == nullptr || item->state == DropItemComponent::State::Get) return;
     item->state = DropItemComponent::State::Get;
+    // A granted pickup shrinks away in its flight; its collider has nothing left to touch.
+    if (item->collider != nullptr) item->collider->SetEnabled(false);
     itemEntity->gameObject->SetLayer(LayerDefinition::LAYERNUMBER_EFFECT);
     if (item->itemGetAttribute) item->itemGetAttribute.Item()->Get(*systemBaseItems);
     platform::Sequence flight = GetItemIE(*item, *listener->owner);
@@ -153,6 +155,8 @@ platform::Sequence ItemDropSystem::GetItemIE(DropItemComponent& item, Tessel::En
         co_yield nullptr;
     }
     RemoveEntity(*systemBaseItems, *item.owner());
+    // Back to full size while parked in the pool, so its collider wakes with a valid size when reused.
+    item.owner()->transform->localScale = {1, 1, 1};
 }
 
 Tessel::Entity* ItemDropSystem::PlayerEntity() const {
@@ -194,6 +198,7 @@ platform::Sequence ItemDropSystem::GetAllItemIE(std::vector<DropItemComponent*> 
             if (t >= ITEMGET_MOVETIME) {
                 removed[i] = true;
                 if (item.owner()->gameObject->ActiveInHierarchy()) RemoveEntity(*systemBaseItems, *item.owner());
+                item.owner()->transform->localScale = {1, 1, 1};
                 continue;
             }
             // A chase from wherever the pickup is this frame.
