@@ -5,11 +5,14 @@
 #include "backpack/Level.h"
 #include "backpack/SceneAccess.h"
 #include "backpack/areas/InteractiveAreaSystem.h"
+#include "backpack/aura/WeaponAuraSystem.h"
+#include "backpack/connect/GridConnectSystem.h"
 #include "backpack/grid/GridLayout.h"
 #include "backpack/grid/GridWeaponComponent.h"
 #include "backpack/placement/GridWeaponPlacementSystem.h"
 #include "backpack/rules/GameRuleSystem.h"
 #include "backpack/shop/WeaponShopSystem.h"
+#include "backpack/tips/WeaponTipSystem.h"
 #include "backpack/tutorial/TutorialControlSystem.h"
 #include "backpack/unlock/GridTileUnlockSystem.h"
 #include "data/master/DownloadedMasterData.h"
@@ -82,9 +85,10 @@ void GameMain::SetupMasterSystem() {
     systems.push_back(std::make_unique<GridTileUnlockSystem>());
     systems.push_back(std::make_unique<GridWeaponPlacementSystem>());
     systems.push_back(std::make_unique<WeaponShopSystem>());
-    // The weapon tip system takes the tenth place, the connection and aura systems the twelfth and
-    // thirteenth.
+    systems.push_back(std::make_unique<WeaponTipSystem>());
     systems.push_back(std::make_unique<InteractiveAreaSystem>());
+    systems.push_back(std::make_unique<GridConnectSystem>());
+    systems.push_back(std::make_unique<WeaponAuraSystem>());
     systems.push_back(std::make_unique<TutorialControlSystem>());
     masterSystem = std::make_unique<MasterSystem>(gameStat, std::move(systems));
 }

@@ -1,10 +1,11 @@
 #include "backpack/Groups.h"
 
+#include "backpack/connect/GridConnectComponent.h"
+
 namespace kro::BackPack {
 
 void RegisterGroups() {
-    // The connector group (slot 3) is registered with the connection system.
-    Tessel::ECSDefinition::RegisterGroups<BackPackGroup, GridTileGroup, InteractiveAreaGroup, TemporaryGroup,
+    Tessel::ECSDefinition::RegisterGroups<BackPackGroup, GridConnectGroup, GridTileGroup, InteractiveAreaGroup, TemporaryGroup,
                                           WeaponShopGroup, LifeTimeGroup2>();
 }
 
