@@ -1,5 +1,7 @@
 #include "debug/DebugManager.h"
 
+#include <array>
+
 #include "backpack/GameMain.h"
 #include "battle/GameMain.h"
 #include "data/save/Singleton.h"
@@ -61,7 +63,6 @@ void DebugManager::DebugMoveActivate() {
     kro::Common::DownloadedMasterData::SetCurrent(&manager.loaded);
     kro::Battle::GameMain::debugManagerExists = [] { return instance != nullptr; };
 
-    manager.HoldScene(engine->Current());
     if (setting->debugUIPrefab != nullptr) {
         manager.debugUI = platform::Instantiate(*setting->debugUIPrefab, &object).GetComponent<DebugUI>();
     }
@@ -71,6 +72,7 @@ void DebugManager::DebugMoveActivate() {
         if (instance != nullptr) instance->OnSceneChanged();
     });
     manager.OnSceneChanged();
+    manager.HoldScene(engine->Current());
     manager.StartSequence(manager.AllDataRemoteLoadIE());
 }
 
@@ -83,10 +85,9 @@ void DebugManager::HoldScene(platform::Scene& scene) {
     // Found while the scene is still active: the main camera is only listed while it is.
     platform::Camera* camera = platform::Camera::Main();
     auto* fade = FindInScene<Tessel::FadeLayer>(scene);
-    held.scene = &scene;
     for (const auto& root : scene.Roots()) {
         if (!root->ActiveSelf()) continue;
-        held.roots.push_back(root.get());
+        heldRoots.push_back(root.get());
         root->SetActive(false);
     }
     // The scene keeps its picture and its cover while the data loads.
@@ -95,11 +96,8 @@ void DebugManager::HoldScene(platform::Scene& scene) {
 }
 
 void DebugManager::ReleaseScene() {
-    // A scene loaded meanwhile (the save was reset) was never held.
-    if (held.scene != nullptr && held.scene == platform::Engine::CurrentScene()) {
-        for (platform::SceneObject* root : held.roots) root->SetActive(true);
-    }
-    held = {};
+    for (platform::SceneObject* root : heldRoots) root->SetActive(true);
+    heldRoots.clear();
 }
 
 void DebugManager::BindUI() {
@@ -132,7 +130,7 @@ void DebugManager::BindUI() {
     }
 }
 
-void DebugManager::ShowProgress(std::string_view text) {
+void DebugManager::ShowProgress(std::string_view text) const {
     if (debugUI != nullptr && debugUI->debugLoadProceedText != nullptr)
         debugUI->debugLoadProceedText->text = text;
 }
@@ -146,7 +144,7 @@ platform::Sequence DebugManager::AllDataRemoteLoadIE() {
         const char* table;
         void (RemoteMasterDataLoader::*load)();
     };
-    static constexpr Step kSteps[] = {
+    static constexpr std::array<Step, 7> kSteps{{
         {"StageData", &RemoteMasterDataLoader::LoadStageData},
         {"ItemStatuses", &RemoteMasterDataLoader::LoadItemStatuses},
         {"EnemyStatuses", &RemoteMasterDataLoader::LoadEnemyStatuses},
@@ -154,7 +152,7 @@ platform::Sequence DebugManager::AllDataRemoteLoadIE() {
         {"WeaponLottery", &RemoteMasterDataLoader::LoadWeaponLottery},
         {"RerollPrice", &RemoteMasterDataLoader::LoadRerollPrice},
         {"PermanentUpgrade", &RemoteMasterDataLoader::LoadPermanentUpgrade},
-    };
+    }};
     for (const Step& step : kSteps) {
         ShowProgress(std::string(kLoadingTextBase) + step.table);
         co_yield platform::Wait::NextFrame();
@@ -169,7 +167,7 @@ platform::Sequence DebugManager::AllDataRemoteLoadIE() {
     ReleaseScene();
 }
 
-platform::Sequence DebugManager::FadeOutLoadingIE() {
+platform::Sequence DebugManager::FadeOutLoadingIE() const {
     platform::CanvasGroup* group = debugUI != nullptr ? debugUI->debugLoadImageRoot : nullptr;
     float t = 0;
     while (t < kLoadingFadeSeconds) {
@@ -180,6 +178,8 @@ platform::Sequence DebugManager::FadeOutLoadingIE() {
 }
 
 void DebugManager::OnSceneChanged() {
+    // A scene loaded while the data loads (the save was reset) replaced the held one, which is gone.
+    heldRoots.clear();
     platform::Scene* scene = platform::Engine::CurrentScene();
     battleScenesGM = scene != nullptr ? FindInScene<kro::Battle::GameMain>(*scene) : nullptr;
     backpackScenesGM = scene != nullptr ? FindInScene<kro::BackPack::GameMain>(*scene) : nullptr;
@@ -190,7 +190,7 @@ void DebugManager::OnSceneChanged() {
     if (battleScenesGM != nullptr) killCountSequence = StartSequence(CountKillsIE(battleScenesGM));
 }
 
-void DebugManager::SetKillCountText() {
+void DebugManager::SetKillCountText() const {
     if (debugUI != nullptr && debugUI->killCountText != nullptr)
         debugUI->killCountText->text = std::to_string(killCount);
 }

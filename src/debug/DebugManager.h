@@ -75,25 +75,20 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct HeldScene {
-        platform::Scene* scene = nullptr;
-        std::vector<platform::SceneObject*> roots;  // the ones this manager made inactive
-    };
-
     void HoldScene(platform::Scene& scene);
     void ReleaseScene();
     void BindUI();
-    void ShowProgress(std::string_view text);
+    void ShowProgress(std::string_view text) const;
     void OnSceneChanged();
-    void SetKillCountText();
+    void SetKillCountText() const;
     platform::Sequence AllDataRemoteLoadIE();
-    platform::Sequence FadeOutLoadingIE();
+    [[nodiscard]] platform::Sequence FadeOutLoadingIE() const;
     platform::Sequence CountKillsIE(kro::Battle::GameMain* battle);
 
     kro::Common::DownloadedMasterData loaded;
     std::unique_ptr<RemoteMasterDataLoader> loader;
     platform::Canvas* canvas = nullptr;
-    HeldScene held;
+    std::vector<platform::SceneObject*> heldRoots;  // top-level objects this manager made inactive
     platform::SequenceRunner::Id killCountSequence = 0;
     bool countingKills = false;
     bool remoteDataLoaded = false;

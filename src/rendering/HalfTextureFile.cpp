@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <limits>
 
@@ -82,7 +83,7 @@ platform::Texture MakePreview(const HalfTexture& texture) {
     }
     const float span = high > low ? high - low : 1.0F;
     const auto toByte = [&](float value) {
-        return static_cast<std::uint8_t>(std::clamp((value - low) / span, 0.0F, 1.0F) * 255.0F + 0.5F);
+        return static_cast<std::uint8_t>(std::lround(std::clamp((value - low) / span, 0.0F, 1.0F) * 255.0F));
     };
     platform::Texture preview(texture.Width(), texture.Height());
     preview.name = texture.name;

@@ -1,5 +1,6 @@
 #include "rendering/MeshObjFile.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -7,9 +8,9 @@ namespace Tessel::MeshObjFile {
 namespace {
 
 std::string Number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof(text), "%.6f", static_cast<double>(value));
-    return text;
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.6f", static_cast<double>(value));
+    return text.data();
 }
 
 std::string Corner(int index, bool hasUv, bool hasNormals) {

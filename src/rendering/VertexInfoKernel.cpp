@@ -12,7 +12,7 @@ void WriteVertexInfo(const KernelBindings& bindings, const platform::Vec3i& id) 
     const auto index =
         static_cast<std::size_t>(id.y) * static_cast<std::size_t>(vertCount) + static_cast<std::size_t>(id.x);
     if (index >= info.Count()) return;
-    const VertInfo record = info.Read<VertInfo>(index);
+    const auto record = info.Read<VertInfo>(index);
     bindings.textures[0]->SetTexel(id.x, id.y, platform::Vec4(record.position, 1.0F));
     bindings.textures[1]->SetTexel(id.x, id.y, platform::Vec4(record.normal, 1.0F));
     bindings.textures[2]->SetTexel(id.x, id.y, platform::Vec4(record.tangent, 1.0F));

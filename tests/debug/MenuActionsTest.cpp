@@ -124,6 +124,21 @@ TEST_F(MenuActions, ResetButtonStoresAFreshSaveAndGoesToTheTitle) {
     EXPECT_EQ(Manager().backpackScenesGM, nullptr) << "the scene change forgets the backpack";
 }
 
+TEST_F(MenuActions, ASaveResetWhileTheDataLoadsStartsTheNewTitleAtOnce) {
+    ASSERT_TRUE(engine->LoadNow("TitleScene"));
+    Step(2);
+    ASSERT_FALSE(Manager().isRemoteDataLoaded());
+    Click(UI().resetSaveDataButton);
+    Step();
+    platform::SceneObject* title = engine->Current().Find("TitleMain");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->ActiveSelf()) << "the new title was never held";
+    ASSERT_TRUE(StepUntil([this] { return Manager().isRemoteDataLoaded(); }));
+    // The fresh save is a first start, so the title has gone on into a new run; nothing holds it back.
+    EXPECT_EQ(engine->Current().Name(), "BattleScene");
+    EXPECT_TRUE(engine->Current().Find("GameMain")->ActiveSelf());
+}
+
 TEST_F(MenuActions, InBattleMoneyClearAndKillCountReachTheFloor) {
     EnterBattle();
     ASSERT_EQ(Manager().battleScenesGM, battle);
@@ -154,12 +169,25 @@ TEST_F(MenuActions, InBattleMoneyClearAndKillCountReachTheFloor) {
     EXPECT_EQ(afterClear, 1) << "the enemies the clear removes are not counted";
 }
 
+TEST_F(MenuActions, LevelUpButtonHandsThePlayerAnOrbWorthAFullBar) {
+    EnterBattle();
+    Battle::GameStat& stat = battle->GetMasterSystem()->GetGameStat();
+    const int level = stat.currentLevel;
+    Click(UI().forceLevelUpButton);
+    ASSERT_TRUE(StepUntil([&] { return stat.currentLevel > level; }, 30));
+    EXPECT_EQ(stat.currentLevel, level + 1);
+    EXPECT_EQ(stat.levelUpAmountInThisGame, 1);
+    EXPECT_EQ(stat.exp.currentAmount, 0) << "what lies beyond the requirement is lost";
+}
+
 TEST_F(MenuActions, OutsideBattleTheBattleOnlyActionsDoNothing) {
     EnterBackPack();
     EXPECT_FALSE(UI().killCountRoot->ActiveSelf());
     const float before = platform::FrameClock::TimeScale();
     Click(UI().forceClearButton);
     EXPECT_TRUE(log->Contains("a floor can only be cleared in a running battle; ignored"));
+    Click(UI().forceLevelUpButton);
+    EXPECT_TRUE(log->Contains("a level-up needs a running battle"));
     EXPECT_EQ(platform::FrameClock::TimeScale(), before);
     EXPECT_EQ(engine->Current().Name(), "BackPackScene");
 }
