@@ -5,6 +5,8 @@
 
 #include "content/backpack/BackPackKit.h"
 #include "content/backpack/BackPackTemplates.h"
+#include "content/backpack/connect/ConnectContent.h"
+#include "content/backpack/tips/TipContent.h"
 #include "platform/render/Material.h"
 
 namespace kro::content {
@@ -33,6 +35,8 @@ void InstallBackPackResources(Common::ResourcesData& resources) {
         if (item && item->gridWeaponPrefab == nullptr)
             item->gridWeaponPrefab = &backpack::GridWeaponTemplate(*item);
     }
+    backpack::InstallConnectResources(resources);
+    backpack::InstallTipResources(resources);
 }
 
 }  // namespace kro::content

@@ -16,6 +16,8 @@
 #include "content/backpack/BackPackKit.h"
 #include "content/backpack/BackPackOverlay.h"
 #include "content/backpack/BackPackTemplates.h"
+#include "content/backpack/connect/ConnectContent.h"
+#include "content/backpack/tips/TipContent.h"
 #include "framework/backpack/EntityComponent.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/BoxCollider.h"
@@ -231,6 +233,8 @@ void BuildBackPackScene(platform::Scene& scene) {
     level.shopRootTransform = &BuildShop(scene, level, overlay);
     level.lowerRootTransform = &BuildAreas(scene, level);
     ConfigureGameStat(stat, overlay);
+    stat.auraEffectPrefab = &backpack::AuraEffectTemplate();
+    stat.weaponTipUI = &backpack::BuildWeaponTipPanel(scene);
     gameMain.fadeLayer = overlay.fadeLayer;
     scene.AddRoot(std::move(gameMainObject));
 }
