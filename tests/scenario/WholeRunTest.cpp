@@ -15,7 +15,10 @@
 #include "battle/ui/AResultCanvas.h"
 #include "battle/ui/Canvases.h"
 #include "content/Game.h"
+#include "content/bot/BackpackPilot.h"
+#include "content/bot/BattlePilot.h"
 #include "content/bot/Pilot.h"
+#include "content/bot/TitlePilot.h"
 #include "data/master/ResourcesData.h"
 #include "data/save/SaveDocument.h"
 #include "data/save/Singleton.h"
@@ -53,6 +56,10 @@ protected:
         platform::Random::Seed(7);
         engine = std::make_unique<platform::Engine>();
         content::InstallGame({.withPilots = true});
+        // The game is installed once per process: an earlier test may have installed it without pilots.
+        bot::RegisterTitlePilot();
+        bot::RegisterBackpackPilot();
+        bot::RegisterBattlePilot();
         platform::TouchInput::SetSource(&touches);
     }
     void TearDown() override {
@@ -76,15 +83,13 @@ protected:
         platform::SceneObject* object = engine->Current().Find("GameMain");
         return object != nullptr ? object->GetComponent<Battle::GameMain>() : nullptr;
     }
+    // At every battle scene load, before its start-up reads the floor: the title's start-up may
+    // load the stage afresh.
     void ShortenFloors() {
-        if (shortened || Common::Singleton::instance == nullptr ||
-            Common::Singleton::instance->resourceData == nullptr) {
-            return;
-        }
         auto& stage = Common::Singleton::instance->resourceData->_stageDatas.at(0);
-        originalStage = stage;
-        for (auto& floor : stage.floorDatas) floor.battleTime = kShortFloor;
+        if (!shortened) originalStage = stage;
         shortened = true;
+        for (auto& floor : stage.floorDatas) floor.battleTime = kShortFloor;
     }
     // Called every frame of a battle scene: notes the floor's start and its end once.
     void WatchBattle() {
@@ -122,12 +127,12 @@ protected:
                     ++progress.runsFinished;
                     return;
                 }
+                if (scene == "BattleScene") ShortenFloors();
                 touches.Clear();
                 pilot = bot::CreatePilot(scene);
                 bot::PilotContext context{engine->Current(), touches, report, progress};
                 if (pilot) pilot->OnSceneEntered(context);
             }
-            ShortenFloors();
             if (pilot) {
                 bot::PilotContext context{engine->Current(), touches, report, progress};
                 pilot->OnFrame(context, platform::FrameClock::kHeadlessDeltaTime);
