@@ -63,7 +63,9 @@ void AddTouchTriggers(BulletParts& parts, float radius, bool deals) {
     hitTrigger.SetTrigger(true);
     parts.bullet.hitCollider = &hitTrigger;
     parts.bullet.hitListener = &hit.AddComponent<Battle::ColliderTriggerListener>();
-    if (!deals) return;
+    if (!deals) {
+        return;
+    }
     auto& attackTrigger = parts.root.AddComponent<platform::SphereCollider>(radius);
     attackTrigger.SetTrigger(true);
     parts.attacker.attackCollider = &attackTrigger;

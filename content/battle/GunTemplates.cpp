@@ -65,7 +65,7 @@ void MakeGun(const GunLook& look, bool loadedRocket) {
 template <class Pattern>
 Pattern& Equip(kro::Common::GunStatus& gun, std::string_view gunTemplate, std::string_view bullet) {
     gun.prefabOnBattle = &TemplateLibrary::Instance().Get(gunTemplate);
-    Pattern& pattern = gun.gunAttackFunc.Emplace<Pattern>();
+    auto& pattern = gun.gunAttackFunc.Emplace<Pattern>();
     pattern.bulletPrefab = &TemplateLibrary::Instance().Get(bullet);
     pattern.interval_lookAtTarget = 0.4F;
     pattern.gunCollectOffsetRadius = 0.1F;

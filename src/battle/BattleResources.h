@@ -16,7 +16,7 @@
 
 namespace platform {
 class Curve;
-class Sprite;
+struct Sprite;
 class UiImage;
 }  // namespace platform
 

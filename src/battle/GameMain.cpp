@@ -9,15 +9,15 @@
 #include "battle/BattleResourcesAccess.h"
 #include "battle/Groups.h"
 #include "battle/StageEnvironment.h"
+#include "battle/buffs/BuffRecieveSystem.h"
 #include "battle/enemies/AIInputSystem.h"
 #include "battle/enemies/EnemySpawnSystem.h"
-#include "battle/buffs/BuffRecieveSystem.h"
 #include "battle/items/ItemDropSystem.h"
+#include "battle/rendering/HumanRenderingSystem.h"
 #include "battle/rewards/CurrencySystem.h"
 #include "battle/rewards/ExperienceSystem.h"
 #include "battle/rewards/PermanentUpgradeApplySystem.h"
 #include "battle/rewards/ResultCountSystem.h"
-#include "battle/rendering/HumanRenderingSystem.h"
 #include "battle/systems/BarrelSystem.h"
 #include "battle/systems/BodyAttackSystem.h"
 #include "battle/systems/BulletSystem.h"
@@ -88,7 +88,9 @@ void GameMain::RemapReferences(const platform::CloneMap& map) {
 void GameMain::OnCreate() {
     updater = &Object().AddComponent<Tessel::GameMainUpdater>();
     updater->SetEnabled(false);
-    if (fadeLayer != nullptr) fadeLayer->ForceOverlay();
+    if (fadeLayer != nullptr) {
+        fadeLayer->ForceOverlay();
+    }
 }
 
 void GameMain::OnStart() {
@@ -100,7 +102,9 @@ platform::Sequence GameMain::StartUp() {
     Tessel::Ads::AttriboManager::instance().AttriboConnect();
     kro::Common::Singleton& singleton = *kro::Common::Singleton::instance;
     kro::Common::SaveData::MainGameData& run = singleton.saveData.mainGame;
-    if (isDebug) run = debugGameData;
+    if (isDebug) {
+        run = debugGameData;
+    }
     const auto stages = ResourcesDataOf().stageDatas();
     run.nowPlayingStageID = std::clamp(run.nowPlayingStageID, 0, static_cast<int>(stages.size()) - 1);
     const int floorCount =
@@ -135,12 +139,16 @@ platform::Sequence GameMain::StageSetup() {
     const kro::Common::StageData& stage =
         ResourcesDataOf().stageDatas()[static_cast<std::size_t>(run.nowPlayingStageID)];
     const kro::Common::FloorData& floor = stage.floorDatas[static_cast<std::size_t>(run.currentFloor)];
-    if (floor.stageEnvironment == nullptr) co_return;
+    if (floor.stageEnvironment == nullptr) {
+        co_return;
+    }
     platform::SceneObject& environment =
         GameFunction::DefaultSpawnGameObject(*floor.stageEnvironment, nullptr);
-    StageEnvironment* stageEnvironment = environment.GetComponent<StageEnvironment>();
+    auto* stageEnvironment = environment.GetComponent<StageEnvironment>();
     gameStat.stageEnvironment = stageEnvironment;
-    if (stageEnvironment == nullptr) co_return;
+    if (stageEnvironment == nullptr) {
+        co_return;
+    }
     if (stageEnvironment->environmentRoot != nullptr) {
         stageEnvironment->environmentRoot->localRotation =
             platform::EulerDegrees(0.0F, floor.environmentRotateAmount, 0.0F);
@@ -152,10 +160,12 @@ platform::Sequence GameMain::StageSetup() {
     co_yield platform::Wait::NextFrame();
 }
 
-void GameMain::AdoptEnvironmentEntities(platform::SceneObject& environment) {
+void GameMain::AdoptEnvironmentEntities(platform::SceneObject& environment) const {
     // The floor's own entities (its barrels) join the entities placed in the scene, so that
     // start-up announces them with the rest; they keep their place on the turned floor.
-    if (existEntitiesParent == nullptr) return;
+    if (existEntitiesParent == nullptr) {
+        return;
+    }
     for (EntityComponent* holder : environment.GetComponentsInChildren<EntityComponent>(true)) {
         holder->Object().SetParent(existEntitiesParent, true);
     }
@@ -193,14 +203,20 @@ void GameMain::BuildSystems() {
 }
 
 void GameMain::AnnouncePlacedEntities() {
-    if (existEntitiesParent == nullptr) return;
+    if (existEntitiesParent == nullptr) {
+        return;
+    }
     GameEvent& events = masterSystem->GetGameEvent();
     // Copied first: a spawn listener may add objects under the same parent.
     std::vector<EntityComponent*> holders;
     for (const auto& child : existEntitiesParent->Children()) {
-        if (auto* holder = child->GetComponent<EntityComponent>()) holders.push_back(holder);
+        if (auto* holder = child->GetComponent<EntityComponent>()) {
+            holders.push_back(holder);
+        }
     }
-    for (EntityComponent* holder : holders) events.onSpawnedEntity.Raise(holder->ToEntity());
+    for (EntityComponent* holder : holders) {
+        events.onSpawnedEntity.Raise(holder->ToEntity());
+    }
 }
 
 MasterSystem* GameMain::GetMasterSystem() const {
@@ -212,15 +228,19 @@ int GameMain::RunAmount(const kro::Common::CurrencyType* type, int saved) const 
     return element ? element->value.currentAmount : saved;
 }
 
-kro::Common::SaveData::StageCountInfo& GameMain::StageCountRecord() {
+kro::Common::SaveData::StageCountInfo& GameMain::StageCountRecord() const {
     const std::string& stageName = gameStat.stageData->name;
-    if (!saveData->stageCountInfos.GetElement(stageName)) saveData->stageCountInfos.Add(stageName, {});
+    if (!saveData->stageCountInfos.GetElement(stageName)) {
+        saveData->stageCountInfos.Add(stageName, {});
+    }
     return saveData->stageCountInfos.GetElement(stageName)->value;
 }
 
-void GameMain::AddLastingGems(int gems) {
+void GameMain::AddLastingGems(int gems) const {
     saveData->gem += gems;
-    if (saveData->gem >= 1) saveData->hadGotGem = true;
+    if (saveData->gem >= 1) {
+        saveData->hadGotGem = true;
+    }
 }
 
 void GameMain::SaveStatus() {
@@ -240,7 +260,9 @@ void GameMain::SaveStatus() {
 }
 
 void GameMain::GameClear() {
-    if (floorEnded) return;
+    if (floorEnded) {
+        return;
+    }
     floorEnded = true;
     masterSystem->RemoveSystem(mainGameSystems);
     kro::Common::SaveData::StageCountInfo& record = StageCountRecord();
@@ -258,7 +280,9 @@ void GameMain::GameClear() {
         StartSequence(FloorClearIE());
         return;
     }
-    if (canvases->clearCanvas != nullptr) ShowResultCanvas(*canvases->clearCanvas);
+    if (canvases->clearCanvas != nullptr) {
+        ShowResultCanvas(*canvases->clearCanvas);
+    }
     saveData->currentScene = titleSceneName;
     AddLastingGems(RunAmount(Resources().currencyTYpe_Gem, run.gem) * 2);
     ++record.clearCount;
@@ -266,11 +290,15 @@ void GameMain::GameClear() {
 }
 
 void GameMain::GameFailed() {
-    if (floorEnded) return;
+    if (floorEnded) {
+        return;
+    }
     floorEnded = true;
     masterSystem->RemoveSystem(mainGameSystems);
     kro::Common::SaveData::StageCountInfo& record = StageCountRecord();
-    if (canvases->failedCanvas != nullptr) ShowResultCanvas(*canvases->failedCanvas);
+    if (canvases->failedCanvas != nullptr) {
+        ShowResultCanvas(*canvases->failedCanvas);
+    }
     saveData->currentScene = titleSceneName;
     AddLastingGems(RunAmount(Resources().currencyTYpe_Gem, saveData->mainGame.gem));
     ++record.defeatCount;
@@ -282,7 +310,9 @@ void GameMain::MoveBackPackScene() {
 }
 
 platform::Sequence GameMain::FloorClearIE() {
-    if (canvases->floorClearCanvas != nullptr) ShowEndCanvas(canvases->floorClearCanvas->Object());
+    if (canvases->floorClearCanvas != nullptr) {
+        ShowEndCanvas(canvases->floorClearCanvas->Object());
+    }
     co_yield platform::Wait::Seconds(FLOOR_CLEAR_WAIT);
     if (fadeLayer != nullptr) co_yield fadeLayer->FadeOut(fadePeriod);
     platform::SceneLoader::Load(backpackSceneName);
@@ -295,11 +325,15 @@ void GameMain::ShowResultCanvas(AResultCanvas& canvas) {
     ShowEndCanvas(canvas.Object());
 }
 
-void GameMain::ShowEndCanvas(platform::SceneObject& canvas) {
+void GameMain::ShowEndCanvas(platform::SceneObject& canvas) const {
     canvas.SetActive(true);
-    if (canvases->windowEffectCanvas != nullptr) canvases->windowEffectCanvas->Object().SetActive(true);
+    if (canvases->windowEffectCanvas != nullptr) {
+        canvases->windowEffectCanvas->Object().SetActive(true);
+    }
     for (platform::SceneObject* inPlay : canvases->gameCanvasList) {
-        if (inPlay != nullptr) inPlay->SetActive(false);
+        if (inPlay != nullptr) {
+            inPlay->SetActive(false);
+        }
     }
 }
 
@@ -307,7 +341,7 @@ void GameMain::ReEntry() {
     StartSequence(ReEntryIE());
 }
 
-platform::Sequence GameMain::ReEntryIE() {
+platform::Sequence GameMain::ReEntryIE() const {
     saveData->currentScene.clear();
     kro::Common::Singleton::instance->Save();
     if (fadeLayer != nullptr) co_yield fadeLayer->FadeOut(fadePeriod);

@@ -82,18 +82,18 @@ protected:
 private:
     platform::Sequence StartUp();
     platform::Sequence StageSetup();
-    void AdoptEnvironmentEntities(platform::SceneObject& environment);
+    void AdoptEnvironmentEntities(platform::SceneObject& environment) const;
     void BuildSystems();
     void AnnouncePlacedEntities();
     // The amount of a run currency this floor, or the run data's when the floor keeps none of that kind.
     [[nodiscard]] int RunAmount(const kro::Common::CurrencyType* type, int saved) const;
-    [[nodiscard]] kro::Common::SaveData::StageCountInfo& StageCountRecord();
+    [[nodiscard]] kro::Common::SaveData::StageCountInfo& StageCountRecord() const;
     void SaveStatus();
-    void AddLastingGems(int gems);
+    void AddLastingGems(int gems) const;
     platform::Sequence FloorClearIE();
     void ShowResultCanvas(AResultCanvas& canvas);
-    void ShowEndCanvas(platform::SceneObject& canvas);
-    platform::Sequence ReEntryIE();
+    void ShowEndCanvas(platform::SceneObject& canvas) const;
+    platform::Sequence ReEntryIE() const;
 
     std::unique_ptr<MasterSystem> masterSystem;
     bool floorEnded = false;

@@ -14,13 +14,12 @@
 #include "battle/components/HumanComponent.h"
 #include "battle/components/MoveComponent.h"
 #include "battle/components/PlayerInputComponent.h"
+#include "battle/enemies/AIInputComponent.h"
 #include "battle/items/DropItemComponent.h"
 #include "battle/items/ItemCollectorComponent.h"
 #include "framework/ComponentGroup.h"
 
 namespace kro::Battle {
-
-class AIInputComponent;
 
 class AIInputGroup : public Tessel::ComponentGroup<AIInputGroup, AIInputComponent, MoveComponent> {
 public:

@@ -5,13 +5,13 @@
 
 namespace kro::Battle {
 
-void StageEnvironment::ClearNavigation() {
+void StageEnvironment::ClearNavigation() const {
     if (navMeshSurface != nullptr) {
         navMeshSurface->Clear();
     }
 }
 
-void StageEnvironment::BuildNavigation() {
+void StageEnvironment::BuildNavigation() const {
     if (navMeshSurface != nullptr) {
         navMeshSurface->Build();
     }

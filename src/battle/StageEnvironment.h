@@ -21,9 +21,9 @@ public:
     platform::Transform* environmentRoot = nullptr;
 
     // Drops the navigation data of the floor's surface (a reused environment starts clean).
-    void ClearNavigation();
+    void ClearNavigation() const;
     // Builds the floor's navigation mesh from its colliders as they stand now.
-    void BuildNavigation();
+    void BuildNavigation() const;
 
     void RemapReferences(const platform::CloneMap& map) override;
 };

@@ -11,9 +11,13 @@ void Bullet_Grenede::Hit(BulletComponent& /*bullet*/, platform::Transform& /*hit
 
 void Bullet_Grenede::BulletIterate(BulletGroup& group, SystemBaseItems& systemBaseItems, float deltaTime) {
     timeCounter += deltaTime;
-    if (timeCounter < explodeTime) return;
+    if (timeCounter < explodeTime) {
+        return;
+    }
     timeCounter = 0.0F;
-    if (explodeEffectPrefab == nullptr) return;
+    if (explodeEffectPrefab == nullptr) {
+        return;
+    }
     BulletComponent& grenade = *group.data1;
     platform::SceneObject& object = *grenade.owner()->gameObject;
     Explode(systemBaseItems, *explodeEffectPrefab, grenade, object.GetTransform().Position(), object.tag);

@@ -17,13 +17,20 @@ void Bullet_ThrowableObj::BulletSetup(BulletComponent& bullet, SystemBaseItems& 
     counter = 0.0F;
     Tessel::Entity& entity = *bullet.owner();
     entity.gameObject->SetLayer(LayerDefinition::LAYERNUMBER_DEFAULT);
-    if (bullet.hitCollider != nullptr) bullet.hitCollider->SetEnabled(true);
-    if (auto* attacker = entity.GetComponent<AttackerComponent>(); attacker && attacker->attackCollider) {
+    if (bullet.hitCollider != nullptr) {
+        bullet.hitCollider->SetEnabled(true);
+    }
+    if (auto* attacker = entity.GetComponent<AttackerComponent>();
+        (attacker != nullptr) && (attacker->attackCollider != nullptr)) {
         attacker->attackCollider->SetEnabled(true);
     }
-    if (bullet.hitListener == nullptr) return;
+    if (bullet.hitListener == nullptr) {
+        return;
+    }
     bullet.hitListener->owner = &entity;
-    if (setupBullet != nullptr) bullet.hitListener->onColliderEnter.Remove(groundingListener);
+    if (setupBullet != nullptr) {
+        bullet.hitListener->onColliderEnter.Remove(groundingListener);
+    }
     setupBullet = &bullet;
     groundingListener = bullet.hitListener->onColliderEnter.Append(
         [this](Tessel::Entity* owner, platform::Collider& other) { Grounding(owner, other); });
@@ -31,19 +38,26 @@ void Bullet_ThrowableObj::BulletSetup(BulletComponent& bullet, SystemBaseItems& 
 
 void Bullet_ThrowableObj::Grounding(Tessel::Entity* /*entity*/, platform::Collider& other) {
     const platform::SceneObject& otherObject = other.Object();
-    if (otherObject.Layer() == LayerDefinition::LAYERNUMBER_NOLANDING) return;
-    if (!otherObject.CompareTag(TagDefinition::TAGNAME_PLAYER) || setupBullet == nullptr) return;
+    if (otherObject.Layer() == LayerDefinition::LAYERNUMBER_NOLANDING) {
+        return;
+    }
+    if (!otherObject.CompareTag(TagDefinition::TAGNAME_PLAYER) || setupBullet == nullptr) {
+        return;
+    }
     BulletComponent& bullet = *setupBullet;
     Tessel::Entity& entity = *bullet.owner();
     entity.gameObject->SetLayer(LayerDefinition::LAYERNUMBER_EFFECT);
-    if (auto* attacker = entity.GetComponent<AttackerComponent>(); attacker && attacker->attackCollider) {
+    if (auto* attacker = entity.GetComponent<AttackerComponent>();
+        (attacker != nullptr) && (attacker->attackCollider != nullptr)) {
         attacker->attackCollider->SetEnabled(false);
     }
     GoInert(bullet);
 }
 
 void Bullet_ThrowableObj::GoInert(BulletComponent& bullet) {
-    if (bullet.hitCollider != nullptr) bullet.hitCollider->SetEnabled(false);
+    if (bullet.hitCollider != nullptr) {
+        bullet.hitCollider->SetEnabled(false);
+    }
     if (setupBullet != nullptr && bullet.hitListener != nullptr) {
         bullet.hitListener->onColliderEnter.Remove(groundingListener);
     }
@@ -58,9 +72,13 @@ void Bullet_ThrowableObj::Hit(BulletComponent& bullet, platform::Transform& /*hi
 void Bullet_ThrowableObj::BulletIterate(BulletGroup& group, SystemBaseItems& systemBaseItems,
                                         float deltaTime) {
     BulletComponent& bullet = *group.data1;
-    if (bullet.hitCollider != nullptr && bullet.hitCollider->IsEnabled()) return;
+    if (bullet.hitCollider != nullptr && bullet.hitCollider->IsEnabled()) {
+        return;
+    }
     counter += deltaTime;
-    if (counter >= DISAPPEAR_TIME) RemoveEntity(systemBaseItems, *bullet.owner());
+    if (counter >= DISAPPEAR_TIME) {
+        RemoveEntity(systemBaseItems, *bullet.owner());
+    }
 }
 
 }  // namespace kro::Battle

@@ -30,7 +30,9 @@ platform::Vec3 AGunAttackFunction::RestingWorldPosition(const GunComponent& gun)
 void AGunAttackFunction::GunLookAtEnemyIEFunc(GunComponent& gun,
                                               const platform::Transform* /*gunCollectCenterTransform*/,
                                               const platform::Vec3& gunCollectOffset, float proceed) {
-    if (gun.targetEnemy == nullptr || gun.targetEnemy->owner() == nullptr) return;
+    if (gun.targetEnemy == nullptr || gun.targetEnemy->owner() == nullptr) {
+        return;
+    }
     platform::Transform& transform = *gun.owner()->transform;
     const platform::Vec3 position = transform.Position();
     const platform::Vec3 aimPoint = RestingWorldPosition(gun) + gunCollectOffset;
@@ -55,7 +57,8 @@ void AGunAttackFunction::EndOfAttack(GunComponent& gun) {
     gun.targetEnemy = nullptr;
     gun.targetEnemyEC = nullptr;
     gun.state = GunComponent::State::Reloading;
-    if (auto* move = gun.owner()->GetComponent<MoveComponent>(); move && move->rigidbody) {
+    if (auto* move = gun.owner()->GetComponent<MoveComponent>();
+        (move != nullptr) && (move->rigidbody != nullptr)) {
         move->rigidbody->SetKinematic(false);
     }
 }
@@ -65,20 +68,25 @@ BulletComponent& AGunAttackFunction::SpawnBullet(SystemBaseItems& systemBaseItem
                                                  GunComponent& gun) {
     Tessel::Entity& entity = SpawnEntity(systemBaseItems, bulletPrefab);
     auto* bullet = entity.GetComponent<BulletComponent>();
-    if (bullet == nullptr)
+    if (bullet == nullptr) {
         throw std::logic_error("the bullet template \"" + bulletPrefab.name + "\" has no BulletComponent");
+    }
     const platform::SceneObject& gunman = *gun.holdedGunman->owner()->gameObject;
     const platform::Transform& muzzle = *gun.firePoint;
     bullet->despawnRange = gun.gunStatus->attackRange;
     bullet->spawnPos = muzzle.Position();
     bullet->firedGun = &gun;
-    if (bullet->hitCollider != nullptr) bullet->hitCollider->Object().SetLayer(gunman.Layer());
+    if (bullet->hitCollider != nullptr) {
+        bullet->hitCollider->Object().SetLayer(gunman.Layer());
+    }
     if (auto* setup = dynamic_cast<IBulletTypeFuncReqSetup*>(bullet->bulletType.Item())) {
         setup->BulletSetup(*bullet, systemBaseItems);
     }
     if (auto* attacker = entity.GetComponent<AttackerComponent>()) {
         attacker->attackStatus = gun.gunStatus->attackStatus;
-        if (attacker->attackCollider != nullptr) attacker->attackCollider->Object().SetLayer(gunman.Layer());
+        if (attacker->attackCollider != nullptr) {
+            attacker->attackCollider->Object().SetLayer(gunman.Layer());
+        }
         attacker->attackStatus.power +=
             gun.attachmentApplyInfo.damage + gun.permanentUpgradeApplyInfo.additionalDamage;
     }
@@ -89,17 +97,25 @@ BulletComponent& AGunAttackFunction::SpawnBullet(SystemBaseItems& systemBaseItem
 
 void AGunAttackFunction::ShowMuzzleEffect(SystemBaseItems& systemBaseItems, GunComponent& gun) {
     const platform::SceneObject* effect = Resources().bulletExplosionEffectPrefab;
-    if (effect == nullptr) return;
+    if (effect == nullptr) {
+        return;
+    }
     const auto* holder = effect->GetComponent<EntityComponent>();
-    if (holder == nullptr) return;
+    if (holder == nullptr) {
+        return;
+    }
     Tessel::Entity& flash = systemBaseItems.gameFunction->onSpawnEntityFromPool(*holder);
     flash.transform->SetPosition(gun.firePoint->Position());
-    if (auto* life = flash.GetComponent<LifeTimeComponent>()) life->timeCount = 0.0F;
+    if (auto* life = flash.GetComponent<LifeTimeComponent>()) {
+        life->timeCount = 0.0F;
+    }
     systemBaseItems.gameEvent->onSpawnedEntity.Raise(flash);
 }
 
 void AGunAttackFunction::PlayFire(GunComponent& gun) {
-    if (gun.animator != nullptr) gun.animator->Play(GUN_ANIMHASH_FIRE);
+    if (gun.animator != nullptr) {
+        gun.animator->Play(GUN_ANIMHASH_FIRE);
+    }
 }
 
 void AGunAttackFunction::StartAttackSequence(SystemBaseItems& systemBaseItems, platform::Sequence sequence) {

@@ -49,13 +49,17 @@ platform::Sequence AMagazineGunAttack::AttackIE(SystemBaseItems& systemBaseItems
     const float interval = gun.gunStatus->attackInterval;
     while (gun.remainBulletCount > 0) {
         FireStep(systemBaseItems, gun);
-        if (gun.remainBulletCount <= 0) break;
+        if (gun.remainBulletCount <= 0) {
+            break;
+        }
         bool gaveUp = false;
         for (float counter = 0.0F; counter < interval && !gaveUp; counter += TweenSystem::timeInFrame) {
             gaveUp = BetweenShots(systemBaseItems, gun, offset, counter / interval);
             co_yield nullptr;
         }
-        if (gaveUp) break;
+        if (gaveUp) {
+            break;
+        }
         BetweenShots(systemBaseItems, gun, offset, 1.0F);
     }
     for (float counter = 0.0F; counter < interval; counter += TweenSystem::timeInFrame) co_yield nullptr;

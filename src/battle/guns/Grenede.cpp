@@ -15,7 +15,9 @@ namespace {
 
 void ShowRenderers(GunComponent& gun, bool visible) {
     for (platform::Renderer* renderer : gun.renderers) {
-        if (renderer != nullptr) renderer->enabled = visible;
+        if (renderer != nullptr) {
+            renderer->enabled = visible;
+        }
     }
 }
 
@@ -26,7 +28,9 @@ void Grenede::Attack(SystemBaseItems& systemBaseItems, GunComponent& gun) const 
 }
 
 void Grenede::Throw(SystemBaseItems& systemBaseItems, GunComponent& gun) const {
-    if (bulletPrefab == nullptr) return;
+    if (bulletPrefab == nullptr) {
+        return;
+    }
     BulletComponent& grenade = SpawnBullet(systemBaseItems, *bulletPrefab, gun);
     const platform::Transform& gunTransform = *gun.owner()->transform;
     Tessel::Entity& entity = *grenade.owner();
@@ -45,7 +49,9 @@ void Grenede::Throw(SystemBaseItems& systemBaseItems, GunComponent& gun) const {
 platform::Sequence Grenede::AttackIE(SystemBaseItems& systemBaseItems, GunComponent& gun) const {
     platform::Sequence aim = GunLookAtEnemyIE(gun, interval_lookAtTarget);
     while (aim.MoveNext()) co_yield nullptr;
-    if (gun.animator != nullptr) gun.animator->SetEnabled(true);
+    if (gun.animator != nullptr) {
+        gun.animator->SetEnabled(true);
+    }
     gun.remainBulletCount = 0;
     PlayFire(gun);
     platform::Sequence windup = GunLookAtEnemyIE(gun, WINDUP_TIME);

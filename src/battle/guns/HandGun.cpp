@@ -11,8 +11,9 @@ void HandGun::FireStep(SystemBaseItems& systemBaseItems, GunComponent& gun) cons
     --gun.remainBulletCount;
     if (bulletPrefab != nullptr) {
         BulletComponent& bullet = SpawnBullet(systemBaseItems, *bulletPrefab, gun);
-        if (auto* move = bullet.owner()->GetComponent<MoveComponent>())
+        if (auto* move = bullet.owner()->GetComponent<MoveComponent>()) {
             move->direction = gun.firePoint->Forward();
+        }
     }
     ShowMuzzleEffect(systemBaseItems, gun);
     PlayFire(gun);

@@ -10,7 +10,9 @@ namespace kro::Battle {
 namespace {
 
 platform::SceneObject* LoadedRocket(const GunComponent& gun) {
-    if (gun.renderers.size() <= RocketLauncher::LOADED_ROCKET_RENDERER) return nullptr;
+    if (gun.renderers.size() <= RocketLauncher::LOADED_ROCKET_RENDERER) {
+        return nullptr;
+    }
     platform::Renderer* renderer = gun.renderers[RocketLauncher::LOADED_ROCKET_RENDERER];
     return renderer != nullptr ? &renderer->Object() : nullptr;
 }
@@ -36,11 +38,15 @@ void RocketLauncher::Fire(SystemBaseItems& systemBaseItems, GunComponent& gun) c
     }
     ShowMuzzleEffect(systemBaseItems, gun);
     PlayFire(gun);
-    if (platform::SceneObject* loaded = LoadedRocket(gun)) loaded->SetActive(false);
+    if (platform::SceneObject* loaded = LoadedRocket(gun)) {
+        loaded->SetActive(false);
+    }
 }
 
 platform::Sequence RocketLauncher::AttackIE(SystemBaseItems& systemBaseItems, GunComponent& gun) const {
-    if (platform::SceneObject* loaded = LoadedRocket(gun)) loaded->SetActive(true);
+    if (platform::SceneObject* loaded = LoadedRocket(gun)) {
+        loaded->SetActive(true);
+    }
     platform::Sequence aim = GunLookAtEnemyIE(gun, interval_lookAtTarget);
     while (aim.MoveNext()) co_yield nullptr;
     if (gun.targetEnemy == nullptr) {

@@ -20,7 +20,9 @@ namespace {
 
 // The character a cast hit, when it is one the burst may fire at.
 bool IsLiveCharacter(const platform::SceneObject& object) {
-    if (!object.CompareTag(TagDefinition::TAGNAME_CHARACTER)) return false;
+    if (!object.CompareTag(TagDefinition::TAGNAME_CHARACTER)) {
+        return false;
+    }
     const auto* holder = object.GetComponent<EntityComponent>();
     return holder != nullptr && holder->owner() != nullptr &&
            holder->owner()->GetComponent<HitpointComponent>() != nullptr;

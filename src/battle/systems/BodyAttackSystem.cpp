@@ -20,14 +20,20 @@ void BodyAttackSystem::SetupEvents() {
 
 void BodyAttackSystem::SystemSetupBeforeStart() {
     entityManager->Foreach<BodyAttackerGroup>([this](BodyAttackerGroup& group) {
-        if (group.entity != nullptr) SetupBodyAttacker(*group.entity);
+        if (group.entity != nullptr) {
+            SetupBodyAttacker(*group.entity);
+        }
     });
 }
 
 void BodyAttackSystem::SetupBodyAttacker(Tessel::Entity& entity) {
     auto* attacker = entity.GetComponent<AttackerComponent>();
-    if (attacker == nullptr) return;
-    if (attacker->attackCollider != nullptr) attacker->attackCollider->SetEnabled(true);
+    if (attacker == nullptr) {
+        return;
+    }
+    if (attacker->attackCollider != nullptr) {
+        attacker->attackCollider->SetEnabled(true);
+    }
     attacker->isAttackOnFrame = false;
     // A pooled attacker removed between its contact and the damage pass (a rocket that exploded)
     // must not bring those old targets into its next life.
@@ -42,28 +48,44 @@ void BodyAttackSystem::SetupBodyAttacker(Tessel::Entity& entity) {
 
 HitpointComponent* BodyAttackSystem::DamageTargetOf(platform::Collider& other) {
     auto* listener = other.Object().GetComponent<ColliderTriggerListener>();
-    if (listener == nullptr || listener->owner == nullptr) return nullptr;
+    if (listener == nullptr || listener->owner == nullptr) {
+        return nullptr;
+    }
     auto* hitpoint = listener->owner->GetComponent<HitpointComponent>();
-    if (hitpoint == nullptr || hitpoint->damageRecieveCollider != &other) return nullptr;
+    if (hitpoint == nullptr || hitpoint->damageRecieveCollider != &other) {
+        return nullptr;
+    }
     return hitpoint;
 }
 
 void BodyAttackSystem::JudgeAttack(Tessel::Entity* entity, platform::Collider& other) {
-    if (entity == nullptr || entity->gameObject == nullptr) return;
-    if (entity->gameObject->tag == other.Object().tag) return;
-    auto* attacker = entity->GetComponent<AttackerComponent>();
-    if (attacker == nullptr || attacker->attackCollider == nullptr || !attacker->attackCollider->IsEnabled())
+    if (entity == nullptr || entity->gameObject == nullptr) {
         return;
+    }
+    if (entity->gameObject->tag == other.Object().tag) {
+        return;
+    }
+    auto* attacker = entity->GetComponent<AttackerComponent>();
+    if (attacker == nullptr || attacker->attackCollider == nullptr ||
+        !attacker->attackCollider->IsEnabled()) {
+        return;
+    }
     HitpointComponent* target = DamageTargetOf(other);
-    if (target == nullptr) return;
+    if (target == nullptr) {
+        return;
+    }
     attacker->isAttackOnFrame = true;
     auto& targets = attacker->targetHitPointComponent;
-    if (std::find(targets.begin(), targets.end(), target) == targets.end()) targets.push_back(target);
+    if (std::find(targets.begin(), targets.end(), target) == targets.end()) {
+        targets.push_back(target);
+    }
 }
 
 void BodyAttackSystem::OnUpdate(float /*deltaTime*/) {
     entityManager->Foreach<BodyAttackerGroup>([this](BodyAttackerGroup& group) {
-        if (group.data1 != nullptr && group.data1->isAttackOnFrame) ApplyDamage(*group.data1);
+        if (group.data1 != nullptr && group.data1->isAttackOnFrame) {
+            ApplyDamage(*group.data1);
+        }
     });
 }
 
@@ -77,10 +99,13 @@ void BodyAttackSystem::ApplyDamage(AttackerComponent& attacker) {
 }
 
 void BodyAttackSystem::AttackerDisActivate(HitpointComponent& hitpoint) {
-    if (hitpoint.owner() == nullptr) return;
+    if (hitpoint.owner() == nullptr) {
+        return;
+    }
     auto* attacker = hitpoint.owner()->GetComponent<AttackerComponent>();
-    if (attacker != nullptr && attacker->attackCollider != nullptr)
+    if (attacker != nullptr && attacker->attackCollider != nullptr) {
         attacker->attackCollider->SetEnabled(false);
+    }
 }
 
 }  // namespace kro::Battle

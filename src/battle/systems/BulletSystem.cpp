@@ -20,10 +20,16 @@ void BulletSystem::SetupEvents() {
 
 void BulletSystem::SetupBullet(Tessel::Entity& entity) {
     auto* bullet = entity.GetComponent<BulletComponent>();
-    if (bullet == nullptr) return;
+    if (bullet == nullptr) {
+        return;
+    }
     bullet->state = BulletComponent::State::Fire;
-    if (bullet->renderer != nullptr) bullet->renderer->enabled = true;
-    if (bullet->hitCollider != nullptr) bullet->hitCollider->SetEnabled(true);
+    if (bullet->renderer != nullptr) {
+        bullet->renderer->enabled = true;
+    }
+    if (bullet->hitCollider != nullptr) {
+        bullet->hitCollider->SetEnabled(true);
+    }
     ColliderTriggerListener* listener = bullet->hitListener;
     if (listener != nullptr && listener->owner == nullptr) {
         listener->owner = &entity;
@@ -33,21 +39,35 @@ void BulletSystem::SetupBullet(Tessel::Entity& entity) {
 }
 
 void BulletSystem::BulletHit(Tessel::Entity* entity, platform::Collider& other) {
-    if (entity == nullptr || entity->gameObject == nullptr) return;
-    if (entity->gameObject->tag == other.Object().tag) return;
+    if (entity == nullptr || entity->gameObject == nullptr) {
+        return;
+    }
+    if (entity->gameObject->tag == other.Object().tag) {
+        return;
+    }
     auto* bullet = entity->GetComponent<BulletComponent>();
-    if (bullet == nullptr || !bullet->bulletType) return;
+    if (bullet == nullptr || !bullet->bulletType) {
+        return;
+    }
     auto* listener = other.Object().GetComponent<ColliderTriggerListener>();
-    if (listener == nullptr || listener->owner == nullptr) return;
-    if (listener->owner->GetComponent<HitpointComponent>() == nullptr) return;
+    if (listener == nullptr || listener->owner == nullptr) {
+        return;
+    }
+    if (listener->owner->GetComponent<HitpointComponent>() == nullptr) {
+        return;
+    }
     bullet->bulletType.Item()->Hit(*bullet, *listener->owner->transform, *systemBaseItems);
 }
 
 void BulletSystem::OnBulletHit(AttackerComponent& attacker) {
     Tessel::Entity* entity = attacker.owner();
-    if (entity == nullptr) return;
+    if (entity == nullptr) {
+        return;
+    }
     auto* bullet = entity->GetComponent<BulletComponent>();
-    if (bullet == nullptr || !bullet->bulletType || !bullet->bulletType.Item()->isRemoveOnHit) return;
+    if (bullet == nullptr || !bullet->bulletType || !bullet->bulletType.Item()->isRemoveOnHit) {
+        return;
+    }
     RemoveEntity(*systemBaseItems, *entity);
 }
 
@@ -55,8 +75,9 @@ void BulletSystem::OnUpdate(float deltaTime) {
     entityManager->Foreach<BulletGroup>(
         [this](BulletGroup& group, float dt) {
             BulletComponent* bullet = group.data1;
-            if (bullet != nullptr && bullet->bulletType)
+            if (bullet != nullptr && bullet->bulletType) {
                 bullet->bulletType.Item()->BulletIterate(group, *systemBaseItems, dt);
+            }
         },
         deltaTime);
 }

@@ -35,8 +35,9 @@ void CameraSystem::OnUpdate(float deltaTime) {
     entityManager->Foreach<CameraFollowerGroup>(
         [power](CameraFollowerGroup& group, float dt) {
             CameraFollowerComponent* follower = group.data1;
-            if (follower == nullptr || follower->followCamera == nullptr || follower->owner() == nullptr)
+            if (follower == nullptr || follower->followCamera == nullptr || follower->owner() == nullptr) {
                 return;
+            }
             platform::Transform& camera = *follower->followCameraTransform;
             camera.SetPosition(
                 NextPosition(camera.Position(), follower->owner()->transform->Position(), power, dt));

@@ -32,7 +32,9 @@ void GunnerSystem::SetupEvents() {
 
 void GunnerSystem::SystemSetupBeforeStart() {
     Tessel::Entity* gunmanEntity = entityManager->GetFirst<GunnerGroup>();
-    if (gunmanEntity == nullptr) return;
+    if (gunmanEntity == nullptr) {
+        return;
+    }
     GunmanComponent& gunman = *gunmanEntity->GetComponent<GunmanComponent>();
     const auto& stock = SaveDataOf().mainGame.stockWeaponDatas;
     const auto statuses = ResourcesDataOf().itemStatuses();
@@ -44,7 +46,9 @@ void GunnerSystem::SystemSetupBeforeStart() {
         const auto found = std::find_if(statuses.begin(), statuses.end(), [weaponID](const auto& status) {
             return status && status->ID == weaponID;
         });
-        if (found == statuses.end()) continue;
+        if (found == statuses.end()) {
+            continue;
+        }
         if (const auto* attachment = dynamic_cast<const kro::Common::AttachmentStatus*>(found->get())) {
             toGun = toGun + attachment->dataToGun;
             toPlayer = toPlayer + attachment->dataToPlayer;
@@ -52,7 +56,9 @@ void GunnerSystem::SystemSetupBeforeStart() {
             SetupGun(*gunStatus, gunman, i, entryCount);
         }
     }
-    if (gunman.listener != nullptr) gunman.listener->owner = gunmanEntity;
+    if (gunman.listener != nullptr) {
+        gunman.listener->owner = gunmanEntity;
+    }
     float minRange = NO_GUN_MIN_RANGE;
     float maxRange = NO_GUN_MAX_RANGE;
     for (GunComponent* gun : builtGuns) {
@@ -60,19 +66,31 @@ void GunnerSystem::SystemSetupBeforeStart() {
         minRange = std::min(minRange, gun->gunStatus->attackRange);
         maxRange = std::max(maxRange, gun->gunStatus->attackRange);
     }
-    if (auto* move = gunmanEntity->GetComponent<MoveComponent>()) move->moveSpeed += toPlayer.moveSpeed;
-    if (gunman.minRangeCircle != nullptr) gunman.minRangeCircle->range = minRange;
-    if (gunman.maxRangeCircle != nullptr) gunman.maxRangeCircle->range = maxRange;
+    if (auto* move = gunmanEntity->GetComponent<MoveComponent>()) {
+        move->moveSpeed += toPlayer.moveSpeed;
+    }
+    if (gunman.minRangeCircle != nullptr) {
+        gunman.minRangeCircle->range = minRange;
+    }
+    if (gunman.maxRangeCircle != nullptr) {
+        gunman.maxRangeCircle->range = maxRange;
+    }
 }
 
 void GunnerSystem::SetupGun(const kro::Common::GunStatus& gunStatus, GunmanComponent& gunman,
                             int holdedGunIndex, int entryCount) {
-    if (gunStatus.prefabOnBattle == nullptr) return;
+    if (gunStatus.prefabOnBattle == nullptr) {
+        return;
+    }
     const auto* holder = gunStatus.prefabOnBattle->GetComponent<EntityComponent>();
-    if (holder == nullptr) return;
+    if (holder == nullptr) {
+        return;
+    }
     Tessel::Entity& entity = gameFunction->onSpawnEntityFromPool(*holder);
     auto* gun = entity.GetComponent<GunComponent>();
-    if (gun == nullptr) return;
+    if (gun == nullptr) {
+        return;
+    }
     gun->gunStatus = &gunStatus;
     gameEvent->onSpawnedEntity.Raise(entity);
     gunman.handleGuns.push_back({gun, entity.gameObject->GetComponent<EntityComponent>()});
@@ -95,7 +113,9 @@ void GunnerSystem::SetupGun(const kro::Common::GunStatus& gunStatus, GunmanCompo
 
 void GunnerSystem::TintGun(GunComponent& gun, const platform::Rgba& color) {
     for (platform::Renderer* renderer : gun.renderers) {
-        if (renderer == nullptr) continue;
+        if (renderer == nullptr) {
+            continue;
+        }
         renderer->GetPropertyBlock(tintBlock);
         tintBlock.SetColor(PROPID_GUNCOLOR, color);
         renderer->SetPropertyBlock(tintBlock);
@@ -103,14 +123,20 @@ void GunnerSystem::TintGun(GunComponent& gun, const platform::Rgba& color) {
 }
 
 void GunnerSystem::OnUpdate(float deltaTime) {
-    if (!gameStat->playable) return;
+    if (!gameStat->playable) {
+        return;
+    }
     entityManager->Foreach<GunGroup>([this](GunGroup& group, float dt) { GunIterate(group, dt); }, deltaTime);
 }
 
 void GunnerSystem::GunIterate(GunGroup& group, float deltaTime) {
     GunComponent* gun = group.data1;
-    if (gun == nullptr || gun->holdedGunman == nullptr || gun->gunStatus == nullptr) return;
-    if (gun->state == GunComponent::State::Attack) return;
+    if (gun == nullptr || gun->holdedGunman == nullptr || gun->gunStatus == nullptr) {
+        return;
+    }
+    if (gun->state == GunComponent::State::Attack) {
+        return;
+    }
     if (gun->state == GunComponent::State::Reloading) {
         TintGun(*gun, GUN_DISACTIVATE_COLOR);
         gun->state = GunComponent::State::Holding;
@@ -129,18 +155,22 @@ void GunnerSystem::GunIterate(GunGroup& group, float deltaTime) {
             gun->targetEnemy = target;
             if (move != nullptr) {
                 move->direction = {0, 0, 0};
-                if (move->rigidbody != nullptr) move->rigidbody->SetKinematic(true);
+                if (move->rigidbody != nullptr) {
+                    move->rigidbody->SetKinematic(true);
+                }
             }
             TintGun(*gun, GUN_ACTIVATE_COLOR);
-            if (const AGunAttackFunction* pattern = status.gunAttackFunc.Item())
+            if (const AGunAttackFunction* pattern = status.gunAttackFunc.Item()) {
                 pattern->Attack(*systemBaseItems, *gun);
+            }
             return;
         }
     }
     const platform::Transform& gunman = *gun->holdedGunman->owner()->transform;
     platform::Transform& transform = *gun->owner()->transform;
-    if (move != nullptr)
+    if (move != nullptr) {
         move->direction = gunman.TransformPoint(gun->gunCollectLocalPos) - transform.Position();
+    }
     const platform::Quat resting = gunman.Rotation() * Resources().gunHoldingOffsetRot;
     transform.SetRotation(glm::slerp(transform.Rotation(), resting,
                                      std::clamp(deltaTime * gunHoldingFixSpeedPower, 0.0F, 1.0F)));
@@ -149,7 +179,9 @@ void GunnerSystem::GunIterate(GunGroup& group, float deltaTime) {
 void GunnerSystem::ResetGunsTarget(HitpointComponent& hitpoint) {
     entityManager->Foreach<GunGroup>([this, &hitpoint](GunGroup& group) {
         GunComponent* gun = group.data1;
-        if (gun == nullptr || gun->targetEnemy != &hitpoint) return;
+        if (gun == nullptr || gun->targetEnemy != &hitpoint) {
+            return;
+        }
         gun->targetEnemyEC = nullptr;
         gun->targetEnemy = gameStat->GetMostNearByEnemy(*systemBaseItems, *gun);
     });

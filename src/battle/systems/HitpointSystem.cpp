@@ -39,8 +39,12 @@ float Eased(const std::shared_ptr<const platform::Curve>& curve, float p) {
 
 platform::Rgba NumberColor(const HitpointComponent& hitpoint, bool isCritical, bool isHeal) {
     const BattleResources& resources = Resources();
-    if (isHeal) return resources.healColor;
-    if (hitpoint.owner()->GetComponent<PlayerInputComponent>() != nullptr) return resources.playerDamageColor;
+    if (isHeal) {
+        return resources.healColor;
+    }
+    if (hitpoint.owner()->GetComponent<PlayerInputComponent>() != nullptr) {
+        return resources.playerDamageColor;
+    }
     return isCritical ? resources.criticalDamageColor : resources.enemyDamageColor;
 }
 
@@ -73,31 +77,47 @@ void HitpointSystem::SystemSetupBeforeStart() {
         canvas1->activateDamageTexts.reserve(static_cast<std::size_t>(canvas1->initPoolAmount));
     }
     Tessel::Entity* player = entityManager->GetFirst<PlayerGroup>();
-    if (player == nullptr) return;
+    if (player == nullptr) {
+        return;
+    }
     auto* hitpoint = player->GetComponent<HitpointComponent>();
-    if (hitpoint == nullptr) return;
+    if (hitpoint == nullptr) {
+        return;
+    }
     const kro::Common::SaveData::MainGameData& run = SaveDataOf().mainGame;
     // A save whose run has no hit points yet (a floor entered without a run start) keeps the template's.
     if (run.hpMax > 0) {
         hitpoint->currentHP = run.hp;
         hitpoint->maxHP = run.hpMax;
     }
-    if (hitpoint->hpBar == nullptr && canvas2 != nullptr) hitpoint->hpBar = canvas2->playerHPBar;
+    if (hitpoint->hpBar == nullptr && canvas2 != nullptr) {
+        hitpoint->hpBar = canvas2->playerHPBar;
+    }
     SetupHPBar(*hitpoint);
 }
 
 void HitpointSystem::SetupHitPoint(Tessel::Entity& entity) {
     auto* hitpoint = entity.GetComponent<HitpointComponent>();
-    if (hitpoint == nullptr) return;
-    if (hitpoint->damageRecieveListener != nullptr) hitpoint->damageRecieveListener->owner = &entity;
+    if (hitpoint == nullptr) {
+        return;
+    }
+    if (hitpoint->damageRecieveListener != nullptr) {
+        hitpoint->damageRecieveListener->owner = &entity;
+    }
     hitpoint->currentHP = hitpoint->maxHP;
-    if (hitpoint->damageRecieveCollider != nullptr) hitpoint->damageRecieveCollider->SetEnabled(true);
-    if (hitpoint->showHPGauge) SetupHPBar(*hitpoint);
+    if (hitpoint->damageRecieveCollider != nullptr) {
+        hitpoint->damageRecieveCollider->SetEnabled(true);
+    }
+    if (hitpoint->showHPGauge) {
+        SetupHPBar(*hitpoint);
+    }
 }
 
 void HitpointSystem::ApplyDamage(const HitpointList& damagedCharacters, int damageAmount, bool isCritical) {
     for (HitpointComponent* target : damagedCharacters) {
-        if (target == nullptr) continue;
+        if (target == nullptr) {
+            continue;
+        }
         if (damageAmount < 0) {
             ApplyHeal(*target, damageAmount);
         } else {
@@ -109,21 +129,33 @@ void HitpointSystem::ApplyDamage(const HitpointList& damagedCharacters, int dama
 void HitpointSystem::ApplyHeal(HitpointComponent& target, int healAmount) {
     target.currentHP = std::clamp(target.currentHP - healAmount, 0, target.maxHP);
     StartHealEffect(target);
-    if (target.showHPGauge) ShowBarValue(target);
+    if (target.showHPGauge) {
+        ShowBarValue(target);
+    }
     ShowDamageNumber(target, healAmount, false, true);
 }
 
 void HitpointSystem::ApplyHit(HitpointComponent& target, int damageAmount, bool isCritical) {
-    if (target.currentHP <= 0 || target.InsideWindow()) return;
+    if (target.currentHP <= 0 || target.InsideWindow()) {
+        return;
+    }
     target.currentHP = std::clamp(target.currentHP - damageAmount, 0, target.maxHP);
     target.damageApplyCounter = 0.0F;
-    if (target.showHPGauge) ShowBarValue(target);
-    if (damageAmount != 0) ShowDamageNumber(target, damageAmount, isCritical, false);
+    if (target.showHPGauge) {
+        ShowBarValue(target);
+    }
+    if (damageAmount != 0) {
+        ShowDamageNumber(target, damageAmount, isCritical, false);
+    }
     if (target.currentHP <= 0) {
         SetFlushMaterial(target, false);
         target.owner()->gameObject->SetLayer(LayerDefinition::LAYERNUMBER_DEADCHARACTER);
-        if (target.damageRecieveCollider != nullptr) target.damageRecieveCollider->SetEnabled(false);
-        if (target.hpBar != nullptr) target.hpBar->fillAnimSpeed *= 10.0F;
+        if (target.damageRecieveCollider != nullptr) {
+            target.damageRecieveCollider->SetEnabled(false);
+        }
+        if (target.hpBar != nullptr) {
+            target.hpBar->fillAnimSpeed *= 10.0F;
+        }
         gameEvent->onDead.Raise(target);
     } else if (target.damageApplyInterval > 0.0F) {
         SetFlushMaterial(target, true);
@@ -131,7 +163,9 @@ void HitpointSystem::ApplyHit(HitpointComponent& target, int damageAmount, bool 
 }
 
 void HitpointSystem::ShowBarValue(HitpointComponent& hitpoint) {
-    if (hitpoint.hpBar == nullptr) return;
+    if (hitpoint.hpBar == nullptr) {
+        return;
+    }
     const float fill = hitpoint.maxHP > 0
                            ? static_cast<float>(hitpoint.currentHP) / static_cast<float>(hitpoint.maxHP)
                            : 0.0F;
@@ -156,7 +190,9 @@ void HitpointSystem::SetupHPBar(HitpointComponent& hitpoint) {
             bar->root->SetSize(resources.hpBarInitSize * (width / resources.hpBarBaseMultiplier));
         }
     }
-    if (bar == nullptr) return;
+    if (bar == nullptr) {
+        return;
+    }
     hitpoint.hpBar = bar;
     bar->fillAnimSpeed =
         resources.hpBarPrefab != nullptr ? resources.hpBarPrefab->fillAnimSpeed : bar->fillAnimSpeed;
@@ -166,9 +202,12 @@ void HitpointSystem::SetupHPBar(HitpointComponent& hitpoint) {
     ShowBarValue(hitpoint);
     bar->SnapAnimateFill();
     if (!hitpoint.owner()->gameObject->CompareTag(TagDefinition::TAGNAME_PLAYER)) {
-        if (bar->numText != nullptr) bar->numText->Object().SetActive(false);
-        if (platform::UiImage* fill = bar->MainFillImage())
+        if (bar->numText != nullptr) {
+            bar->numText->Object().SetActive(false);
+        }
+        if (platform::UiImage* fill = bar->MainFillImage()) {
             fill->sprite = resources.hpBarGraphicsDef.enemyFillTexture;
+        }
         if (platform::UiImage* trail = bar->AnimateFillImage()) {
             trail->sprite = resources.hpBarGraphicsDef.enemyDamageTexture;
         }
@@ -176,9 +215,13 @@ void HitpointSystem::SetupHPBar(HitpointComponent& hitpoint) {
 }
 
 void HitpointSystem::ShowDamageNumber(HitpointComponent& hitpoint, int amount, bool isCritical, bool isHeal) {
-    if (canvas1 == nullptr || canvas1->damageTextElementPool.empty()) return;
+    if (canvas1 == nullptr || canvas1->damageTextElementPool.empty()) {
+        return;
+    }
     const platform::Camera* camera = platform::Camera::Main();
-    if (camera == nullptr) return;
+    if (camera == nullptr) {
+        return;
+    }
     DamageTextElement element = canvas1->damageTextElementPool.back();
     canvas1->damageTextElementPool.pop_back();
     if (element.damageText != nullptr) {
@@ -206,17 +249,24 @@ platform::Sequence HitpointSystem::DamageUIEffectIE(DamageTextElement element, p
     // The tween's steps written out: progress 0, then rising fractions below 1, then exactly 1.
     for (float counter = 0.0F;; counter += TweenSystem::timeInFrame) {
         const float p = counter < DAMAGEUI_EFFECTTIME ? counter / DAMAGEUI_EFFECTTIME : 1.0F;
-        if (element.root != nullptr)
+        if (element.root != nullptr) {
             element.root->SetAnchoredPosition(start + (end - start) * Eased(curve, p));
-        if (p >= 1.0F) break;
+        }
+        if (p >= 1.0F) {
+            break;
+        }
         co_yield nullptr;
     }
-    if (element.root != nullptr) element.root->Object().SetActive(false);
+    if (element.root != nullptr) {
+        element.root->Object().SetActive(false);
+    }
     auto& active = canvas1->activateDamageTexts;
     const auto found = std::find_if(active.begin(), active.end(), [&element](const DamageTextElement& e) {
         return e.root == element.root;
     });
-    if (found != active.end()) active.erase(found);
+    if (found != active.end()) {
+        active.erase(found);
+    }
     canvas1->damageTextElementPool.push_back(element);
 }
 
@@ -228,9 +278,13 @@ void HitpointSystem::StartHealEffect(HitpointComponent& hitpoint) {
         effect.transform->SetParent(&character);
         effect.transform->SetPosition(character.Position());
     }
-    if (hitpoint.characterRenderer == nullptr || !resources.healAuraMat) return;
+    if (hitpoint.characterRenderer == nullptr || !resources.healAuraMat) {
+        return;
+    }
     const auto& current = hitpoint.characterRenderer->sharedMaterials;
-    if (std::find(current.begin(), current.end(), resources.healAuraMat) != current.end()) return;
+    if (std::find(current.begin(), current.end(), resources.healAuraMat) != current.end()) {
+        return;
+    }
     SetOverlay(hitpoint, resources.healAuraMat, true);
     platform::Sequence aura = HealAuraIE(hitpoint);
     gameEvent->onTweenActivate.Raise(this, aura);
@@ -245,7 +299,9 @@ platform::Sequence HitpointSystem::HealAuraIE(HitpointComponent& hitpoint) {
         block.SetFloat(PROPERTYNAME_AURAERROR, AURAERROR_MIN + (AURAERROR_MAX - AURAERROR_MIN) *
                                                                    Eased(resources.easeDef.easeInOut, p));
         renderer.SetPropertyBlock(block);
-        if (p >= 1.0F) break;
+        if (p >= 1.0F) {
+            break;
+        }
         co_yield nullptr;
     }
     SetOverlay(hitpoint, resources.healAuraMat, false);
@@ -253,10 +309,14 @@ platform::Sequence HitpointSystem::HealAuraIE(HitpointComponent& hitpoint) {
 
 bool HitpointSystem::SetOverlay(HitpointComponent& hitpoint,
                                 const std::shared_ptr<platform::Material>& overlay, bool isSet) {
-    if (hitpoint.characterRenderer == nullptr || !overlay) return false;
+    if (hitpoint.characterRenderer == nullptr || !overlay) {
+        return false;
+    }
     materials = hitpoint.characterRenderer->sharedMaterials;
     const auto found = std::find(materials.begin(), materials.end(), overlay);
-    if (isSet == (found != materials.end())) return false;
+    if (isSet == (found != materials.end())) {
+        return false;
+    }
     if (isSet) {
         materials.push_back(overlay);
     } else {
@@ -274,12 +334,17 @@ void HitpointSystem::OnUpdate(float deltaTime) {
     entityManager->Foreach<HitPointGroup>(
         [this](HitPointGroup& group, float dt) {
             HitpointComponent* hitpoint = group.data1;
-            if (hitpoint == nullptr) return;
-            if (hitpoint->showHPGauge && hitpoint->hpBar != nullptr) UpdateFloatingBar(*hitpoint, dt);
+            if (hitpoint == nullptr) {
+                return;
+            }
+            if (hitpoint->showHPGauge && hitpoint->hpBar != nullptr) {
+                UpdateFloatingBar(*hitpoint, dt);
+            }
             if (hitpoint->damageApplyCounter < hitpoint->damageApplyInterval) {
                 hitpoint->damageApplyCounter += dt;
-                if (hitpoint->damageApplyCounter >= hitpoint->damageApplyInterval)
+                if (hitpoint->damageApplyCounter >= hitpoint->damageApplyInterval) {
                     SetFlushMaterial(*hitpoint, false);
+                }
             }
         },
         deltaTime);
@@ -302,8 +367,12 @@ void HitpointSystem::UpdateFloatingBar(HitpointComponent& hitpoint, float deltaT
 
 void HitpointSystem::DisActivateHPBar(Tessel::Entity& entity) {
     auto* hitpoint = entity.GetComponent<HitpointComponent>();
-    if (hitpoint == nullptr || !hitpoint->showHPGauge || hitpoint->hpBar == nullptr) return;
-    if (canvas2 != nullptr) canvas2->hpBarPool.push_back(hitpoint->hpBar);
+    if (hitpoint == nullptr || !hitpoint->showHPGauge || hitpoint->hpBar == nullptr) {
+        return;
+    }
+    if (canvas2 != nullptr) {
+        canvas2->hpBarPool.push_back(hitpoint->hpBar);
+    }
     hitpoint->hpBar->Object().SetActive(false);
     hitpoint->hpBar = nullptr;
 }

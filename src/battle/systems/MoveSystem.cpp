@@ -13,13 +13,17 @@ void MoveSystem::OnUpdate(float deltaTime) {
     const float accelerationPower = Resources().moveSpeedAccelerationPower;
     entityManager->Foreach<MoveGroup>(
         [accelerationPower](MoveGroup& group, float dt) {
-            if (group.data1 != nullptr) Move(*group.data1, accelerationPower, dt);
+            if (group.data1 != nullptr) {
+                Move(*group.data1, accelerationPower, dt);
+            }
         },
         deltaTime);
 }
 
 void MoveSystem::Move(MoveComponent& move, float accelerationPower, float deltaTime) {
-    if (!move.enable) return;
+    if (!move.enable) {
+        return;
+    }
     if (glm::dot(move.direction, move.direction) <= 0.0F) {
         if (move.currentMoveSpeed <= 0.0F) {
             move.currentMoveSpeed = 0.0F;

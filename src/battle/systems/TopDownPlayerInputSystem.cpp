@@ -18,7 +18,9 @@ platform::Vec3 TopDownPlayerInputSystem::StickDirection(const platform::Vec3& ce
                                                         const platform::Vec3& position) {
     const platform::Vec3 offset = position - centre;
     const float length = glm::length(offset);
-    if (length <= 1e-5F) return {0, 0, 0};
+    if (length <= 1e-5F) {
+        return {0, 0, 0};
+    }
     const platform::Vec3 unit = offset / length;
     return {unit.x, 0.0F, unit.y};
 }
@@ -29,16 +31,22 @@ void TopDownPlayerInputSystem::MoveInputStart(platform::Vec3 position) {
 
 void TopDownPlayerInputSystem::MoveInput(platform::Vec3 position) {
     const platform::Vec3 direction = StickDirection(touchPos, position);
-    if (gameStat->playable) WriteDirection(direction);
+    if (gameStat->playable) {
+        WriteDirection(direction);
+    }
 }
 
 void TopDownPlayerInputSystem::MoveInputEnd(platform::Vec3 /*position*/) {
-    if (gameStat->playable) WriteDirection({0, 0, 0});
+    if (gameStat->playable) {
+        WriteDirection({0, 0, 0});
+    }
 }
 
 void TopDownPlayerInputSystem::WriteDirection(const platform::Vec3& direction) {
     entityManager->Foreach<MovePlayerGroup>([&direction](MovePlayerGroup& group) {
-        if (group.data2 != nullptr) group.data2->direction = direction;
+        if (group.data2 != nullptr) {
+            group.data2->direction = direction;
+        }
     });
 }
 

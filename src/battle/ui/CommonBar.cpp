@@ -22,7 +22,7 @@ platform::UiImage* FillImage(const platform::Slider* slider) {
 
 }  // namespace
 
-void CommonBar::SetValue(float value) {
+void CommonBar::SetValue(float value) const {
     if (mainFill != nullptr) {
         mainFill->SetValue(value);
     }
@@ -31,7 +31,7 @@ void CommonBar::SetValue(float value) {
     }
 }
 
-void CommonBar::SetMainFill(float value) {
+void CommonBar::SetMainFill(float value) const {
     if (mainFill != nullptr) {
         mainFill->SetValue(value);
     }
@@ -45,13 +45,13 @@ float CommonBar::AnimateFill() const {
     return animateFill != nullptr ? animateFill->Value() : 0.0F;
 }
 
-void CommonBar::SnapAnimateFill() {
+void CommonBar::SnapAnimateFill() const {
     if (animateFill != nullptr) {
         animateFill->SetValue(MainFill());
     }
 }
 
-void CommonBar::AnimateFillUpdate(float deltaTime) {
+void CommonBar::AnimateFillUpdate(float deltaTime) const {
     if (mainFill == nullptr || animateFill == nullptr) {
         return;
     }
@@ -63,7 +63,7 @@ void CommonBar::AnimateFillUpdate(float deltaTime) {
     animateFill->SetValue(trailing + (target - trailing) * std::clamp(fillAnimSpeed * deltaTime, 0.0F, 1.0F));
 }
 
-void CommonBar::SetNumber(int number) {
+void CommonBar::SetNumber(int number) const {
     if (numText != nullptr) {
         numText->text = std::to_string(number);
     }

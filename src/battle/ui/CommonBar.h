@@ -25,15 +25,15 @@ public:
     platform::TextLabel* numText = nullptr;
     float fillAnimSpeed = 1.0F;  // share of the gap closed per second
 
-    void SetValue(float value);
+    void SetValue(float value) const;
     // Moves the main fill only; the trailing fill follows in AnimateFillUpdate.
-    void SetMainFill(float value);
+    void SetMainFill(float value) const;
     [[nodiscard]] float MainFill() const;
     [[nodiscard]] float AnimateFill() const;
     // Puts the trailing fill where the main fill is.
-    void SnapAnimateFill();
-    void AnimateFillUpdate(float deltaTime);
-    void SetNumber(int number);
+    void SnapAnimateFill() const;
+    void AnimateFillUpdate(float deltaTime) const;
+    void SetNumber(int number) const;
     // The images of the two fills (nullptr when a slider has no fill image).
     [[nodiscard]] platform::UiImage* MainFillImage() const;
     [[nodiscard]] platform::UiImage* AnimateFillImage() const;
