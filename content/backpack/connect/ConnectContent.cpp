@@ -78,7 +78,8 @@ platform::SceneObject& GridConnectTemplate(int tier) {
     root.SetLayer(kStageLayer);
     auto& connect = root.AddComponent<EntityComponent>().Emplace<BackPack::GridConnectComponent>();
     // Square, so one piece covers a seam along either axis; no collider, so rays pass through it.
-    connect.graphic = &AddBox(root, "Bridge", {0, 0.03F, 0}, {0.34F, 0.06F, 0.34F}, TierColour(tier)).Object();
+    connect.graphic =
+        &AddBox(root, "Bridge", {0, 0.03F, 0}, {0.34F, 0.06F, 0.34F}, TierColour(tier)).Object();
     return root;
 }
 

@@ -40,7 +40,8 @@ const TipSprites& Sprites() {
     if (sprites.gunBackgrounds.empty()) {
         for (int tier = 1; tier <= kTipTiers; ++tier) {
             const Rgba colour = TierColour(tier);
-            sprites.gunBackgrounds.push_back(SolidSprite("GunTip_T" + std::to_string(tier), Wash(colour, 0.45F)));
+            sprites.gunBackgrounds.push_back(
+                SolidSprite("GunTip_T" + std::to_string(tier), Wash(colour, 0.45F)));
             sprites.buffBackgrounds.push_back(
                 SolidSprite("BuffTip_T" + std::to_string(tier), Wash(colour, 0.3F)));
         }
@@ -118,10 +119,12 @@ void InstallTipResources(Common::ResourcesData& resources) {
     resources.gunTipsBackgroundSprites.clear();
     resources.buffTipsBackgroundSprites.clear();
     resources.buffImagePerNames.clear();
-    for (const auto& sprite : sprites.gunBackgrounds) resources.gunTipsBackgroundSprites.push_back(sprite.get());
+    for (const auto& sprite : sprites.gunBackgrounds)
+        resources.gunTipsBackgroundSprites.push_back(sprite.get());
     for (const auto& sprite : sprites.buffBackgrounds)
         resources.buffTipsBackgroundSprites.push_back(sprite.get());
-    for (const auto& [name, sprite] : sprites.icons) resources.buffImagePerNames.push_back({name, sprite.get()});
+    for (const auto& [name, sprite] : sprites.icons)
+        resources.buffImagePerNames.push_back({name, sprite.get()});
 }
 
 BackPack::WeaponTipUI& BuildWeaponTipPanel(platform::Scene& scene) {

@@ -47,10 +47,10 @@ void WeaponAuraSystem::SetupAura(Tessel::Entity& entity) {
     if (tierIndex >= resources.auraColors.size()) return;
     // A tier with a colour but no gradient fades its particles in plain white.
     static const platform::Gradient kWhite;
-    const platform::Gradient& gradient = tierIndex < resources.auraGradients.size() &&
-                                                 resources.auraGradients[tierIndex] != nullptr
-                                             ? *resources.auraGradients[tierIndex]
-                                             : kWhite;
+    const platform::Gradient& gradient =
+        tierIndex < resources.auraGradients.size() && resources.auraGradients[tierIndex] != nullptr
+            ? *resources.auraGradients[tierIndex]
+            : kWhite;
     for (AuraEffect* effect : aura->auraEffects) {
         effect->Object().SetActive(true);
         effect->SetActive(true, tier);

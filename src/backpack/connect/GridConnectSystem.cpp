@@ -58,8 +58,8 @@ void GridConnectSystem::SpawnGridConnects(GridWeaponComponent& weapon) {
         }
         connect->ownerWeapon = &weapon;
         entity.transform->SetParent(&gameStat->gridParent->GetTransform());
-        entity.transform->SetPosition((a->owner()->transform->Position() + b->owner()->transform->Position()) *
-                                      0.5F);
+        entity.transform->SetPosition(
+            (a->owner()->transform->Position() + b->owner()->transform->Position()) * 0.5F);
         connect->pair = {a, b};
         gameEvent->onSpawnedEntity.Raise(entity);
     }

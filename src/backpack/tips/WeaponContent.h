@@ -37,15 +37,16 @@ public:
     float tipWidth = 400;  // reference pixels
     float tipHeight = 300;
 
-    virtual void OnOpen(const kro::Common::AItemStatus& itemStatus, const kro::Common::ResourcesData& resourceData,
-                        GameStat& gameStat);
+    virtual void OnOpen(const kro::Common::AItemStatus& itemStatus,
+                        const kro::Common::ResourcesData& resourceData, GameStat& gameStat);
     void OnClose();
 
     void RemapReferences(const platform::CloneMap& map) override;
 
 protected:
     // Background of the tier from the sprites by tier - 1 (left as it is past the end), tier and name texts.
-    void SetHeader(const kro::Common::AItemStatus& itemStatus, const std::vector<const platform::Sprite*>& sprites);
+    void SetHeader(const kro::Common::AItemStatus& itemStatus,
+                   const std::vector<const platform::Sprite*>& sprites);
     void Show();
 
     std::string textBuilder;  // reused by every text the content prints

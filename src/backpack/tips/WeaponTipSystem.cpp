@@ -73,7 +73,8 @@ void WeaponTipSystem::CloseWeaponTip() {
 void WeaponTipSystem::PlaceWeaponTip(const GridWeaponComponent& weapon) {
     WeaponTipUI* tip = gameStat->weaponTipUI;
     if (tip->rootTransform == nullptr || gameStat->mainCamera == nullptr) return;
-    const platform::Vec3 projected = gameStat->mainCamera->WorldToScreen(weapon.owner()->transform->Position());
+    const platform::Vec3 projected =
+        gameStat->mainCamera->WorldToScreen(weapon.owner()->transform->Position());
     tip->rootTransform->Object().GetTransform().SetPosition(
         ClampedTipPosition(projected, tipOffset, {currentWidth, currentHeight}, ScreenSize()));
 }

@@ -60,8 +60,8 @@ GridWeaponComponent& DecorationScene::SpawnWeapon(int tier, std::vector<Shape> s
         auto weaponTemplate = platform::SceneObject::CreateDetached("Weapon");
         auto& holder = weaponTemplate->AddComponent<EntityComponent>();
         holder.Emplace<GridWeaponComponent>();
-        holder.Emplace<WeaponAuraComponent>().targetRenderers.push_back(
-            &content::backpack::AddBox(*weaponTemplate, "Block", {0, 0.2F, 0}, {0.9F, 0.4F, 0.9F}, {1, 1, 1, 1}));
+        holder.Emplace<WeaponAuraComponent>().targetRenderers.push_back(&content::backpack::AddBox(
+            *weaponTemplate, "Block", {0, 0.2F, 0}, {0.9F, 0.4F, 0.9F}, {1, 1, 1, 1}));
         templates.push_back(std::move(weaponTemplate));
     }
     const auto* holder = templates.front()->GetComponent<EntityComponent>();

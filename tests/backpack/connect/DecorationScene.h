@@ -27,7 +27,8 @@ protected:
     void Build(std::vector<std::unique_ptr<AGameSystem>> systems);
 
     // A weapon template of one item: rotation r is shapes[r]; one body block per template.
-    GridWeaponComponent& SpawnWeapon(int tier, std::vector<Shape> shapes, WeaponState state = WeaponState::Shop);
+    GridWeaponComponent& SpawnWeapon(int tier, std::vector<Shape> shapes,
+                                     WeaponState state = WeaponState::Shop);
     // Covers the tiles of the current shape at the anchor and raises the put event.
     void Put(GridWeaponComponent& weapon, const platform::Vec3i& anchor);
     // Frees the weapon's tiles and raises the pick-up event.

@@ -8,9 +8,9 @@
 #include "backpack/aura/WeaponAuraSystem.h"
 #include "content/backpack/connect/ConnectContent.h"
 #include "framework/Entity.h"
-#include "platform/core/Transform.h"
 #include "framework/backpack/GameEvent.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/render/ParticleEmitter.h"
 
 namespace kro::BackPack {
@@ -76,7 +76,8 @@ TEST_F(WeaponAura, TheAuraTakesTheTierColourAndGradientButFireKeepsItsOwn) {
                 EXPECT_EQ(data.particle->startColor, resources.auraColors[3]);
                 break;
             case AuraEffectType::Particle:
-                EXPECT_EQ(data.particle->colorOverLifetime.Evaluate(0), resources.auraGradients[3]->Evaluate(0));
+                EXPECT_EQ(data.particle->colorOverLifetime.Evaluate(0),
+                          resources.auraGradients[3]->Evaluate(0));
                 break;
             case AuraEffectType::Fire:
                 EXPECT_EQ(data.particle->startColor, fireColour);

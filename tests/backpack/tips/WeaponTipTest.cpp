@@ -51,7 +51,8 @@ protected:
         gun->reloadInterval = 1.25F;
         return gun;
     }
-    static std::shared_ptr<Common::AttachmentStatus> Buff(Common::AttachmentDataToGun toGun, float moveSpeed = 0) {
+    static std::shared_ptr<Common::AttachmentStatus> Buff(Common::AttachmentDataToGun toGun,
+                                                          float moveSpeed = 0) {
         auto buff = std::make_shared<Common::AttachmentStatus>();
         buff->tier = 3;
         buff->displayName = "Scope";
@@ -61,8 +62,12 @@ protected:
         buff->dataToPlayer.moveSpeed = moveSpeed;
         return buff;
     }
-    [[nodiscard]] const platform::Sprite* Icon(const char* name) const { return stat.GetBuffIconToName(name); }
-    [[nodiscard]] const BuffItemUIInfo& Line(std::size_t i) const { return tip->buffContent->buffItemUIInfos.at(i); }
+    [[nodiscard]] const platform::Sprite* Icon(const char* name) const {
+        return stat.GetBuffIconToName(name);
+    }
+    [[nodiscard]] const BuffItemUIInfo& Line(std::size_t i) const {
+        return tip->buffContent->buffItemUIInfos.at(i);
+    }
 
     platform::Engine engine;
     Common::ResourcesData resources;
@@ -127,7 +132,8 @@ TEST(WeaponTipPlacement, ThePanelStaysWhollyOnScreen) {
         {"below and left of the screen", {-300, -400, 2}, {0, 0, 2}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WeaponTipSystem::ClampedTipPosition(c.projected, offset, size, screen), c.expected) << c.name;
+        EXPECT_EQ(WeaponTipSystem::ClampedTipPosition(c.projected, offset, size, screen), c.expected)
+            << c.name;
     }
     EXPECT_EQ(WeaponTipSystem::ClampedTipPosition({500, 500, 0}, {}, {1200, 300}, screen).x, 0)
         << "a panel wider than the screen keeps its left edge on it";
