@@ -27,6 +27,9 @@ void GridConnectSystem::SetupEvents() {
     };
     gameEvent->onWeaponPutGridTile.Append(put);
     gameEvent->onFinishWeaponPlaceLoading.Append(put);
+    // A drop that ends the hold (a weapon flying back to the shop raises no put) must not leave the
+    // connectors it hovered hidden.
+    gameEvent->onWeaponTouchEnded.Append([this](GridWeaponComponent&) { ShowAllGridConnects(); });
 }
 
 void GridConnectSystem::ShowAllGridConnects() {
@@ -56,6 +59,8 @@ void GridConnectSystem::SpawnGridConnects(GridWeaponComponent& weapon) {
             entity.gameObject->SetActive(false);  // not a connector template: straight back to the pool
             continue;
         }
+        // A pooled connector may have gone back hidden.
+        if (connect->graphic != nullptr) connect->graphic->SetActive(true);
         connect->ownerWeapon = &weapon;
         entity.transform->SetParent(&gameStat->gridParent->GetTransform());
         entity.transform->SetPosition(

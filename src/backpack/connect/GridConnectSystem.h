@@ -1,7 +1,8 @@
 // GridConnectSystem - the connector pieces between the cells of each placed
 // weapon: added when a weapon is put on the grid or restored there, removed
 // when it is picked up, and hidden where the held weapon is dragged over a
-// spot it cannot take in any rotation (until the next move).
+// spot it cannot take in any rotation (until the next move or the end of the
+// hold).
 //
 // The twelfth system of the backpack scene; event-driven only, it changes no
 // weapon value or placement rule. Connectors come from the scene's pool and

@@ -140,5 +140,22 @@ TEST_F(GridConnect, DraggingOverASpotNoRotationFitsHidesTheConnectorsThereUntilT
     EXPECT_TRUE(connector.graphic->ActiveSelf()) << "a put shows every connector";
 }
 
+TEST_F(GridConnect, AHoldEndingOverAnImpossibleSpotLeavesNoConnectorHidden) {
+    GridWeaponComponent& placed = SpawnWeapon(1, {bar});
+    Put(placed, {0, 0, 0});
+    GridWeaponComponent& held = SpawnWeapon(1, {bar});
+    GridConnectComponent& connector = *Connectors().front();
+    Events().onWeaponTouchEntityMoved.Raise(held, Tile(0, 0).owner());
+    ASSERT_FALSE(connector.graphic->ActiveSelf());
+    Events().onWeaponTouchEnded.Raise(held);  // flies back to the shop: no put follows
+    EXPECT_TRUE(connector.graphic->ActiveSelf());
+
+    connector.graphic->SetActive(false);
+    Pick(placed);
+    Put(placed, {-1, 0, -1});
+    ASSERT_EQ(ConnectorCount(), 1);
+    EXPECT_TRUE(Connectors().front()->graphic->ActiveSelf()) << "a pooled connector comes back shown";
+}
+
 }  // namespace
 }  // namespace kro::BackPack
