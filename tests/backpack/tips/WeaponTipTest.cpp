@@ -15,12 +15,18 @@
 #include "data/master/ResourcesData.h"
 #include "data/save/Singleton.h"
 #include "framework/ECSDefinition.h"
+#include "framework/Entity.h"
+#include "framework/backpack/EntityComponent.h"
 #include "framework/backpack/GameEvent.h"
 #include "framework/backpack/MasterSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 
 namespace kro::BackPack {
 namespace {
@@ -38,6 +44,18 @@ protected:
     void TearDown() override {
         master.reset();
         Common::Singleton::ResetForTesting();
+    }
+
+    // The tip system alone on a master system, told the scene is loaded.
+    WeaponTipSystem& BuildTips() {
+        Tessel::ECSDefinition::Init();
+        RegisterGroups();
+        std::vector<std::unique_ptr<AGameSystem>> systems;
+        systems.push_back(std::make_unique<WeaponTipSystem>());
+        auto* tips = static_cast<WeaponTipSystem*>(systems.back().get());
+        master = std::make_unique<MasterSystem>(stat, std::move(systems));
+        master->OnLoaded();
+        return *tips;
     }
 
     static std::shared_ptr<Common::GunStatus> Gun() {
@@ -140,13 +158,7 @@ TEST(WeaponTipPlacement, ThePanelStaysWhollyOnScreen) {
 }
 
 TEST_F(WeaponTip, TheTipShowsOnlyAfterTheWeaponIsHeldForTheDelay) {
-    Tessel::ECSDefinition::Init();
-    RegisterGroups();
-    std::vector<std::unique_ptr<AGameSystem>> systems;
-    systems.push_back(std::make_unique<WeaponTipSystem>());
-    auto* tips = static_cast<WeaponTipSystem*>(systems.back().get());
-    master = std::make_unique<MasterSystem>(stat, std::move(systems));
-    master->OnLoaded();
+    WeaponTipSystem* tips = &BuildTips();
     GridWeaponComponent weapon;
     weapon.itemStatus = Gun();
     const auto hold = [&] {
@@ -176,6 +188,38 @@ TEST_F(WeaponTip, TheTipShowsOnlyAfterTheWeaponIsHeldForTheDelay) {
     release();
     EXPECT_FALSE(tips->IsWeaponTipActive());
     EXPECT_FALSE(tip->gunContent->Object().ActiveSelf()) << "the content closes on release";
+}
+
+TEST_F(WeaponTip, AWeaponHeldAtTheTopRightCornerKeepsTheWholePanelOnScreen) {
+    platform::SceneObject& cameraObject = engine.Current().CreateObject("Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    stat.mainCamera = &cameraObject.AddComponent<platform::Camera>();
+    BuildTips();
+    const platform::Vec2 screen{static_cast<float>(platform::Screen::Width()),
+                                static_cast<float>(platform::Screen::Height())};
+    platform::SceneObject& weaponObject = engine.Current().CreateObject("Weapon");
+    auto& holder = weaponObject.AddComponent<EntityComponent>();
+    GridWeaponComponent& weapon = holder.Emplace<GridWeaponComponent>();
+    holder.ToEntity();
+    weapon.itemStatus = Gun();
+    weaponObject.GetTransform().SetPosition(stat.mainCamera->ScreenToWorld({screen.x - 5, screen.y - 5, 10}));
+    stat.isTouchingWeapon = true;
+    stat.touchingGridWeapon = &weapon;
+    master->GetGameEvent().onWeaponTouchBegin.Raise(weapon);
+
+    const auto corner = [this] { return tip->rootTransform->Object().GetTransform().Position(); };
+    const float width = screen.x / 1080 * tip->gunContent->tipWidth;
+    const float height = screen.y / 1920 * tip->gunContent->tipHeight;
+    EXPECT_NEAR(corner().x, screen.x - width, 0.01F) << "placed at once on pick-up";
+    EXPECT_NEAR(corner().y, screen.y - height, 0.01F);
+    EXPECT_NEAR(corner().z, 10, 0.01F) << "the projected depth is kept";
+
+    master->OnUpdate(1.0F);
+    weaponObject.GetTransform().SetPosition(stat.mainCamera->ScreenToWorld({100, 200, 10}));
+    master->OnUpdate(0.1F);
+    EXPECT_NEAR(corner().x, 100 + 100 * screen.x / 1080, 0.01F)
+        << "follows the weapon, offset by the tip offset";
+    EXPECT_NEAR(corner().y, 200 + 100 * screen.y / 1920, 0.01F);
 }
 
 }  // namespace
