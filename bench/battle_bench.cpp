@@ -2,7 +2,8 @@
 // physics world, the navigation mesh; no drawing) under a stress floor.
 // Stand-in enemies stand in a ring around the gunman with hit points that
 // never run out, so his 12 guns (three of each kind) keep firing, and the
-// bullets in flight are topped up to the asked number each frame. Reported:
+// bullets in flight are topped up to the asked number each frame. The
+// floor's own spawn schedule is emptied, so the load stays what is asked. Reported:
 // the median frame time (ms), and heap allocations per steady-state frame
 // (allocs_per_iter, counted by the replaced operator new).
 #include <benchmark/benchmark.h>
@@ -117,6 +118,12 @@ private:
         singleton.resourceData =
             platform::ResourceRegistry::Load<kro::Common::ResourcesData>("ResourcesData");
         Tessel::ECSDefinition::Init();
+        // The stand-ins are the whole load: the floor's own schedule stays quiet and its clock never runs
+        // out.
+        kro::Common::FloorData& floor = singleton.resourceData->_stageDatas.at(0).floorDatas.at(0);
+        floor.fixSpawnVeriations.clear();
+        floor.spawnEnemies.clear();
+        floor.battleTime = 1.0e6F;
         kro::Common::SaveData::MainGameData run;
         run.hp = run.hpMax = 1'000'000'000;  // the gunman outlives every benchmark
         for (int id : kStock) {
