@@ -27,22 +27,22 @@ void ExpectNear(const Vec3& actual, const Vec3& expected, const std::string& whe
 // A spline object with nodes at the given positions, control points and segment lengths.
 class SplineFixture : public ::testing::Test {
 protected:
-    struct NodeSpec {
+    struct NodeSetup {
         Vec3 position;
         Vec3 control;
         float distance;
         float yawDegrees = 0;
     };
-    SplineMeshComponent& Make(std::initializer_list<NodeSpec> specs, bool loop, float total) {
+    SplineMeshComponent& Make(std::initializer_list<NodeSetup> setups, bool loop, float total) {
         root = platform::SceneObject::CreateDetached("Spline");
         auto& spline = root->AddComponent<SplineMeshComponent>();
-        for (const NodeSpec& spec : specs) {
+        for (const NodeSetup& setup : setups) {
             auto& node = root->CreateChild("Node");
-            node.GetTransform().localPosition = spec.position;
-            node.GetTransform().localRotation = platform::EulerDegrees(0, spec.yawDegrees, 0);
+            node.GetTransform().localPosition = setup.position;
+            node.GetTransform().localRotation = platform::EulerDegrees(0, setup.yawDegrees, 0);
             auto& control = root->CreateChild("Control");
-            control.GetTransform().localPosition = spec.control;
-            spline.nodes.push_back({&node.GetTransform(), &control.GetTransform(), spec.distance});
+            control.GetTransform().localPosition = setup.control;
+            spline.nodes.push_back({&node.GetTransform(), &control.GetTransform(), setup.distance});
         }
         spline.isLoop = loop;
         spline.totalDistance = total;
