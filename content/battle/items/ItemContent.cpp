@@ -25,7 +25,9 @@ namespace kro::content::battle {
 namespace {
 
 constexpr float kPickupRadius = 0.3F;
-// Extra rolls of every common enemy: a rare heal and a rarer wing of invincibility.
+// Extra rolls of every common enemy: a few gems a run (so the title's upgrade shop
+// has something to sell before the first boss falls), a rare heal and a rarer wing.
+constexpr float kGemDropRate = 0.06F;
 constexpr float kHealDropRate = 0.04F;
 constexpr float kAngelWingDropRate = 0.015F;
 constexpr float kAngelWingTime = 5.0F;  // seconds of invincibility
@@ -77,7 +79,8 @@ kro::Battle::ItemDropperComponent& DropperOf(platform::SceneObject& enemy) {
 void GiveCommonDrops(platform::SceneObject& enemy) {
     kro::Battle::ItemDropperComponent& dropper = DropperOf(enemy);
     dropper.dropFunction.Emplace<kro::Battle::ItemDrop_Spread>().itemDropSpreadPower = {2.0F, 4.0F, 2.0F};
-    dropper.otherDropItems = {{&ItemTypes().heal, 1, kHealDropRate},
+    dropper.otherDropItems = {{&ItemTypes().gem, 1, kGemDropRate},
+                              {&ItemTypes().heal, 1, kHealDropRate},
                               {&ItemTypes().angelWing, 1, kAngelWingDropRate}};
 }
 
