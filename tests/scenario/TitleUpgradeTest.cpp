@@ -94,7 +94,7 @@ protected:
 };
 
 TEST_F(TitleUpgradeScenario, HitPointsBoughtAtTheTitleRaiseTheNextRunsHitPoints) {
-    LoadTitleWithGems(10);
+    LoadTitleWithGems(5);
     ASSERT_TRUE(StepUntil([this] { return Main().isSetup && !Main().fadeLayer->Object().ActiveSelf(); }));
     Title::TitleStat& stat = *Main().titleStat;
     Title::PermanentUpgradeUI& shop = *stat.permanentUpgradeUI;
@@ -107,7 +107,7 @@ TEST_F(TitleUpgradeScenario, HitPointsBoughtAtTheTitleRaiseTheNextRunsHitPoints)
     }
     ASSERT_NE(maxHP, nullptr) << "the shop has a row per shipped upgrade";
     EXPECT_EQ(shop.listContents.size(), 6U);
-    EXPECT_EQ(maxHP->requireNumText->text, "<sprite=0>  10");
+    EXPECT_EQ(maxHP->requireNumText->text, "<sprite=0>  5");
     Tap(*maxHP->upgradeButton);
     EXPECT_EQ(Singleton::instance->saveData.gem, 0);
 
@@ -138,11 +138,11 @@ TEST_F(TitleUpgradeScenario, BotBuysTheCheapestAffordableUpgradeAndTheNextRunSta
     }
 
     ASSERT_EQ(engine->Current().Name(), "BattleScene");
-    EXPECT_NE(std::find(reports.begin(), reports.end(), "title: bought InitMoney level 1 for 8 gems"),
+    EXPECT_NE(std::find(reports.begin(), reports.end(), "title: bought InitMoney level 1 for 4 gems"),
               reports.end())
         << "starting money is the cheapest first level of the shipped data";
     const SaveData stored = StoredSave();
-    EXPECT_EQ(stored.gem, 12);
+    EXPECT_EQ(stored.gem, 16);
     EXPECT_EQ(stored.permanentUpgrades.GetElement("InitMoney")->value, 1);
     EXPECT_EQ(stored.mainGame.money, 300 + 50);
 }
