@@ -18,7 +18,9 @@ struct Bounds {
     [[nodiscard]] Vec3 Max() const { return center + extents; }
     [[nodiscard]] Vec3 Size() const { return extents * 2.0F; }
 
-    void Encapsulate(const Vec3& point) { *this = FromMinMax(glm::min(Min(), point), glm::max(Max(), point)); }
+    void Encapsulate(const Vec3& point) {
+        *this = FromMinMax(glm::min(Min(), point), glm::max(Max(), point));
+    }
     void Encapsulate(const Bounds& other) {
         *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
     }
