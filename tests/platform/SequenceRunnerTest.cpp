@@ -148,3 +148,33 @@ TEST(SequenceRunner, BodyThatStartsSequencesBeforeItsFirstWaitKeepsRunning) {
 }
 
 }  // namespace
+
+#include "platform/core/SequenceFramePool.h"
+
+namespace {
+
+TEST(SequenceFramePool, HandsAFreedFrameOfTheSameSizeClassOutAgain) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "sanitizer builds take every frame from the heap";
+#else
+    using platform::SequenceFramePool;
+    void* first = SequenceFramePool::Allocate(200);
+    SequenceFramePool::Release(first, 200);
+    void* again = SequenceFramePool::Allocate(230);  // 193 to 256 bytes share a class with 200
+    EXPECT_EQ(again, first);
+    void* other = SequenceFramePool::Allocate(200);
+    EXPECT_NE(other, again) << "a frame in use is never handed out twice";
+    SequenceFramePool::Release(again, 230);
+    SequenceFramePool::Release(other, 200);
+
+    std::vector<std::string> log;
+    for (int i = 0; i < 3; ++i) {
+        Sequence s = Counting(log, "pooled", 1);
+        while (s.MoveNext()) {
+        }
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), "pooled-end"), 3) << "pooled frames run like any other";
+#endif
+}
+
+}  // namespace

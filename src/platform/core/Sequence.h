@@ -9,7 +9,7 @@
 // still running; Current() is what it yielded. The engine's SequenceRunner
 // honours the instruction; the scenes' tween systems step a sequence once per
 // frame and ignore it. A Sequence owns its coroutine frame (move-only);
-// creating one allocates that frame once, stepping it allocates nothing.
+// its frame comes from SequenceFramePool, and stepping it allocates nothing.
 // An exception thrown inside the body surfaces from MoveNext().
 #pragma once
 
@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "platform/core/SequenceFramePool.h"
 
 namespace platform {
 
@@ -46,6 +48,12 @@ public:
     struct promise_type {
         WaitInstruction current;
         std::exception_ptr failure;
+
+        // Frames come from a pool, so a warm game starts sequences without touching the heap.
+        static void* operator new(std::size_t bytes) { return SequenceFramePool::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept {
+            SequenceFramePool::Release(frame, bytes);
+        }
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
