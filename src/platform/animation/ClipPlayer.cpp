@@ -85,24 +85,13 @@ void ClipPlayer::Advance(float deltaTime) {
     }
 }
 
-void ClipPlayer::OnAttach(Scene& owner) {
-    scene = &owner;
-}
+void ClipPlayer::OnAttach(Scene& owner) { listing.Attach(owner); }
 
-void ClipPlayer::OnDetach(Scene& owner) {
-    if (listed) owner.Service<AnimationService>().Remove(*this);
-    listed = false;
-    scene = nullptr;
-}
+void ClipPlayer::OnDetach(Scene& owner) { listing.Detach(owner, *this); }
 
 void ClipPlayer::OnActiveChanged(bool activeInHierarchy) {
-    if (scene == nullptr || activeInHierarchy == listed) return;
-    listed = activeInHierarchy;
-    if (listed) {
-        scene->Service<AnimationService>().Add(*this);
-        if (playsFirstClip && !states.empty()) Play(states.front().Name());
-    } else {
-        scene->Service<AnimationService>().Remove(*this);
+    if (listing.ActiveChanged(activeInHierarchy, *this) && playsFirstClip && !states.empty()) {
+        Play(states.front().Name());
     }
 }
 

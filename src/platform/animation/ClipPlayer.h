@@ -16,8 +16,11 @@
 
 #include "platform/animation/ClipBindings.h"
 #include "platform/core/ObjectComponent.h"
+#include "platform/core/ServiceListing.h"
 
 namespace platform {
+
+class AnimationService;
 
 class AnimationClip;
 
@@ -62,8 +65,7 @@ protected:
 private:
     std::vector<ClipState> states;
     ClipBindings bindings;
-    Scene* scene = nullptr;
-    bool listed = false;
+    ServiceListing<AnimationService> listing;
 };
 
 }  // namespace platform

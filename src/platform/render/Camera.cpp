@@ -160,24 +160,10 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-void Camera::OnAttach(Scene& owner) {
-    scene = &owner;
-}
+void Camera::OnAttach(Scene& owner) { listing.Attach(owner); }
 
-void Camera::OnDetach(Scene& owner) {
-    if (listed) owner.Service<RenderWorld>().Remove(*this);
-    listed = false;
-    scene = nullptr;
-}
+void Camera::OnDetach(Scene& owner) { listing.Detach(owner, *this); }
 
-void Camera::OnActiveChanged(bool activeInHierarchy) {
-    if (scene == nullptr || activeInHierarchy == listed) return;
-    listed = activeInHierarchy;
-    if (listed) {
-        scene->Service<RenderWorld>().Add(*this);
-    } else {
-        scene->Service<RenderWorld>().Remove(*this);
-    }
-}
+void Camera::OnActiveChanged(bool activeInHierarchy) { listing.ActiveChanged(activeInHierarchy, *this); }
 
 }  // namespace platform

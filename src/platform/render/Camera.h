@@ -19,10 +19,13 @@
 #include "platform/core/Bounds.h"
 #include "platform/core/ObjectComponent.h"
 #include "platform/core/Ray.h"
+#include "platform/core/ServiceListing.h"
 #include "platform/render/Rect.h"
 #include "platform/render/Rgba.h"
 
 namespace platform {
+
+class RenderWorld;
 
 class RenderTarget;
 
@@ -97,8 +100,7 @@ protected:
     void OnActiveChanged(bool activeInHierarchy) override;
 
 private:
-    Scene* scene = nullptr;
-    bool listed = false;
+    ServiceListing<RenderWorld> listing;
     mutable std::string reportedProblem;
 };
 

@@ -33,7 +33,7 @@ Bounds Renderer::WorldBounds() const {
 bool Renderer::IsVisible() const {
     if (!IsDrawn()) return false;
     const Bounds bounds = WorldBounds();
-    for (RenderWorld* world : RenderWorld::Loaded(scene)) {
+    for (RenderWorld* world : RenderWorld::Loaded(listing.GetScene())) {
         if (world == nullptr) continue;
         for (const Camera* camera : world->Cameras()) {
             if (camera->enabled && camera->CanSee(bounds)) return true;
@@ -65,24 +65,10 @@ bool Renderer::SlotLit(std::size_t slot) const {
     return slot >= sharedMaterials.size() || !sharedMaterials[slot] || sharedMaterials[slot]->IsLit();
 }
 
-void Renderer::OnAttach(Scene& owner) {
-    scene = &owner;
-}
+void Renderer::OnAttach(Scene& owner) { listing.Attach(owner); }
 
-void Renderer::OnDetach(Scene& owner) {
-    if (listed) owner.Service<RenderWorld>().Remove(*this);
-    listed = false;
-    scene = nullptr;
-}
+void Renderer::OnDetach(Scene& owner) { listing.Detach(owner, *this); }
 
-void Renderer::OnActiveChanged(bool activeInHierarchy) {
-    if (scene == nullptr || activeInHierarchy == listed) return;
-    listed = activeInHierarchy;
-    if (listed) {
-        scene->Service<RenderWorld>().Add(*this);
-    } else {
-        scene->Service<RenderWorld>().Remove(*this);
-    }
-}
+void Renderer::OnActiveChanged(bool activeInHierarchy) { listing.ActiveChanged(activeInHierarchy, *this); }
 
 }  // namespace platform

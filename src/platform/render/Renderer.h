@@ -15,9 +15,12 @@
 
 #include "platform/core/Bounds.h"
 #include "platform/core/ObjectComponent.h"
+#include "platform/core/ServiceListing.h"
 #include "platform/render/Material.h"
 
 namespace platform {
+
+class RenderWorld;
 
 class Camera;
 class WorldGeometry;
@@ -46,7 +49,7 @@ public:
     // Enabled, active in a scene, and inside the view of at least one enabled camera.
     [[nodiscard]] bool IsVisible() const;
     // Enabled and active in a scene: what a camera pass draws.
-    [[nodiscard]] bool IsDrawn() const noexcept { return enabled && listed; }
+    [[nodiscard]] bool IsDrawn() const noexcept { return enabled && listing.Listed(); }
 
     // Appends this renderer's triangles in world space (camera passes only).
     virtual void AppendGeometry(WorldGeometry& out, const Camera& camera) const = 0;
@@ -67,8 +70,7 @@ protected:
 
 private:
     PropertyBlock block;
-    Scene* scene = nullptr;
-    bool listed = false;
+    ServiceListing<RenderWorld> listing;
 };
 
 }  // namespace platform
