@@ -323,25 +323,12 @@ void AnimationController::Pose() {
     }
 }
 
-void AnimationController::OnAttach(Scene& owner) {
-    scene = &owner;
-}
+void AnimationController::OnAttach(Scene& owner) { listing.Attach(owner); }
 
-void AnimationController::OnDetach(Scene& owner) {
-    if (listed) owner.Service<AnimationService>().Remove(*this);
-    listed = false;
-    scene = nullptr;
-}
+void AnimationController::OnDetach(Scene& owner) { listing.Detach(owner, *this); }
 
 void AnimationController::OnActiveChanged(bool activeInHierarchy) {
-    if (scene == nullptr || activeInHierarchy == listed) return;
-    listed = activeInHierarchy;
-    if (listed) {
-        Restart();
-        scene->Service<AnimationService>().Add(*this);
-    } else {
-        scene->Service<AnimationService>().Remove(*this);
-    }
+    if (listing.ActiveChanged(activeInHierarchy, *this)) Restart();
 }
 
 }  // namespace platform

@@ -28,9 +28,12 @@
 #include "platform/animation/AnimationControllerData.h"
 #include "platform/animation/ClipBindings.h"
 #include "platform/core/ObjectComponent.h"
+#include "platform/core/ServiceListing.h"
 #include "platform/render/NameHash.h"
 
 namespace platform {
+
+class AnimationService;
 
 struct AnimationStateInfo {
     int nameHash = 0;  // 0 without a state
@@ -124,9 +127,8 @@ private:
     std::vector<float> values;  // per parameter; bools and triggers are 0 or 1
     ClipBindings bindings;
     mutable std::vector<int> reported;
-    Scene* scene = nullptr;
+    ServiceListing<AnimationService> listing;
     bool enabled = true;
-    bool listed = false;
     bool clipsBound = false;
 };
 

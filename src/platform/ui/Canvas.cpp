@@ -45,25 +45,14 @@ void Canvas::Refresh() {
 }
 
 void Canvas::OnAttach(Scene& owner) {
-    scene = &owner;
+    listing.Attach(owner);
     (void)Rect();
 }
 
-void Canvas::OnDetach(Scene& owner) {
-    if (listed) owner.Service<UiEventDispatcher>().Remove(*this);
-    listed = false;
-    scene = nullptr;
-}
+void Canvas::OnDetach(Scene& owner) { listing.Detach(owner, *this); }
 
 void Canvas::OnActiveChanged(bool activeInHierarchy) {
-    if (scene == nullptr || activeInHierarchy == listed) return;
-    listed = activeInHierarchy;
-    if (listed) {
-        Refresh();
-        scene->Service<UiEventDispatcher>().Add(*this);
-    } else {
-        scene->Service<UiEventDispatcher>().Remove(*this);
-    }
+    if (listing.ActiveChanged(activeInHierarchy, *this)) Refresh();
 }
 
 }  // namespace platform

@@ -15,8 +15,11 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/ObjectComponent.h"
+#include "platform/core/ServiceListing.h"
 
 namespace platform {
+
+class UiEventDispatcher;
 
 class UiRect;
 
@@ -39,8 +42,7 @@ protected:
     void OnActiveChanged(bool activeInHierarchy) override;
 
 private:
-    Scene* scene = nullptr;
-    bool listed = false;
+    ServiceListing<UiEventDispatcher> listing;
 };
 
 }  // namespace platform
