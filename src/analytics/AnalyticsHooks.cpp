@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "analytics/KVSendAnalyticsManager.h"
 #include "analytics/PlayTimeCounter.h"
+#include "data/upgrades/PermanentUpgradeType.h"
 #include "platform/analytics/EventOutbox.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -24,6 +26,11 @@ void OpenOutbox() {
 }  // namespace
 
 void InstallAnalyticsHooks() {
+    // The data layer cannot see analytics, so a purchase reaches the event through this hook; it needs
+    // no engine, so it is set before the engine check.
+    PermanentUpgradeType::reportUpgrade = [](const PermanentUpgradeType& type, int level, int wholePlayTime) {
+        KVSendAnalyticsManager::SendAnalytics_PermanentUpgrade(type.typeName, level, wholePlayTime);
+    };
     platform::Engine* engine = platform::Engine::Instance();
     if (engine == nullptr) {
         platform::Log::Error(

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "AnalyticsFixture.h"
+#include "analytics/AnalyticsHooks.h"
 #include "analytics/KVSendAnalyticsManager.h"
+#include "data/upgrades/EntryUpgrades.h"
+#include "data/upgrades/PermanentUpgradeType.h"
 #include "data/master/ItemStatus.h"
 
 namespace {
@@ -104,6 +107,21 @@ TEST_F(KVSendAnalyticsManagerTest, OtherEventsComposeTheirIds) {
         {"TutorialCompleted:Move", std::nullopt},
         {"FirstPlay", std::nullopt},
     });
+}
+
+TEST_F(KVSendAnalyticsManagerTest, APurchaseThroughTheInstalledHooksSendsItsNameAndNewLevel) {
+    kro::Common::InstallAnalyticsHooks();
+    kro::Common::PermanentUpgradeType type;
+    type.typeName = "MaxHP";
+    type.upgradeDefinition = {2, {5, 10}};
+    type.attribute.Emplace<kro::Common::PermanentUpgrades::MaxHPUp>().additionalMaxHP = {10, 25};
+    auto& save = kro::Common::Singleton::instance->saveData;
+    save.gem = 5;
+    int level = 0;
+    const bool bought = type.TryUpgrade(level);
+    kro::Common::PermanentUpgradeType::reportUpgrade = nullptr;
+    ASSERT_TRUE(bought);
+    ExpectEvents({{"PermanentUpgrades:MaxHP:1", 0}});
 }
 
 TEST_F(KVSendAnalyticsManagerTest, OutboxLinesAreValidJsonInSendingOrder) {

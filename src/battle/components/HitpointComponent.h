@@ -29,6 +29,9 @@ public:
     int maxHP = 0;
     float damageApplyInterval = 0.5F;  // seconds of invincibility after an applied hit; <= 0: none
     float damageApplyCounter = 0.0F;   // seconds since the last applied hit
+    // Whether the hit-point system applied the last damage batch that named this character (false when
+    // the hit was ignored: dead already, or inside the window). Listeners after it in the same batch read it.
+    bool lastHitApplied = false;
     bool showHPGauge = false;
     CommonBar* hpBar = nullptr;  // the floating bar while it has one (scene UI, not copied)
 

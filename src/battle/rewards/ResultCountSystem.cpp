@@ -37,8 +37,11 @@ void ResultCountSystem::CountEnemyDefeat(HitpointComponent& hitpoint) {
 
 void ResultCountSystem::CountTotalDamage(const HitpointList& damagedCharacters, int damageAmount) {
     kro::Common::ResultData& result = SaveDataOf().mainGame.resultData;
+    // Counted are the hits the hit-point system applied in this batch, the killing blow included. Judging
+    // by the state after the batch (alive, outside the window) would count nothing: an applied hit has just
+    // opened the target's window, so with any window every hit was skipped and the total stayed 0.
     for (const HitpointComponent* target : damagedCharacters) {
-        if (target == nullptr || target->currentHP <= 0 || target->InsideWindow()) continue;
+        if (target == nullptr || !target->lastHitApplied) continue;
         if (target->owner()->GetComponent<AIInputComponent>() == nullptr) continue;
         result.totalDamage += damageAmount;
     }

@@ -127,6 +127,7 @@ void HitpointSystem::ApplyDamage(const HitpointList& damagedCharacters, int dama
 }
 
 void HitpointSystem::ApplyHeal(HitpointComponent& target, int healAmount) {
+    target.lastHitApplied = false;
     target.currentHP = std::clamp(target.currentHP - healAmount, 0, target.maxHP);
     StartHealEffect(target);
     if (target.showHPGauge) {
@@ -136,9 +137,11 @@ void HitpointSystem::ApplyHeal(HitpointComponent& target, int healAmount) {
 }
 
 void HitpointSystem::ApplyHit(HitpointComponent& target, int damageAmount, bool isCritical) {
+    target.lastHitApplied = false;
     if (target.currentHP <= 0 || target.InsideWindow()) {
         return;
     }
+    target.lastHitApplied = true;
     target.currentHP = std::clamp(target.currentHP - damageAmount, 0, target.maxHP);
     target.damageApplyCounter = 0.0F;
     if (target.showHPGauge) {

@@ -120,21 +120,30 @@ TEST_F(RewardsTest, DefeatsCountOnlyEnemiesWithAMoveOrAttackPattern) {
     EXPECT_EQ(run().resultData.enemyDefeated, 1);
 }
 
-TEST_F(RewardsTest, DamageCountsForEnemiesAliveAndOutsideTheirWindowAfterTheBatch) {
+TEST_F(RewardsTest, DamageCountsEveryHitAppliedToAnEnemy) {
     struct Case {
         float window;
+        float sinceLastHit;
         int hitPoints;
         int expected;
     };
-    for (const Case c : {Case{0.5F, 100, 0}, Case{0.0F, 100, 10}, Case{0.0F, 10, 0}}) {
+    for (const Case c : {
+             Case{0.5F, 1.0F, 100, 10},  // outside the window: applied, although the hit opens it again
+             Case{0.5F, 0.2F, 100, 0},   // inside the window: ignored by the hit points, not counted
+             Case{0.0F, 0.0F, 100, 10},  // no window at all
+             Case{0.0F, 0.0F, 10, 10},   // the killing blow is damage dealt too
+             Case{0.0F, 0.0F, 0, 0},     // already dead: nothing applied
+         }) {
         run().resultData.totalDamage = 0;
-        const Character enemy = Spawn("Enemy", "Character", c.hitPoints, true);
+        const Character enemy = Spawn("Enemy", "Character", 100, true);
+        enemy.hp->currentHP = c.hitPoints;
         enemy.hp->damageApplyInterval = c.window;
-        enemy.hp->damageApplyCounter = 1.0F;
+        enemy.hp->damageApplyCounter = c.sinceLastHit;
         const Character player = Spawn("Player", "Player", 100, false);
         player.hp->damageApplyInterval = 0.0F;
         events().onDamage.Raise(HitpointList{enemy.hp, player.hp}, 10, false, BuffList{});
-        EXPECT_EQ(run().resultData.totalDamage, c.expected) << "window " << c.window << ", hp " << c.hitPoints;
+        EXPECT_EQ(run().resultData.totalDamage, c.expected)
+            << "window " << c.window << ", since " << c.sinceLastHit << ", hp " << c.hitPoints;
     }
 }
 
