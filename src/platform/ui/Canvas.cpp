@@ -9,6 +9,17 @@
 #include "platform/ui/UiRect.h"
 
 namespace platform {
+namespace {
+
+// Inactive objects too: a panel shown later must already sit where its anchors put it.
+void FollowParents(SceneObject& object) {
+    for (const auto& child : object.Children()) {
+        if (auto* rect = child->GetComponent<UiRect>()) rect->FollowParent();
+        FollowParents(*child);
+    }
+}
+
+}  // namespace
 
 float Canvas::Scale() const {
     if (!scalesWithScreen || referenceSize.x <= 0 || referenceSize.y <= 0) return 1.0F;
@@ -42,6 +53,7 @@ void Canvas::Refresh() {
     const Transform* parent = transform.Parent();
     const Vec3 parentScale = parent != nullptr ? parent->LossyScale() : Vec3(1);
     transform.localScale = Vec3(scale) / parentScale;
+    FollowParents(Object());
 }
 
 void Canvas::OnAttach(Scene& owner) {

@@ -9,8 +9,10 @@
 // to the screen by matching width and height in the given proportion (0:
 // width, 1: height, on a logarithmic scale). Root canvases draw in
 // increasing drawOrder (ties: the order they became active). A canvas
-// object gets a UiRect if it has none. Refresh() follows the screen size; the
-// touch dispatcher and the screen composer call it every frame.
+// object gets a UiRect if it has none. Refresh() follows the screen size and
+// moves every rectangle below along with its resized parent (see
+// UiRect::FollowParent); the touch dispatcher and the screen composer call it
+// every frame.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -33,7 +35,8 @@ public:
     [[nodiscard]] float Scale() const;
     [[nodiscard]] bool IsRoot() const;
     [[nodiscard]] UiRect& Rect() const;
-    // Lays a root canvas over the whole screen (nested canvases are left alone).
+    // Lays a root canvas over the whole screen and the rectangles below it after their parents (nested
+    // canvases are laid out by their root).
     void Refresh();
 
 protected:

@@ -45,13 +45,34 @@ Vec2 UiRect::AnchorReference() const {
 }
 
 Vec2 UiRect::AnchoredPosition() const {
-    return Vec2(GetTransform().localPosition) - AnchorReference();
+    const bool current = placed && placedParent == ParentRect();
+    return Vec2(GetTransform().localPosition) - (current ? placedReference : AnchorReference());
 }
 
 void UiRect::SetAnchoredPosition(Vec2 position) {
     const Vec2 local = AnchorReference() + position;
     Transform& transform = GetTransform();
     transform.localPosition = Vec3(local, transform.localPosition.z);
+    Place();
+}
+
+void UiRect::Place() {
+    placedReference = AnchorReference();
+    placedParent = ParentRect();
+    placed = true;
+}
+
+void UiRect::FollowParent() {
+    const UiRect* parent = ParentRect();
+    if (!placed || placedParent != parent) {
+        Place();
+        return;
+    }
+    const Vec2 reference = AnchorReference();
+    if (reference == placedReference) return;
+    Transform& transform = GetTransform();
+    transform.localPosition += Vec3(reference - placedReference, 0);
+    placedReference = reference;
 }
 
 Rect UiRect::LocalRect() const {

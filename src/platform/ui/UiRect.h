@@ -8,8 +8,12 @@
 // Transform holds the position: the anchored position is the pivot's offset
 // from the anchor reference point, read from and written to the Transform, so
 // moving the object in world space and setting an anchored position are the
-// same thing. Inside a screen-space canvas, world space is screen pixels from
-// the bottom-left. Units: canvas units (reference pixels of the canvas).
+// same thing. When the parent's rectangle changes size or the anchors change,
+// FollowParent() moves the object along so that its anchored position stays
+// (a bar anchored to the top stays at the top of a canvas that grows); root
+// canvases call it on every rectangle below them when they lay themselves
+// out. Inside a screen-space canvas, world space is screen pixels from the
+// bottom-left. Units: canvas units (reference pixels of the canvas).
 #pragma once
 
 #include <array>
@@ -44,8 +48,18 @@ public:
     [[nodiscard]] std::array<Vec3, 4> WorldCorners() const;
     [[nodiscard]] bool ContainsScreenPoint(Vec2 screenPoint) const;
 
+    // Moves the object by how far its anchor reference point moved since it was last placed. A rectangle
+    // never placed, or placed under another parent, keeps where it is and is placed from now on.
+    void FollowParent();
+
 private:
     [[nodiscard]] Vec2 AnchorReference() const;
+    void Place();
+
+    // The anchor reference point and the parent the object's position was last laid out against.
+    Vec2 placedReference{0, 0};
+    const UiRect* placedParent = nullptr;
+    bool placed = false;
 };
 
 // A screen point in the local space of a rectangle of a screen-space canvas (canvas units from its pivot).

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -88,6 +91,70 @@ TEST_F(UiRectTest, StretchedRectanglesFollowTheirParentsSize) {
     EXPECT_EQ(rect.Size(), Vec2(100, 50));
     EXPECT_TRUE(rect.ContainsScreenPoint({540 + 49, 960}));
     EXPECT_FALSE(rect.ContainsScreenPoint({540 + 51, 960}));
+}
+
+struct AnchorCase {
+    const char* name;
+    Vec2 anchor;  // also the pivot: the corner or edge point pinned to the same point of the screen
+};
+
+void PrintTo(const AnchorCase& c, std::ostream* out) { *out << c.name; }
+
+class AnchoredRectTest : public kro::testing::UiFixture, public ::testing::WithParamInterface<AnchorCase> {
+protected:
+    platform::UiRect& Pinned(platform::SceneObject& parent) {
+        auto& rect = parent.CreateChild("pinned").AddComponent<platform::UiRect>();
+        rect.SetAnchors(GetParam().anchor, GetParam().anchor);
+        rect.pivot = GetParam().anchor;
+        rect.sizeOffset = {200, 100};
+        rect.SetAnchoredPosition({0, 0});
+        return rect;
+    }
+    // Where the pinned point of the rectangle is, in screen pixels.
+    static Vec2 PinnedPoint(const platform::UiRect& rect) {
+        const auto corners = rect.WorldCorners();
+        return Vec2(corners[0]) + (Vec2(corners[2]) - Vec2(corners[0])) * GetParam().anchor;
+    }
+    static Vec2 ScreenPoint() {
+        return Vec2(platform::Screen::Width(), platform::Screen::Height()) * GetParam().anchor;
+    }
+};
+
+TEST_P(AnchoredRectTest, StaysPinnedWhenTheScreenChangesSize) {
+    platform::UiRect& rect = Pinned(canvas->Object());
+    platform::Screen::SetSize(720, 1600);
+    canvas->Refresh();
+    EXPECT_NEAR(glm::distance(PinnedPoint(rect), ScreenPoint()), 0.0F, 1e-2F);
+    EXPECT_NEAR(glm::length(rect.AnchoredPosition()), 0.0F, 1e-3F);
+}
+
+TEST_P(AnchoredRectTest, BuiltOnACanvasOutsideTheSceneLandsPinnedWhenTheCanvasJoins) {
+    // A canvas built away from any scene has not been laid over the screen yet.
+    auto detached = platform::SceneObject::CreateDetached("built");
+    detached->AddComponent<platform::UiRect>();
+    detached->AddComponent<platform::Canvas>();
+    platform::UiRect& rect = Pinned(*detached);
+    engine.Current().AddRoot(std::move(detached));
+    Frames(1);
+    EXPECT_NEAR(glm::distance(PinnedPoint(rect), ScreenPoint()), 0.0F, 1e-2F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Anchors, AnchoredRectTest,
+                         ::testing::Values(AnchorCase{"top", {0.5F, 1.0F}}, AnchorCase{"bottomLeft", {0, 0}},
+                                           AnchorCase{"right", {1.0F, 0.5F}}, AnchorCase{"centre", {0.5F, 0.5F}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiRectTest, AReparentedRectangleKeepsItsPlaceUntilPlacedAgain) {
+    auto& left = MakeRect(canvas->Object(), "left", {-200, 0}, {200, 200});
+    auto& right = MakeRect(canvas->Object(), "right", {200, 0}, {400, 400});
+    auto& moved = MakeRect(left, "moved", {0, 0}, {50, 50});
+    auto& rect = *moved.GetComponent<platform::UiRect>();
+    rect.SetAnchors({1, 1}, {1, 1});
+    const Vec3 before = moved.GetTransform().Position();
+    moved.GetTransform().SetParent(&right.GetTransform(), true);
+    canvas->Refresh();
+    EXPECT_NEAR(glm::distance(moved.GetTransform().Position(), before), 0.0F, 1e-3F)
+        << "a new parent's anchors do not drag the object away from where it was put";
 }
 
 }  // namespace
