@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/SequenceRunner.h"
@@ -145,6 +147,167 @@ TEST(SequenceRunner, BodyThatStartsSequencesBeforeItsFirstWaitKeepsRunning) {
     runner.Step(kFrame);
     EXPECT_EQ(std::count(log.begin(), log.end(), "starter-resumed"), 1);
     EXPECT_EQ(runner.RunningCount(), 0);
+}
+
+// Counts its own end, so a test sees when the frame holding it is destroyed.
+struct EndCounter {
+    explicit EndCounter(int& ends) : ends(&ends) {}
+    EndCounter(EndCounter&& other) noexcept : ends(std::exchange(other.ends, nullptr)) {}
+    EndCounter(const EndCounter&) = delete;
+    EndCounter& operator=(const EndCounter&) = delete;
+    EndCounter& operator=(EndCounter&&) = delete;
+    ~EndCounter() {
+        if (ends != nullptr) ++*ends;
+    }
+    int* ends;
+};
+
+Sequence Holding(int& ends, std::vector<std::string>& log, std::string name) {
+    const EndCounter held(ends);
+    for (int i = 0;; ++i) {
+        log.push_back(name + std::to_string(i));
+        co_yield Wait::NextFrame();
+    }
+}
+
+TEST(SequenceRunner, SequenceStoppedDuringItsResumeEndsWithItsNestedOnesAndNeverResumes) {
+    std::vector<std::string> log;
+    int ends = 0;
+    SequenceRunner runner;
+    SequenceRunner::Id self = 0;
+    auto stopper = [&]() -> Sequence {
+        co_yield Wait::NextFrame();
+        runner.Stop(self);
+        log.push_back("stopped itself");
+    };
+    auto nestedStopper = [&]() -> Sequence {
+        co_yield stopper();
+        log.push_back("parent of the stopper resumed");
+    };
+    auto parent = [&]() -> Sequence {
+        const EndCounter held(ends);
+        co_yield Holding(ends, log, "child");
+        log.push_back("parent resumed");
+    };
+    const SequenceRunner::Id held = runner.Start(parent());
+    self = runner.Start(nestedStopper());
+    runner.Step(kFrame);
+    runner.Step(kFrame);
+    EXPECT_FALSE(runner.IsRunning(self));
+    EXPECT_EQ(log, (std::vector<std::string>{"child0", "child1", "stopped itself", "child2"}))
+        << "the stopped sequence's parent does not resume after its nested one ends";
+
+    // Stopping the parent from outside ends the child it waits for too, frames and all.
+    runner.Stop(held);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(runner.RunningCount(), 0);
+}
+
+TEST(SequenceRunner, SequenceStoppedByAnEarlierOneInTheSameStepIsNotResumed) {
+    std::vector<std::string> log;
+    SequenceRunner runner;
+    SequenceRunner::Id later = 0;
+    auto stopper = [&]() -> Sequence {
+        co_yield Wait::NextFrame();
+        runner.Stop(later);
+    };
+    runner.Start(stopper());
+    later = runner.Start(Counting(log, "later", 5));
+    runner.Step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"later0"}));
+    EXPECT_EQ(runner.RunningCount(), 0);
+}
+
+TEST(SequenceRunner, SecondsWaitOfANestedSequenceCountsFromItsOwnYield) {
+    std::vector<std::string> log;
+    SequenceRunner runner;
+    auto grandchild = [&]() -> Sequence {
+        log.push_back("grandchild");
+        co_yield Wait::Seconds(0.05F);  // three frames of 1/60 s
+        log.push_back("grandchild-end");
+    };
+    auto child = [&]() -> Sequence {
+        co_yield Wait::Seconds(0.05F);
+        co_yield grandchild();
+        log.push_back("child-end");
+    };
+    auto parent = [&]() -> Sequence {
+        co_yield child();
+        log.push_back("parent-end");
+    };
+    runner.Start(parent());
+    int frames = 0;
+    while (runner.RunningCount() > 0 && frames < 100) {
+        runner.Step(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 6) << "three frames for the child's wait, three more for the grandchild's";
+    EXPECT_EQ(log, (std::vector<std::string>{"grandchild", "grandchild-end", "child-end", "parent-end"}));
+}
+
+TEST(SequenceRunner, EmptyNestedSequenceLetsItsParentGoOnAtOnce) {
+    std::vector<std::string> log;
+    auto parent = [&]() -> Sequence {
+        co_yield Sequence();
+        log.push_back("after the empty one");
+    };
+    SequenceRunner runner;
+    runner.Start(parent());
+    EXPECT_EQ(log, (std::vector<std::string>{"after the empty one"}));
+    EXPECT_EQ(runner.RunningCount(), 0);
+}
+
+TEST(Sequence, NestedSequenceIsReleasedWhenItsParentYieldsAgainOrEnds) {
+    std::vector<std::string> log;
+    int ends = 0;
+    auto parent = [&]() -> Sequence {
+        co_yield Holding(ends, log, "first");
+        co_yield Wait::NextFrame();
+        co_yield Holding(ends, log, "second");
+    };
+    Sequence s = parent();
+    ASSERT_TRUE(s.MoveNext());
+    ASSERT_EQ(s.Current().kind, platform::WaitInstruction::Kind::Nested);
+    ASSERT_NE(s.Current().nested, nullptr);
+    EXPECT_TRUE(s.Current().nested->MoveNext());
+    EXPECT_EQ(ends, 0) << "the parent holds the sequence it waits for";
+    ASSERT_TRUE(s.MoveNext());
+    EXPECT_EQ(ends, 1) << "yielding again lets the previous nested sequence go";
+    ASSERT_TRUE(s.MoveNext());
+    EXPECT_TRUE(s.Current().nested->MoveNext());
+    s = Sequence();
+    EXPECT_EQ(ends, 2);
+}
+
+TEST(WaitCondition, HoldsItsCallableInPlaceThroughMoves) {
+    int calls = 0;
+    int ends = 0;
+    bool flag = false;
+    {
+        platform::WaitCondition counting([&calls, held = EndCounter(ends)]() mutable { return ++calls >= 2; });
+        EXPECT_FALSE(counting());
+        platform::WaitCondition moved(std::move(counting));
+        EXPECT_FALSE(static_cast<bool>(counting));
+        EXPECT_TRUE(moved()) << "a mutable callable keeps its state across calls and moves";
+        EXPECT_EQ(ends, 0);
+        platform::WaitCondition other([&flag] { return flag; });
+        other = std::move(moved);
+        EXPECT_TRUE(other());
+        EXPECT_EQ(ends, 0) << "moving the callable does not end it";
+    }
+    EXPECT_EQ(ends, 1) << "the callable ends once, with the condition holding it";
+    EXPECT_EQ(calls, 3);
+
+    static bool (*const kPointer)() = [] { return false; };
+    struct Case {
+        const char* what;
+        platform::WaitCondition condition;
+        bool expected;
+    };
+    Case cases[] = {{"an empty condition holds at once", platform::WaitCondition(), true},
+                    {"a function pointer", platform::WaitCondition(kPointer), false},
+                    {"a lambda reading a reference", platform::WaitCondition([&flag] { return !flag; }), true}};
+    for (Case& c : cases) EXPECT_EQ(c.condition(), c.expected) << c.what;
 }
 
 }  // namespace

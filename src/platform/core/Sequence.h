@@ -8,69 +8,29 @@
 // MoveNext() runs the body up to its next co_yield and reports whether it is
 // still running; Current() is what it yielded. The engine's SequenceRunner
 // honours the instruction; the scenes' tween systems step a sequence once per
-// frame and ignore it. A Sequence owns its coroutine frame (move-only);
-// its frame comes from SequenceFramePool, and stepping it allocates nothing.
+// frame and ignore it. A Sequence owns its coroutine frame (move-only); a
+// nested sequence is owned by the frame that yielded it, until that frame
+// yields again or ends. Frames come from SequenceFramePool, and starting,
+// nesting and stepping sequences allocate nothing once the pool is warm.
 // An exception thrown inside the body surfaces from MoveNext().
 #pragma once
 
 #include <coroutine>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <utility>
 
 #include "platform/core/SequenceFramePool.h"
+#include "platform/core/SequenceWait.h"
 
 namespace platform {
 
-class Sequence;
-
-struct WaitInstruction {
-    enum class Kind { NextFrame, Seconds, Until, Nested };
-    Kind kind = Kind::NextFrame;
-    float seconds = 0;
-    std::function<bool()> condition;
-    std::shared_ptr<Sequence> nested;
-};
-
-namespace Wait {
-[[nodiscard]] inline WaitInstruction NextFrame() { return {}; }
-[[nodiscard]] inline WaitInstruction Seconds(float seconds) {
-    return {WaitInstruction::Kind::Seconds, seconds, {}, {}};
-}
-[[nodiscard]] inline WaitInstruction Until(std::function<bool()> condition) {
-    return {WaitInstruction::Kind::Until, 0, std::move(condition), {}};
-}
-}  // namespace Wait
+struct SequencePromise;
 
 class Sequence {
 public:
-    struct promise_type {
-        WaitInstruction current;
-        std::exception_ptr failure;
-
-        // Frames come from a pool, so a warm game starts sequences without touching the heap.
-        static void* operator new(std::size_t bytes) { return SequenceFramePool::Allocate(bytes); }
-        static void operator delete(void* frame, std::size_t bytes) noexcept {
-            SequenceFramePool::Release(frame, bytes);
-        }
-
-        Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        std::suspend_always yield_value(WaitInstruction instruction) {
-            current = std::move(instruction);
-            return {};
-        }
-        std::suspend_always yield_value(Sequence&& nested);
-        std::suspend_always yield_value(std::nullptr_t) {
-            current = WaitInstruction{};
-            return {};
-        }
-        void return_void() noexcept {}
-        void unhandled_exception() noexcept { failure = std::current_exception(); }
-    };
-    using Handle = std::coroutine_handle<promise_type>;
+    using promise_type = SequencePromise;
+    using Handle = std::coroutine_handle<SequencePromise>;
 
     Sequence() = default;
     Sequence(Sequence&& other) noexcept : handle(std::exchange(other.handle, nullptr)) {}
@@ -89,13 +49,36 @@ public:
     static Sequence FromSteps(std::function<bool()> step);
 
 private:
+    friend struct SequencePromise;
     explicit Sequence(Handle h) : handle(h) {}
     Handle handle = nullptr;
 };
 
-inline std::suspend_always Sequence::promise_type::yield_value(Sequence&& nested) {
-    current = WaitInstruction{WaitInstruction::Kind::Nested, 0, {}, std::make_shared<Sequence>(std::move(nested))};
-    return {};
-}
+struct SequencePromise {
+    WaitInstruction current;
+    Sequence nested;  // the sequence yielded last, while it is the current wait
+    std::exception_ptr failure;
+
+    // Frames come from a pool, so a warm game starts sequences without touching the heap.
+    static void* operator new(std::size_t bytes) { return SequenceFramePool::Allocate(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { SequenceFramePool::Release(frame, bytes); }
+
+    Sequence get_return_object() { return Sequence(Sequence::Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    std::suspend_always yield_value(WaitInstruction instruction) {
+        current = std::move(instruction);
+        nested = Sequence();
+        return {};
+    }
+    std::suspend_always yield_value(Sequence&& sequence) {
+        nested = std::move(sequence);
+        current = WaitInstruction{WaitInstruction::Kind::Nested, 0, {}, &nested};
+        return {};
+    }
+    std::suspend_always yield_value(std::nullptr_t) { return yield_value(WaitInstruction{}); }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept { failure = std::current_exception(); }
+};
 
 }  // namespace platform

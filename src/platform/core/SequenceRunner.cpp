@@ -3,6 +3,21 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+// The sequence that runs now: the outermost one, or the nested one it waits for (all the way down).
+Sequence& Innermost(Sequence& outermost) {
+    Sequence* top = &outermost;
+    for (;;) {
+        const WaitInstruction& wait = top->Current();
+        if (wait.kind != WaitInstruction::Kind::Nested || wait.nested == nullptr || wait.nested->IsDone()) {
+            return *top;
+        }
+        top = wait.nested;
+    }
+}
+
+}  // namespace
 
 SequenceRunner::Id SequenceRunner::Start(Sequence sequence, const void* owner) {
     const Id id = nextId++;
@@ -10,51 +25,45 @@ SequenceRunner::Id SequenceRunner::Start(Sequence sequence, const void* owner) {
     entry.id = id;
     entry.owner = owner;
     entry.bornThisFrame = inFrame;
-    entry.stack.push_back(Frame{std::make_shared<Sequence>(std::move(sequence)), 0});
+    entry.sequence = std::move(sequence);
     // The body runs at once up to its first wait, like any start routine. It runs on
     // a local entry: a body that starts further sequences grows the list meanwhile.
-    if (Advance(entry, 0, true)) entries.push_back(std::move(entry));
+    if (Advance(entry, 0, true, kNoSlot)) entries.push_back(std::move(entry));
     return id;
 }
 
-bool SequenceRunner::WaitIsOver(Frame& frame, float deltaTime, bool fresh) {
-    if (fresh) return true;
-    const WaitInstruction& wait = frame.sequence->Current();
+bool SequenceRunner::WaitIsOver(const WaitInstruction& wait, float& waited, float deltaTime) {
     switch (wait.kind) {
         case WaitInstruction::Kind::NextFrame:
             return true;
         case WaitInstruction::Kind::Seconds:
-            frame.waited += deltaTime;
-            return frame.waited >= wait.seconds;
+            waited += deltaTime;
+            return waited >= wait.seconds;
         case WaitInstruction::Kind::Until:
-            return !wait.condition || wait.condition();
+            return wait.condition();
         case WaitInstruction::Kind::Nested:
-            return true;  // handled by pushing the nested sequence
+            return true;  // a nested sequence that has ended (or was empty) holds its parent no longer
     }
     return true;
 }
 
-bool SequenceRunner::Advance(Entry& entry, float deltaTime, bool fresh) {
-    while (!entry.stack.empty()) {
-        Frame& top = entry.stack.back();
-        if (!WaitIsOver(top, deltaTime, fresh)) return true;
-        if (!top.sequence->MoveNext()) {
-            entry.stack.pop_back();
+bool SequenceRunner::Advance(Entry& entry, float deltaTime, bool fresh, std::size_t slot) {
+    for (;;) {
+        Sequence& top = Innermost(entry.sequence);
+        if (!fresh && !WaitIsOver(top.Current(), entry.waited, deltaTime)) return true;
+        entry.waited = 0;
+        const bool running = top.MoveNext();
+        // A sequence stopped while it ran goes no further, not even into the parent of its nested one.
+        if (slot != kNoSlot && entries[slot].stopped) return running;
+        if (!running) {
+            if (&top == &entry.sequence) return false;
             // The parent resumes in this same step, right after its nested sequence ended.
             fresh = true;
             continue;
         }
-        top.waited = 0;
-        const WaitInstruction& wait = top.sequence->Current();
-        if (wait.kind == WaitInstruction::Kind::Nested && wait.nested) {
-            std::shared_ptr<Sequence> nested = wait.nested;
-            entry.stack.push_back(Frame{std::move(nested), 0});
-            fresh = true;
-            continue;
-        }
-        return true;
+        if (top.Current().kind != WaitInstruction::Kind::Nested) return true;
+        fresh = true;  // the nested sequence starts at once
     }
-    return false;
 }
 
 void SequenceRunner::BeginFrame() noexcept { inFrame = true; }
@@ -68,34 +77,37 @@ void SequenceRunner::Step(float deltaTime) {
             entries[i].bornThisFrame = false;
             continue;
         }
-        // Copying the id guards against entries growing (and moving) inside Advance.
-        const Id id = entries[i].id;
+        // Run on a local entry: sequences started meanwhile are appended (the list may move), and
+        // nothing is erased while stepping, so the entry comes back to the same index.
         Entry current = std::move(entries[i]);
-        const bool running = Advance(current, deltaTime, false);
-        auto slot = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
-        const bool stoppedMeanwhile = slot->stopped;
-        *slot = std::move(current);
-        slot->stopped = stoppedMeanwhile || !running;
+        const bool running = Advance(current, deltaTime, false, i);
+        const bool stoppedMeanwhile = entries[i].stopped;
+        entries[i] = std::move(current);
+        entries[i].stopped = stoppedMeanwhile || !running;
     }
     stepping = false;
     inFrame = false;
     // Sequences started after this step (late frame calls) are a frame old at the next one.
     for (Entry& entry : entries) entry.bornThisFrame = false;
-    std::erase_if(entries, [](const Entry& e) { return e.stopped; });
+    EraseStopped();
 }
 
 void SequenceRunner::Stop(Id id) {
     for (Entry& entry : entries) {
         if (entry.id == id) entry.stopped = true;
     }
-    if (!stepping) std::erase_if(entries, [](const Entry& e) { return e.stopped; });
+    if (!stepping) EraseStopped();
 }
 
 void SequenceRunner::StopAll(const void* owner) {
     for (Entry& entry : entries) {
         if (entry.owner == owner) entry.stopped = true;
     }
-    if (!stepping) std::erase_if(entries, [](const Entry& e) { return e.stopped; });
+    if (!stepping) EraseStopped();
+}
+
+void SequenceRunner::EraseStopped() {
+    std::erase_if(entries, [](const Entry& e) { return e.stopped; });
 }
 
 bool SequenceRunner::IsRunning(Id id) const {

@@ -10,9 +10,16 @@
 // in the next Step. Within the engine's frame loop (BeginFrame called at the
 // start of each frame), a sequence started during a frame is first resumed
 // in the next frame's Step, so NextFrame really means the next frame.
-// Sequences of an owner stop with StopAll(owner).
+// Sequences of an owner stop with StopAll(owner); a sequence stopped while it
+// runs (by itself or by another) is not resumed again.
+//
+// The running sequences are records in one list, each holding its outermost
+// sequence; nested ones hang off the frames that yielded them, so starting,
+// nesting and ending sequences allocates nothing once the list has reached
+// its largest size.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,21 +41,22 @@ public:
     [[nodiscard]] int RunningCount() const;
 
 private:
-    struct Frame {
-        std::shared_ptr<Sequence> sequence;
-        float waited = 0;
-    };
     struct Entry {
         Id id = 0;
         const void* owner = nullptr;
-        std::vector<Frame> stack;  // top is the innermost nested sequence
+        Sequence sequence;
+        float waited = 0;  // frame time towards the innermost sequence's Seconds wait
         bool stopped = false;
         bool bornThisFrame = false;
     };
 
-    // Resumes the top of the stack while its wait is over; false when the entry has ended.
-    static bool Advance(Entry& entry, float deltaTime, bool fresh);
-    static bool WaitIsOver(Frame& frame, float deltaTime, bool fresh);
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+    // Resumes the innermost sequence while its wait is over and the entry's slot (kNoSlot for
+    // one being started) is not stopped; false when the entry has ended.
+    bool Advance(Entry& entry, float deltaTime, bool fresh, std::size_t slot);
+    static bool WaitIsOver(const WaitInstruction& wait, float& waited, float deltaTime);
+    void EraseStopped();
 
     std::vector<Entry> entries;
     Id nextId = 1;
