@@ -120,6 +120,8 @@ TEST_F(ItemStatusImport, BadRecordsFailNamingSheetRowAndCell) {
         {ItemLine("Handgun", "one", "100"), "items.csv row 3 cell 4 (tier)"},
         {ItemLine("Handgun", "1", "100", {{8, "fast"}}), "items.csv row 3 cell 8 (attackInterval)"},
         {ItemLine("Scope", "1", "100", {{19, "1.5"}}), "items.csv row 3 cell 19 (damage)"},
+        {ItemLine("Shotgun", "1", "100", {{7, "0"}}), "items.csv row 3 cell 7 (fireBulletNum): \"0\" gives"},
+        {ItemLine("Shotgun", "1", "100"), "items.csv row 3 cell 7 (fireBulletNum): \"\" gives no bullets"},
         {"1,Handgun,Gun,100,1", "items.csv row 3: has 5 cells, the layout needs 21"},
     };
     for (const auto& [bad, message] : cases) {

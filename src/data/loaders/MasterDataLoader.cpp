@@ -40,7 +40,15 @@ void ApplyGunCells(GunStatus& gun, const RecordCells& cells) {
     gun.reloadInterval = cells.Number(9, "reloadInterval");
     gun.attackRange = cells.Number(10, "attackRange");
     gun.attackInterval = cells.Number(8, "attackInterval");
-    if (int* bulletCount = ShotGunBulletCount(gun)) *bulletCount = cells.NumberInt(7, "fireBulletNum");
+    if (int* bulletCount = ShotGunBulletCount(gun)) {
+        const int count = cells.NumberInt(7, "fireBulletNum");
+        // A burst of no bullets never empties the magazine, so the gun would never reload.
+        if (count < 1) {
+            cells.Fail(7, "fireBulletNum",
+                       "\"" + cells.Text(7) + "\" gives no bullets; a shotgun fires at least 1 per burst");
+        }
+        *bulletCount = count;
+    }
 }
 
 void ApplyAttachmentCells(AttachmentStatus& attachment, const RecordCells& cells) {
