@@ -5,6 +5,7 @@
 //   ListenerId id = gameEvent.onOneTouchBegin.Append([this](platform::Vec3 p) { ... });
 //   gameEvent.onOneTouchBegin.Raise(position);
 //   gameEvent.onOneTouchBegin.Remove(id);
+//   gameEvent.onGetCurrency.Assign(...);   // the only listener from now on
 // Raising an event without listeners does nothing. A listener appended
 // during a raise is first called by the next raise; a listener removed
 // during a raise is not called from then on. A listener may raise further
@@ -40,6 +41,21 @@ public:
         return id;
     }
 
+    // Drops every listener and makes this the only one, as a replaceable
+    // hook would; listeners appended afterwards run after it. Inside a raise
+    // the dropped ones are not called from then on and this one waits for
+    // the next raise, as for Remove and Append.
+    ListenerId Assign(Listener listener) {
+        if (raising > 0) {
+            for (Entry& entry : entries)
+                entry.removed = true;  // erased once the outermost raise has finished
+            hasRemoved = true;
+        } else {
+            entries.clear();
+        }
+        return Append(std::move(listener));
+    }
+
     // False when no listener has that id (already removed, or never appended here).
     bool Remove(ListenerId id) {
         for (auto it = entries.begin(); it != entries.end(); ++it) {
@@ -56,8 +72,7 @@ public:
     }
 
     template <class... Ts>
-        requires(sizeof...(Ts) == sizeof...(Args))
-    void Raise(Ts&&... args) {
+    requires(sizeof...(Ts) == sizeof...(Args)) void Raise(Ts&&... args) {
         const std::size_t count = entries.size();
         if (count == 0) return;
         RaiseScope scope(*this);

@@ -56,6 +56,34 @@ TEST(Event, RemovedListenerIsNotCalledFromThenOn) {
     EXPECT_EQ(event.ListenerCount(), 1);
 }
 
+TEST(Event, AssignedListenerReplacesEveryEarlierOne) {
+    Event<> event;
+    std::vector<std::string> calls;
+    event.Append([&] { calls.push_back("old"); });
+    event.Append([&] { calls.push_back("old too"); });
+    event.Assign([&] { calls.push_back("assigned"); });
+    event.Append([&] { calls.push_back("later"); });
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"assigned", "later"}));
+    EXPECT_EQ(event.ListenerCount(), 2);
+}
+
+TEST(Event, AssignDuringARaiseStopsTheRestAndWaitsForTheNextRaise) {
+    Event<> event;
+    std::vector<std::string> calls;
+    event.Append([&] {
+        calls.push_back("first");
+        event.Assign([&] { calls.push_back("assigned"); });
+    });
+    event.Append([&] { calls.push_back("second"); });
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    calls.clear();
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"assigned"}));
+    EXPECT_EQ(event.ListenerCount(), 1);
+}
+
 TEST(Event, NestedRaiseIsDeliveredBeforeTheOuterOneContinues) {
     Event<int> event;
     std::vector<int> calls;

@@ -22,9 +22,8 @@ int Clamped(const kro::Common::Currency& currency, std::int64_t amount) {
 }  // namespace
 
 void CurrencySystem::SetupEvents() {
-    gameEvent->onGetCurrency.Append([this](kro::Common::Currency& currency, int amount) {
-        GetCurrency(currency, amount);
-    });
+    gameEvent->onGetCurrency.Assign(
+        [this](kro::Common::Currency& currency, int amount) { GetCurrency(currency, amount); });
     gameEvent->onConsumeCurrency = [this](kro::Common::Currency& currency, int amount) {
         return ConsumeCurrency(currency, amount);
     };
