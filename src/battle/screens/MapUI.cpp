@@ -110,7 +110,7 @@ bool MapUI::SetupMapRenderer(const kro::Common::StageData& stage, int currentFlo
         platform::Transform& transform = look.GetTransform();
         transform.localPosition = {0, 0, 0};
         transform.localScale = character->rendererRoot->GetTransform().LossyScale();
-        transform.localRotation = platform::Quat(platform::Vec3(0.0F, ENEMYRENDERER_YAW, 0.0F));
+        transform.localRotation = platform::Quat(platform::Vec3(0.0F, ENEMYRENDERER_ROTATION, 0.0F));
     }
     if (complete) base.SetActive(false);
     return complete;
