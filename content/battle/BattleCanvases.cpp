@@ -1,8 +1,8 @@
 // Layout in the 1080 x 1920 reference: the floor number and the clock in a
-// bar at the top, the status panel following the player, the hit-point bars
-// and damage numbers over the arena, the spawn warnings at the screen's
-// edge. End canvases start hidden. The fade
-// overlay draws above everything.
+// bar at the top, money, gems and the experience bar under it, the status
+// panel following the player, the hit-point bars and damage numbers over the
+// arena, the spawn warnings at the screen's edge. End canvases start hidden.
+// The fade overlay draws above everything.
 #include "content/battle/BattleCanvases.h"
 
 #include <string>
@@ -14,12 +14,15 @@
 #include "battle/ui/DamageTextUI.h"
 #include "battle/ui/EndCanvases.h"
 #include "battle/ui/HitPointBarUI.h"
+#include "battle/ui/PlayerExperienceUI.h"
 #include "battle/ui/PlayerStatusUI.h"
 #include "battle/ui/ProgressUI.h"
 #include "content/TemplateLibrary.h"
+#include "content/battle/BattleHud.h"
 #include "content/battle/BattleTemplateNames.h"
 #include "content/battle/UiParts.h"
 #include "content/battle/screens/ScreenContent.h"
+#include "data/currency/CurrencyUI.h"
 #include "framework/startup/FadeLayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -105,8 +108,13 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     ui.roots.push_back(MakeTutorialCanvas(canvases.tutorialUI));
     platform::SceneObject& tutorialCanvas = *ui.roots.back();
 
-    canvases.gameCanvasList = {&progressCanvas, &statusCanvas, &hpCanvas,
-                               &damageCanvas,   &spawnCanvas,  &tutorialCanvas};
+    platform::SceneObject& currencyCanvas = NewCanvas(ui, "CurrencyCanvas", 6, true);
+    canvases.currencyUI = &AddCurrencyHud(currencyCanvas);
+    platform::SceneObject& experienceCanvas = NewCanvas(ui, "PlayerExperienceCanvas", 6, true);
+    canvases.playerExperienceUI = &AddExperienceHud(experienceCanvas);
+
+    canvases.gameCanvasList = {&progressCanvas, &statusCanvas,   &hpCanvas,       &damageCanvas,
+                               &spawnCanvas,    &tutorialCanvas, &currencyCanvas, &experienceCanvas};
 
     platform::SceneObject& windowCanvas = NewCanvas(ui, "WindowEffectCanvas", 10, false);
     auto& window = windowCanvas.AddComponent<Battle::WindowEffectCanvas>();
@@ -123,6 +131,7 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     canvases.failedCanvas =
         &MakeResultCanvas<Battle::FailedCanvas>(ui, "FailedCanvas", "DEFEATED", {1.0F, 0.35F, 0.3F, 1.0F});
     AddResultPanels(*canvases.clearCanvas, false);
+    canvases.clearCanvas->victoryBonusIconPrefab = &VictoryBonusIconTemplate();
     AddResultPanels(*canvases.failedCanvas, true);
 
     platform::SceneObject& fadeCanvas = NewCanvas(ui, "FadeCanvas", 100, true);

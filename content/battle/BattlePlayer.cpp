@@ -5,6 +5,8 @@
 // gun carry point sits behind him, so the fan of resting guns trails him;
 // the range sphere's centre (1.5 above his feet) is the guns' height. The
 // range sphere takes part in no contact (disabled): only its centre is read.
+// His body is a skinned renderer under his own animation controller, as the
+// enemies' are, so that his death plays the fall and greys him out too.
 #include "content/battle/BattlePlayer.h"
 
 #include "battle/ColliderTriggerListener.h"
@@ -14,11 +16,16 @@
 #include "battle/ui/DotLineCircle.h"
 #include "content/battle/BattleLook.h"
 #include "framework/battle/EntityComponent.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationController.h"
+#include "platform/animation/AnimationControllerData.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace kro::content::battle {
 namespace {
@@ -27,6 +34,42 @@ constexpr float kMoveSpeed = 5.0F;
 constexpr int kPlayerHitPoints = 100;
 constexpr float kPlayerInvincibility = 0.6F;
 constexpr float kPickupRadius = 1.8F;
+
+constexpr std::string_view kBodyName = "Body";
+constexpr platform::Vec3 kBodyStanding{0, 0.9F, 0};
+constexpr platform::Vec3 kBodyLying{0, 0.4F, 0};  // the body's radius above the floor
+constexpr float kFallTime = 0.6F;                 // seconds
+
+// Walking reads "MoveSpeed"; "Dying" tips the body over backwards onto the
+// floor and keeps it there until the fallen player is taken away.
+std::shared_ptr<const platform::AnimationControllerData> PlayerController() {
+    static const std::shared_ptr<const platform::AnimationControllerData> data = [] {
+        auto fall = std::make_shared<platform::AnimationClip>();
+        fall->name = "PlayerDying";
+        fall->length = kFallTime;
+        fall->loop = false;
+        fall->tracks.push_back(
+            {std::string(kBodyName),
+             {{0, kBodyStanding}, {kFallTime, kBodyLying}},
+             {{0, platform::Quat(1, 0, 0, 0)}, {kFallTime, platform::EulerDegrees(-90, 0, 0)}},
+             {}});
+        platform::AnimationStateData walk;
+        walk.name = "Idle & Move";
+        platform::AnimationStateData dying;
+        dying.name = "Dying";
+        dying.loop = false;
+        dying.clip = std::move(fall);
+        platform::AnimationLayerData layer;
+        layer.states = {walk, dying};
+        layer.defaultState = walk.name;
+        auto made = std::make_shared<platform::AnimationControllerData>();
+        made->name = "PlayerController";
+        made->parameters = {{"MoveSpeed", platform::AnimationParameterType::Float, 0.0F}};
+        made->layers = {layer};
+        return std::shared_ptr<const platform::AnimationControllerData>(std::move(made));
+    }();
+    return data;
+}
 
 Battle::DotLineCircle& AddRangeCircle(platform::SceneObject& player, std::string_view name,
                                       platform::Rgba color) {
@@ -53,9 +96,12 @@ std::unique_ptr<platform::SceneObject> MakePlayer(kro::Battle::CommonBar* hpBar)
     damage.SetTrigger(true);
     auto& listener = player->AddComponent<Battle::ColliderTriggerListener>();
 
-    platform::SceneObject& model =
-        AddModel(*player, "Body", Shape::Cylinder, {0.8F, 1.8F, 0.8F},
-                 LookMaterial("Player", {0.25F, 0.45F, 0.85F, 1.0F}), {0, 0.9F, 0});
+    const auto material = LookMaterial("Player", {0.25F, 0.45F, 0.85F, 1.0F});
+    platform::SceneObject& model = player->CreateChild(std::string(kBodyName));
+    model.GetTransform().localPosition = kBodyStanding;
+    auto& bodyRenderer = model.AddComponent<platform::SkinnedMeshRenderer>();
+    bodyRenderer.sharedMesh = platform::MeshPrimitives::Cylinder(0.4F, 1.8F, 12);
+    bodyRenderer.SetSharedMaterial(material);
     platform::SceneObject& carry = player->CreateChild("GunCarryPoint");
     carry.GetTransform().localPosition = {0, 1.5F, -1.2F};
     platform::SceneObject& range = player->CreateChild("GunsRange");
@@ -72,7 +118,11 @@ std::unique_ptr<platform::SceneObject> MakePlayer(kro::Battle::CommonBar* hpBar)
 
     auto& holder = player->AddComponent<Battle::EntityComponent>();
     holder.Emplace<Battle::PlayerInputComponent>();
-    holder.Emplace<Battle::HumanComponent>().rendererRoot = &model;
+    auto& human = holder.Emplace<Battle::HumanComponent>();
+    human.animator = &player->AddComponent<platform::AnimationController>(PlayerController());
+    human.renderers = {&bodyRenderer};
+    human.rendererRoot = &model;
+    human.initMat = material;
     holder.Emplace<Battle::CameraFollowerComponent>();
     auto& move = holder.Emplace<Battle::MoveComponent>();
     move.moveSpeed = kMoveSpeed;
@@ -84,7 +134,7 @@ std::unique_ptr<platform::SceneObject> MakePlayer(kro::Battle::CommonBar* hpBar)
     gunman.minRangeCircle = &AddRangeCircle(*player, "MinRangeCircle", {1.0F, 1.0F, 1.0F, 0.25F});
     gunman.maxRangeCircle = &AddRangeCircle(*player, "MaxRangeCircle", {1.0F, 0.8F, 0.3F, 0.25F});
     auto& hitpoint = holder.Emplace<Battle::HitpointComponent>();
-    hitpoint.characterRenderer = model.GetComponent<platform::MeshRenderer>();
+    hitpoint.characterRenderer = &bodyRenderer;
     hitpoint.damageRecieveCollider = &damage;
     hitpoint.damageRecieveListener = &listener;
     hitpoint.maxHP = kPlayerHitPoints;

@@ -9,6 +9,7 @@
 #include "battle/tutorial/TutorialUI.h"
 #include "battle/ui/AResultCanvas.h"
 #include "content/TemplateLibrary.h"
+#include "content/battle/BattleHud.h"
 #include "content/battle/BattleLook.h"
 #include "content/battle/UiParts.h"
 #include "data/currency/CurrencyContent.h"
@@ -26,27 +27,15 @@
 namespace kro::content::battle {
 namespace {
 
-constexpr platform::Rgba kGemColour{0.45F, 0.85F, 1.0F, 1.0F};
 constexpr platform::Rgba kPanelColour{0.1F, 0.12F, 0.2F, 0.9F};
 constexpr platform::Vec2 kPanelSize{280, 300};
+constexpr platform::Vec2 kBonusIconSize{96, 60};
 constexpr int kMapPictureSize = 256;  // pixels of the map camera's picture
 
 // The map camera's picture; one per process, shared by every map set and map panel.
 platform::RenderTarget& MapPicture() {
     static platform::RenderTarget target(kMapPictureSize, kMapPictureSize);
     return target;
-}
-
-kro::Common::CurrencyContent& AddGemCounter(platform::SceneObject& parent, platform::Vec2 anchor,
-                                            platform::Vec2 position) {
-    platform::UiRect& root = AddRect(parent, "GemTotal", anchor, {260, 80}, position);
-    auto& content = root.Object().AddComponent<kro::Common::CurrencyContent>();
-    content.root = &root;
-    content.iconImage =
-        &AddImage(AddRect(root.Object(), "Icon", {0.0F, 0.5F}, {64, 64}, {40, 0}), kGemColour);
-    content.amountText = &AddLabel(AddRect(root.Object(), "Amount", {0.6F, 0.5F}, {170, 80}), "0", 52,
-                                   platform::Rgba::White());
-    return content;
 }
 
 // A panel with its hidden backdrop `bg`, at a horizontal slot of the result area.
@@ -130,10 +119,26 @@ void InstallMapSetTemplate() {
     figure.SetActive(false);
 }
 
+const platform::UiRect& VictoryBonusIconTemplate() {
+    TemplateLibrary& library = TemplateLibrary::Instance();
+    if (const platform::SceneObject* made = library.Find(kVictoryBonusIconTemplate)) {
+        return *made->GetComponent<platform::UiRect>();
+    }
+    // Anchored at the centre, where a template and its copy agree: the copy lands in the top-right
+    // corner of the gem panel, clear of the earned gems below it.
+    platform::SceneObject& icon = library.Create(kVictoryBonusIconTemplate);
+    auto& rect = icon.AddComponent<platform::UiRect>();
+    rect.sizeOffset = kBonusIconSize;
+    rect.SetAnchoredPosition((kPanelSize - kBonusIconSize) * 0.5F - platform::Vec2{10, 10});
+    AddImage(rect, kMoneyColour);
+    AddLabel(AddStretchedRect(icon, "Label"), "x2", 44, {0.25F, 0.1F, 0.0F, 1.0F});
+    return rect;
+}
+
 void AddResultPanels(kro::Battle::AResultCanvas& canvas, bool withMap) {
     if (canvas.resultRoot == nullptr) return;
     platform::SceneObject& area = canvas.resultRoot->Object();
-    canvas.gemUI = &AddGemCounter(area, {1.0F, 1.0F}, {-150, 40});
+    canvas.gemUI = &AddCurrencyCounter(area, "GemTotal", {1.0F, 1.0F}, {-150, 40}, kGemColour);
     const float step = kPanelSize.x + 20.0F;
     const float first = withMap ? -step : -step * 0.5F;
     canvas.getItemUI = &AddGemPanel(area, first, *canvas.gemUI);
