@@ -33,6 +33,8 @@ void NavAgent::SetPositive(float& field, float value, const char* what, bool all
                    (allowZero ? "0 or more" : "positive") + "; it stays " + std::to_string(field));
         return;
     }
+    // Game code sets the speed every frame while chasing; an unchanged value costs nothing.
+    if (field == value) return;
     field = value;
     SettingsChanged();
 }

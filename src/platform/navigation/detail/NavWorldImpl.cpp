@@ -24,7 +24,16 @@ constexpr float kTurningSpeed = 0.1F;      // below this an agent keeps its faci
 // The crowd sizes its neighbour grid from the largest agent radius: cells a few times an
 // agent's reach keep each neighbour search to a handful of cells.
 constexpr float kCrowdRadiusFactor = 1.5F;
-constexpr float kNeighbourReach = 3.0F;  // in agent radii
+// Neighbours and walls within this reach (in agent radii) shape an agent's steering. Two
+// agents of one size touch at 2 radii; half a radius more leaves room to ease apart before
+// they touch, while the search area (and the neighbour count it brings) stays small in a
+// crowd: it grows with the square of the reach.
+constexpr float kNeighbourReach = 2.5F;
+// Straightening a path by a ray along it is worth doing when the path has drifted, which
+// takes many frames at walking speed: each agent does it every few frames, in turns.
+constexpr unsigned kVisibilityTurns = 4;
+constexpr unsigned char kSteering =
+    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
 const Vec4 kWalkableColor{0.1F, 0.7F, 0.3F, 0.45F};
 const Vec4 kEdgeColor{0.05F, 0.35F, 0.15F, 1.0F};
 const Vec4 kBorderColor{0.9F, 0.2F, 0.1F, 1.0F};
@@ -215,8 +224,7 @@ dtCrowdAgentParams NavWorldImpl::ParamsOf(AgentState& state) {
     params.collisionQueryRange = agent.Radius() * kNeighbourReach;
     params.pathOptimizationRange = agent.Radius() * 30.0F;
     params.separationWeight = 2.0F;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.updateFlags = kSteering;  // Update adds DT_CROWD_OPTIMIZE_VIS on the agent's turn
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     params.userData = &state;
@@ -364,6 +372,10 @@ void NavWorldImpl::Update(float dt) {
             crowd->updateAgentParameters(state.index, &params);
             state.paramsStale = false;
         }
+        const bool straightens =
+            (static_cast<unsigned>(state.index) + visibilityTurn) % kVisibilityTurns == 0;
+        crowd->getEditableAgent(state.index)->params.updateFlags =
+            straightens ? kSteering | DT_CROWD_OPTIMIZE_VIS : kSteering;
         if (crowd->getAgent(state.index)->state == DT_CROWDAGENT_STATE_INVALID) {
             // Joined off the mesh: try again where the object stands now.
             const Vec3 now = state.agent->GetTransform().Position();
@@ -386,6 +398,7 @@ void NavWorldImpl::Update(float dt) {
         }
     }
     crowd->update(dt, nullptr);
+    ++visibilityTurn;
     for (auto& entry : agents) {
         if (entry->index >= 0) WriteBack(*entry, dt);
     }

@@ -81,6 +81,7 @@ private:
     Vec3 meshMax{0, 0, 0};
     const NavSurface* owner = nullptr;
     std::vector<std::unique_ptr<AgentState>> agents;
+    unsigned visibilityTurn = 0;  // frames stepped; picks whose path is straightened this frame
 };
 
 }  // namespace platform::navigation_detail
