@@ -8,12 +8,15 @@
 // property block's "_Color" replaces the material's tint - so game code can
 // darken or brighten a renderer without losing its look. Unset colours are
 // white. Shaders whose name starts with "Unlit" skip the backend's key light.
+// Beyond flat colour, a material can ask for one of the backend's shading
+// kinds (see Shading.h).
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "platform/render/ShaderProperties.h"
+#include "platform/render/Shading.h"
 
 namespace platform {
 
@@ -26,6 +29,9 @@ public:
 
     std::string name;
     std::string shaderName;
+    ShadingKind shading = ShadingKind::Flat;
+    DottedRingShading dottedRing;      // read when shading is DottedRing
+    BackdropBlurShading backdropBlur;  // read when shading is BackdropBlur
 
     [[nodiscard]] bool IsLit() const noexcept { return shaderName.rfind("Unlit", 0) != 0; }
 };

@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/render/DottedRing.h"
 #include "platform/render/WorldGeometry.h"
 
 namespace platform {
@@ -18,16 +19,23 @@ void MeshRenderer::AppendGeometry(WorldGeometry& out, const Camera& /*camera*/) 
     if (!mesh) return;
     const Mat4 localToWorld = GetTransform().LocalToWorldMatrix();
     for (std::size_t slot = 0; slot < SlotCount(); ++slot) {
-        AppendMeshTriangles(*mesh, localToWorld, SlotColor(slot), SlotTexture(slot), SlotLit(slot), out);
+        const Material* material = SlotMaterial(slot);
+        if (material != nullptr && material->shading == ShadingKind::DottedRing) {
+            const DottedRingShading& ring = material->dottedRing;
+            AppendDottedRing(*mesh, localToWorld, ring, SlotFloat(slot, ring.radiusProperty),
+                             Vec3(SlotVector(slot, ring.centreProperty)), SlotLook(slot), out);
+        } else {
+            AppendMeshTriangles(*mesh, localToWorld, SlotLook(slot), out);
+        }
     }
 }
 
-void AppendMeshTriangles(const Mesh& mesh, const Mat4& localToWorld, Rgba color, const Texture* texture,
-                         bool lit, WorldGeometry& out) {
+void AppendMeshTriangles(const Mesh& mesh, const Mat4& localToWorld, const WorldTriangle& look,
+                         WorldGeometry& out) {
     const auto count = static_cast<std::size_t>(mesh.VertexCount());
     const bool hasUv = mesh.uv.size() == count;
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-        WorldTriangle triangle;
+        WorldTriangle triangle = look;
         bool valid = true;
         for (std::size_t k = 0; k < 3; ++k) {
             const int index = mesh.triangles[i + k];
@@ -40,9 +48,6 @@ void AppendMeshTriangles(const Mesh& mesh, const Mat4& localToWorld, Rgba color,
             triangle.uv[k] = hasUv ? mesh.uv[v] : Vec2(0);
         }
         if (!valid) continue;
-        triangle.color = color;
-        triangle.texture = texture;
-        triangle.lit = lit;
         out.Add(triangle);
     }
 }

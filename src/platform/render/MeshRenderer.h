@@ -1,7 +1,8 @@
 // MeshRenderer - draws a mesh at its object's placement with its materials.
 //
 // The mesh is a shared asset (nullptr draws nothing). Each material slot
-// draws the whole mesh once, in slot order (see Renderer).
+// draws the whole mesh once, in slot order (see Renderer); a slot shaded as a
+// dotted ring draws the ring's dots on the mesh instead (see DottedRing).
 #pragma once
 
 #include <memory>
@@ -22,8 +23,9 @@ public:
     void AppendGeometry(WorldGeometry& out, const Camera& camera) const override;
 };
 
-// Appends the triangles of a mesh placed by a matrix, all in one colour (shared by the mesh renderers).
-void AppendMeshTriangles(const Mesh& mesh, const Mat4& localToWorld, Rgba color, const Texture* texture,
-                         bool lit, WorldGeometry& out);
+// Appends the triangles of a mesh placed by a matrix, all with the look of one material slot (shared by the
+// mesh renderers).
+void AppendMeshTriangles(const Mesh& mesh, const Mat4& localToWorld, const WorldTriangle& look,
+                         WorldGeometry& out);
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/ImageBlur.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -45,6 +46,9 @@ struct Painter::Backend {
     std::unordered_map<std::uint64_t, CachedTexture> textures;
     std::unordered_multimap<std::uint64_t, CachedText> texts;
     std::vector<SDL_Vertex> vertices;
+    ImageBlur blur;
+    std::vector<Vec2> corners;
+    Rect clip;
     std::uint64_t frame = 0;
     int height = 0;
 
@@ -122,6 +126,7 @@ struct Painter::Backend {
 
 Painter::Painter(Texture& target) : backend(std::make_unique<Backend>()), image(target) {
     backend->height = image.Height();
+    backend->clip = {0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height())};
     backend->surface = SDL_CreateRGBSurfaceWithFormatFrom(image.MutableData(), image.Width(), image.Height(),
                                                           32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (backend->surface != nullptr) backend->renderer = SDL_CreateSoftwareRenderer(backend->surface);
@@ -153,9 +158,11 @@ void Painter::SetClip(const Rect& area) {
     if (!Ready()) return;
     const SDL_Rect clip = backend->ToSdl(area);
     SDL_RenderSetClipRect(backend->renderer, &clip);
+    backend->clip = area;
 }
 
 void Painter::ClearClip() {
+    backend->clip = {0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height())};
     if (Ready()) SDL_RenderSetClipRect(backend->renderer, nullptr);
 }
 
@@ -183,6 +190,15 @@ void Painter::DrawTriangles(std::span<const PaintVertex> vertices, const Texture
     SDL_SetRenderDrawBlendMode(backend->renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(backend->renderer, uploaded, out.data(), static_cast<int>(out.size() / 3 * 3), nullptr,
                        0);
+}
+
+void Painter::BlurUnder(std::span<const PaintVertex> triangles, float radius) {
+    if (!Ready() || triangles.size() < 3) return;
+    // The blur reads and writes the image itself, so everything drawn so far has to be in it.
+    SDL_RenderFlush(backend->renderer);
+    backend->corners.clear();
+    for (const PaintVertex& v : triangles) backend->corners.push_back(v.position);
+    backend->blur.BlurUnder(image, backend->corners, backend->clip, radius);
 }
 
 Vec2 Painter::MeasureText(std::string_view text, int pixelSize) {

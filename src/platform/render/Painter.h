@@ -3,7 +3,7 @@
 //
 // Coordinates are pixels from the bottom-left corner of the image, texture
 // coordinates 0 ... 1 from the bottom-left of the texture. Triangles and texts
-// blend over what is there by their alpha. Uploaded copies of textures and
+// blend over what is there by their alpha; BlurUnder blurs what is there. Uploaded copies of textures and
 // rendered texts are cached per painter and dropped when unused for a while.
 // A painter belongs to its RenderTarget; camera and canvas passes call it
 // between Begin() and End(). Without a font, texts measure as empty and are
@@ -48,6 +48,8 @@ public:
     void Fill(const Rect& area, Rgba color);
     // A list of triangles (three vertices each); texture nullptr draws vertex colours only.
     void DrawTriangles(std::span<const PaintVertex> vertices, const Texture* texture);
+    // Blurs what is drawn under the triangles (inside the clip area) by about radius pixels (see ImageBlur).
+    void BlurUnder(std::span<const PaintVertex> triangles, float radius);
 
     // Width and height of one line of text at a pixel size (0 x 0 without a font).
     [[nodiscard]] Vec2 MeasureText(std::string_view text, int pixelSize);

@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/core/SceneObject.h"
@@ -43,7 +44,7 @@ bool Renderer::IsVisible() const {
 }
 
 Rgba Renderer::SlotColor(std::size_t slot) const {
-    const Material* material = slot < sharedMaterials.size() ? sharedMaterials[slot].get() : nullptr;
+    const Material* material = SlotMaterial(slot);
     const Rgba base =
         material != nullptr ? material->FindColor(kBaseColorProperty).value_or(Rgba::White()) : Rgba::White();
     std::optional<Rgba> tint = slot == 0 ? block.FindColor(kColorProperty) : std::nullopt;
@@ -65,10 +66,46 @@ bool Renderer::SlotLit(std::size_t slot) const {
     return slot >= sharedMaterials.size() || !sharedMaterials[slot] || sharedMaterials[slot]->IsLit();
 }
 
-void Renderer::OnAttach(Scene& owner) { listing.Attach(owner); }
+WorldTriangle Renderer::SlotLook(std::size_t slot) const {
+    WorldTriangle look;
+    look.color = SlotColor(slot);
+    look.texture = SlotTexture(slot);
+    look.lit = SlotLit(slot);
+    const Material* material = SlotMaterial(slot);
+    if (material != nullptr && material->shading == ShadingKind::BackdropBlur &&
+        material->backdropBlur.referenceHeight > 0) {
+        look.blur = std::max(0.0F, SlotFloat(slot, material->backdropBlur.strengthProperty)) /
+                    material->backdropBlur.referenceHeight;
+    }
+    return look;
+}
 
-void Renderer::OnDetach(Scene& owner) { listing.Detach(owner, *this); }
+const Material* Renderer::SlotMaterial(std::size_t slot) const {
+    return slot < sharedMaterials.size() ? sharedMaterials[slot].get() : nullptr;
+}
 
-void Renderer::OnActiveChanged(bool activeInHierarchy) { listing.ActiveChanged(activeInHierarchy, *this); }
+float Renderer::SlotFloat(std::size_t slot, int id) const {
+    if (slot == 0 && block.HasProperty(id)) return block.GetFloat(id);
+    const Material* material = SlotMaterial(slot);
+    return material != nullptr ? material->GetFloat(id) : 0.0F;
+}
+
+Vec4 Renderer::SlotVector(std::size_t slot, int id) const {
+    if (slot == 0 && block.HasProperty(id)) return block.GetVector(id);
+    const Material* material = SlotMaterial(slot);
+    return material != nullptr ? material->GetVector(id) : Vec4(0);
+}
+
+void Renderer::OnAttach(Scene& owner) {
+    listing.Attach(owner);
+}
+
+void Renderer::OnDetach(Scene& owner) {
+    listing.Detach(owner, *this);
+}
+
+void Renderer::OnActiveChanged(bool activeInHierarchy) {
+    listing.ActiveChanged(activeInHierarchy, *this);
+}
 
 }  // namespace platform

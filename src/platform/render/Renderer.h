@@ -17,13 +17,13 @@
 #include "platform/core/ObjectComponent.h"
 #include "platform/core/ServiceListing.h"
 #include "platform/render/Material.h"
+#include "platform/render/WorldGeometry.h"
 
 namespace platform {
 
 class RenderWorld;
 
 class Camera;
-class WorldGeometry;
 
 class Renderer : public ObjectComponent {
 public:
@@ -59,6 +59,13 @@ protected:
     [[nodiscard]] Rgba SlotColor(std::size_t slot) const;
     [[nodiscard]] const Texture* SlotTexture(std::size_t slot) const;
     [[nodiscard]] bool SlotLit(std::size_t slot) const;
+    // A triangle with slot i's colour, texture, lighting and effects, positions left to the caller.
+    [[nodiscard]] WorldTriangle SlotLook(std::size_t slot) const;
+    // The material of slot i (nullptr when the slot has none), and its float and vector values with the
+    // property block's overrides (which, as colours do, apply to the first slot).
+    [[nodiscard]] const Material* SlotMaterial(std::size_t slot) const;
+    [[nodiscard]] float SlotFloat(std::size_t slot, int id) const;
+    [[nodiscard]] Vec4 SlotVector(std::size_t slot, int id) const;
     // How many times the geometry is drawn: once per material, at least once.
     [[nodiscard]] std::size_t SlotCount() const noexcept {
         return sharedMaterials.empty() ? 1 : sharedMaterials.size();

@@ -108,7 +108,7 @@ void SkinnedMeshRenderer::AppendGeometry(WorldGeometry& out, const Camera& /*cam
     if (pose.vertices.empty()) return;
     const Mat4 localToWorld = GetTransform().LocalToWorldMatrix();
     for (std::size_t slot = 0; slot < SlotCount(); ++slot) {
-        AppendMeshTriangles(pose, localToWorld, SlotColor(slot), SlotTexture(slot), SlotLit(slot), out);
+        AppendMeshTriangles(pose, localToWorld, SlotLook(slot), out);
     }
 }
 

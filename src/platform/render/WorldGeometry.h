@@ -1,5 +1,5 @@
 // WorldGeometry - the triangles renderers hand to a camera pass, in world
-// space, each with its colour, texture coordinates and texture.
+// space, each with its colour, texture coordinates, texture and effects.
 //
 // Renderers append to it (Renderer::AppendGeometry); the camera pass turns
 // the list into screen triangles. The list keeps its memory between frames.
@@ -22,6 +22,11 @@ struct WorldTriangle {
     const Texture* texture = nullptr;
     bool lit = true;           // shaded by the backend's key light
     bool doubleSided = false;  // drawn from behind too
+    // Blurs the picture behind the triangle before its colour is blended over it: the blur's reach as a
+    // share of the viewport's height (0: none).
+    float blur = 0;
+    // Lies on another surface (a mark on the ground): sorted after that surface's pieces under it.
+    bool decal = false;
 };
 
 class WorldGeometry {

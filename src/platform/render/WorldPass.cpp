@@ -28,10 +28,19 @@ struct ViewVertex {
     Vec2 uv;
 };
 
+// What a triangle is painted with, besides its corners.
+struct Surface {
+    Color32 color;
+    const Texture* texture = nullptr;
+    float blurPixels = 0;
+    bool decal = false;
+};
+
 struct ScreenTriangle {
     std::array<PaintVertex, 3> vertex;
     float depth = 0;
     const Texture* texture = nullptr;
+    float blurPixels = 0;
 };
 
 // Memory kept from pass to pass so that drawing a frame allocates nothing once warm.
@@ -73,8 +82,8 @@ bool SplitsEdge(const ViewVertex& a, const ViewVertex& b, float nearClip) {
 }
 
 // Clips a view-space triangle at the near plane and projects it, after cutting it along its deep edges.
-void Emit(const std::array<ViewVertex, 3>& v, Color32 color, const Texture* texture,
-          const CameraProjection& projection, int depth, std::vector<ScreenTriangle>& out) {
+void Emit(const std::array<ViewVertex, 3>& v, const Surface& surface, const CameraProjection& projection,
+          int depth, std::vector<ScreenTriangle>& out) {
     if (std::max({v[0].position.z, v[1].position.z, v[2].position.z}) < projection.nearClip) return;
     if (depth < kMaxSplitDepth) {
         const std::array<bool, 3> cut = {SplitsEdge(v[0], v[1], projection.nearClip),
@@ -86,7 +95,7 @@ void Emit(const std::array<ViewVertex, 3>& v, Color32 color, const Texture* text
                 return ViewVertex{(v[a].position + v[b].position) * 0.5F, (v[a].uv + v[b].uv) * 0.5F};
             };
             auto emit = [&](const ViewVertex& a, const ViewVertex& b, const ViewVertex& c) {
-                Emit({a, b, c}, color, texture, projection, depth + 1, out);
+                Emit({a, b, c}, surface, projection, depth + 1, out);
             };
             if (cuts == 3) {
                 const ViewVertex ab = mid(0, 1);
@@ -121,19 +130,23 @@ void Emit(const std::array<ViewVertex, 3>& v, Color32 color, const Texture* text
     const int count = ClipNear(v, projection.nearClip, clipped);
     for (int fan = 1; fan + 1 < count; ++fan) {
         ScreenTriangle triangle;
-        triangle.texture = texture;
+        triangle.texture = surface.texture;
+        triangle.blurPixels = surface.blurPixels;
         const std::array<int, 3> corners = {0, fan, fan + 1};
         for (std::size_t k = 0; k < 3; ++k) {
             const ViewVertex& vertex = clipped[static_cast<std::size_t>(corners[k])];
             const Vec3 screen = projection.ViewToScreen(vertex.position);
-            triangle.vertex[k] = {Vec2(screen), vertex.uv, color};
+            triangle.vertex[k] = {Vec2(screen), vertex.uv, surface.color};
             triangle.depth += vertex.position.z / 3.0F;
         }
+        // A surface piece spans at most the split share of its depth, so a mark on it that sorts that much
+        // nearer comes after every piece it lies on.
+        if (surface.decal) triangle.depth *= 1.0F - kSplitDepthShare;
         out.push_back(triangle);
     }
 }
 
-void AddTriangle(const WorldTriangle& source, const CameraProjection& projection,
+void AddTriangle(const WorldTriangle& source, const CameraProjection& projection, float viewportHeight,
                  std::vector<ScreenTriangle>& out) {
     std::array<ViewVertex, 3> view{};
     for (std::size_t i = 0; i < 3; ++i) view[i] = {projection.ToView(source.position[i]), source.uv[i]};
@@ -155,23 +168,29 @@ void AddTriangle(const WorldTriangle& source, const CameraProjection& projection
         const float light = kAmbient + (1.0F - kAmbient) * std::max(0.0F, glm::dot(normal, kToLight));
         color = {color.r * light, color.g * light, color.b * light, color.a};
     }
-    const Color32 packed = color.ToColor32();
-
-    Emit(view, packed, source.texture, projection, 0, out);
+    Emit(view, Surface{color.ToColor32(), source.texture, source.blur * viewportHeight, source.decal},
+         projection, 0, out);
 }
 
+// Consecutive triangles of one texture and one blur are painted together; a blurring run first blurs what
+// is under it.
 void Paint(Painter& painter, const std::vector<ScreenTriangle>& triangles, std::vector<PaintVertex>& batch) {
     batch.clear();
-    const Texture* current = nullptr;
+    const Texture* texture = nullptr;
+    float blurPixels = 0;
+    auto flush = [&] {
+        if (batch.empty()) return;
+        if (blurPixels > 0) painter.BlurUnder(batch, blurPixels);
+        painter.DrawTriangles(batch, texture);
+        batch.clear();
+    };
     for (const ScreenTriangle& triangle : triangles) {
-        if (!batch.empty() && triangle.texture != current) {
-            painter.DrawTriangles(batch, current);
-            batch.clear();
-        }
-        current = triangle.texture;
+        if (triangle.texture != texture || triangle.blurPixels != blurPixels) flush();
+        texture = triangle.texture;
+        blurPixels = triangle.blurPixels;
         batch.insert(batch.end(), triangle.vertex.begin(), triangle.vertex.end());
     }
-    if (!batch.empty()) painter.DrawTriangles(batch, current);
+    flush();
 }
 
 }  // namespace
@@ -203,7 +222,7 @@ void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
     }
     scratch.triangles.clear();
     for (const WorldTriangle& triangle : scratch.geometry.Triangles()) {
-        AddTriangle(triangle, projection, scratch.triangles);
+        AddTriangle(triangle, projection, pixels.height, scratch.triangles);
     }
     // Far to near; triangles at the same depth keep the order their renderers gave them (overlay materials
     // last).

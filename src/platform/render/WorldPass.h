@@ -5,8 +5,10 @@
 // camera's view, drops back faces (unless double-sided), clips them at the
 // near plane, projects them into the camera's viewport, sorts them from far
 // to near (painter's order: no depth buffer; triangles spanning much depth
-// are cut into smaller ones first) and paints them flat-shaded by
-// their colour and a fixed key light from above. Objects whose layer the
+// are cut into smaller ones first; marks lying on a surface sort a little
+// nearer, so they stay over it) and paints them flat-shaded by
+// their colour and a fixed key light from above; triangles that blur their
+// backdrop blur the picture drawn so far under them first. Objects whose layer the
 // camera's culling mask leaves out, or whose bounds are outside the view, are
 // skipped. A camera with a setup problem draws nothing (one log line).
 #pragma once

@@ -61,7 +61,9 @@ void Canvas::OnAttach(Scene& owner) {
     (void)Rect();
 }
 
-void Canvas::OnDetach(Scene& owner) { listing.Detach(owner, *this); }
+void Canvas::OnDetach(Scene& owner) {
+    listing.Detach(owner, *this);
+}
 
 void Canvas::OnActiveChanged(bool activeInHierarchy) {
     if (listing.ActiveChanged(activeInHierarchy, *this)) Refresh();

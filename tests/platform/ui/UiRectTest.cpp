@@ -98,7 +98,9 @@ struct AnchorCase {
     Vec2 anchor;  // also the pivot: the corner or edge point pinned to the same point of the screen
 };
 
-void PrintTo(const AnchorCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AnchorCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AnchoredRectTest : public kro::testing::UiFixture, public ::testing::WithParamInterface<AnchorCase> {
 protected:
@@ -141,7 +143,8 @@ TEST_P(AnchoredRectTest, BuiltOnACanvasOutsideTheSceneLandsPinnedWhenTheCanvasJo
 
 INSTANTIATE_TEST_SUITE_P(Anchors, AnchoredRectTest,
                          ::testing::Values(AnchorCase{"top", {0.5F, 1.0F}}, AnchorCase{"bottomLeft", {0, 0}},
-                                           AnchorCase{"right", {1.0F, 0.5F}}, AnchorCase{"centre", {0.5F, 0.5F}}),
+                                           AnchorCase{"right", {1.0F, 0.5F}},
+                                           AnchorCase{"centre", {0.5F, 0.5F}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiRectTest, AReparentedRectangleKeepsItsPlaceUntilPlacedAgain) {
