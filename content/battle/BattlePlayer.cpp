@@ -71,10 +71,27 @@ std::shared_ptr<const platform::AnimationControllerData> PlayerController() {
     return data;
 }
 
+// The range circles' ground disk is wider than the longest range a gun reaches with range buffs, so
+// that its dotted ring is never cut off; the disk itself is clear, only the ring's dots show.
+constexpr float kRangeDiskDiameter = 60.0F;
+constexpr float kRangeDotRadius = 0.08F;
+constexpr float kRangeDotSpacing = 0.45F;
+
+std::shared_ptr<platform::Material> RangeRingMaterial(std::string_view name, platform::Rgba color) {
+    auto material = LookMaterial(name, color, "Unlit");
+    material->shading = platform::ShadingKind::DottedRing;
+    material->dottedRing.radiusProperty = Battle::DotLineCircle::PROPID_RANGE;
+    material->dottedRing.centreProperty = Battle::DotLineCircle::PROPID_CENTERPOSITION;
+    material->dottedRing.dotRadius = kRangeDotRadius;
+    material->dottedRing.dotSpacing = kRangeDotSpacing;
+    return material;
+}
+
 Battle::DotLineCircle& AddRangeCircle(platform::SceneObject& player, std::string_view name,
                                       platform::Rgba color) {
-    platform::SceneObject& circle = AddModel(player, name, Shape::Circle, {2, 2, 2},
-                                             LookMaterial(std::string(name), color, "Unlit"), {0, 0.02F, 0});
+    platform::SceneObject& circle =
+        AddModel(player, name, Shape::Circle, platform::Vec3(kRangeDiskDiameter), RangeRingMaterial(name, color),
+                 {0, 0.02F, 0});
     auto& dots = circle.AddComponent<Battle::DotLineCircle>();
     dots.circleRenderer = circle.GetComponent<platform::MeshRenderer>();
     return dots;
@@ -131,8 +148,8 @@ std::unique_ptr<platform::SceneObject> MakePlayer(kro::Battle::CommonBar* hpBar)
     gunman.gunCarryPoint = &carry.GetTransform();
     gunman.gunsMovebleRange = &rangeSphere;
     gunman.listener = &rangeListener;
-    gunman.minRangeCircle = &AddRangeCircle(*player, "MinRangeCircle", {1.0F, 1.0F, 1.0F, 0.25F});
-    gunman.maxRangeCircle = &AddRangeCircle(*player, "MaxRangeCircle", {1.0F, 0.8F, 0.3F, 0.25F});
+    gunman.minRangeCircle = &AddRangeCircle(*player, "MinRangeCircle", {1.0F, 1.0F, 1.0F, 0.7F});
+    gunman.maxRangeCircle = &AddRangeCircle(*player, "MaxRangeCircle", {1.0F, 0.8F, 0.3F, 0.8F});
     auto& hitpoint = holder.Emplace<Battle::HitpointComponent>();
     hitpoint.characterRenderer = &bodyRenderer;
     hitpoint.damageRecieveCollider = &damage;

@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "title/GunAnimation.h"
+#include "title/PermanentUpgradeUIManager.h"
 #include "title/StickManAnimation.h"
 #include "title/TitleMain.h"
 #include "title/TitleStat.h"
@@ -36,7 +37,8 @@ const Rgba kGround{0.45F, 0.62F, 0.35F, 1};
 const Rgba kHero{0.95F, 0.95F, 0.95F, 1};
 const Rgba kCase{0.55F, 0.35F, 0.2F, 1};
 const Rgba kButton{0.98F, 0.73F, 0.1F, 1};
-const Rgba kBlur{0.8F, 0.85F, 1.0F, 0.4F};
+// A light veil over the blurred view, so the shop's rows read well on it.
+const Rgba kBlur{0.8F, 0.85F, 1.0F, 0.25F};
 const Vec3 kBoxPosition{-1.6F, 0, 0.5F};
 const Vec2 kUpgradeButtonAnchor{0.19F, 0.37F};  // under the box as the title camera sees it
 
@@ -112,12 +114,16 @@ platform::Canvas& AddCanvas(platform::Scene& scene, std::string name, int sortin
     return canvas;
 }
 
-// A pale sheet just in front of the camera that covers the view while the shop is open.
+// A sheet just in front of the camera that blurs the view while the shop is open; the upgrade manager
+// drives its "_Blur" (reach in pixels of a 1920-pixel-high screen).
 platform::Renderer& BuildBlurBackdrop(platform::Camera& camera) {
     SceneObject& sheet = camera.Object().CreateChild("BlurBackdrop");
     sheet.GetTransform().localPosition = Vec3(0, 0, camera.nearClip + 0.2F);
-    auto& renderer = sheet.AddComponent<platform::MeshRenderer>(
-        platform::MeshPrimitives::Quad({3, 3}), platform::Material::Create("UnlitBlur", kBlur));
+    auto material = platform::Material::Create("UnlitBlur", kBlur);
+    material->shading = platform::ShadingKind::BackdropBlur;
+    material->backdropBlur = {kro::Title::PermanentUpgradeUIManager::PROPERTYID_BLUR, 1920};
+    auto& renderer = sheet.AddComponent<platform::MeshRenderer>(platform::MeshPrimitives::Quad({3, 3}),
+                                                                std::move(material));
     sheet.SetActive(false);
     return renderer;
 }
