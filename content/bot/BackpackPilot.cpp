@@ -1,6 +1,9 @@
 #include "content/bot/BackpackPilot.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "backpack/GameMain.h"
@@ -20,6 +23,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kro::bot {
 namespace {
@@ -56,9 +60,11 @@ Vec3 CellWorld(const GameStat& stat, const Vec3i& cell) {
     return stat.grid->CellToWorld(cell);
 }
 
-// The first cell, row by row, where one of the weapon's rotations fits; rotation 0 is tried everywhere first.
-std::optional<Placement> FindPlacement(const GameStat& stat, const GridWeaponComponent& weapon) {
-    for (int rotation = 0; rotation < weapon.ShapeCount(); ++rotation) {
+// The first cell, row by row, where one of the weapon's first `rotations` rotations fits (all of them by
+// default); rotation 0 is tried everywhere first.
+std::optional<Placement> FindPlacement(const GameStat& stat, const GridWeaponComponent& weapon,
+                                       int rotations = std::numeric_limits<int>::max()) {
+    for (int rotation = 0; rotation < std::min(rotations, weapon.ShapeCount()); ++rotation) {
         for (int z = -content::kBackPackGridReach; z <= content::kBackPackGridReach; ++z) {
             for (int x = -content::kBackPackGridReach; x <= content::kBackPackGridReach; ++x) {
                 if (stat.CanPlaceObjectAt({x, 0, z}, weapon.Shape(rotation)))
@@ -121,6 +127,29 @@ bool AnyWeaponMoving(const GameStat& stat) {
     return false;
 }
 
+// The number a label shows, when it shows a plain one (short forms such as "1.2K" are not read).
+std::optional<int> ShownNumber(const platform::TextLabel& label) {
+    int value = 0;
+    const char* end = label.text.data() + label.text.size();
+    const auto [last, error] = std::from_chars(label.text.data(), end, value);
+    if (error != std::errc{} || last != end) return std::nullopt;
+    return value;
+}
+
+// The lowest price among the weapons the shop can draw this visit (all items when the floor has no lottery).
+int CheapestOffer(const GameStat& stat) {
+    int cheapest = std::numeric_limits<int>::max();
+    for (const BackPack::ItemStatusPerWeight& entry : stat.weaponLottery) {
+        cheapest = std::min(cheapest, entry.itemStatus->price);
+    }
+    if (stat.weaponLottery.empty()) {
+        for (const auto& item : kro::Common::Singleton::instance->resourceData->itemStatuses()) {
+            if (item) cheapest = std::min(cheapest, item->price);
+        }
+    }
+    return cheapest;
+}
+
 }  // namespace
 
 void BackpackPilot::OnSceneEntered(PilotContext& context) {
@@ -132,7 +161,9 @@ void BackpackPilot::OnSceneEntered(PilotContext& context) {
     left = false;
     const auto* singleton = kro::Common::Singleton::instance;
     const int field = singleton != nullptr ? singleton->saveData.mainGame.currentFloor + 1 : 0;
-    context.report("backpack: visiting the backpack before field " + std::to_string(field));
+    const int money = singleton != nullptr ? singleton->saveData.mainGame.money : 0;
+    context.report("backpack: visiting the backpack before field " + std::to_string(field) + " with " +
+                   std::to_string(money) + " money");
 }
 
 void BackpackPilot::OnFrame(PilotContext& context, float /*deltaTime*/) {
@@ -202,21 +233,33 @@ bool BackpackPilot::TryTutorialStep(PilotContext& context, GameStat& stat) {
         return true;
     }
     if (tutorial != TutorialState::Shop) return false;
-    const auto& slots = stat.weaponShopComponent->weaponShopCases;
-    GridWeaponComponent* weapon = slots.empty() ? nullptr : slots.back().gridWeaponComponent;
-    if (weapon == nullptr || stat.currentMoney < weapon->itemStatus->price) {
-        if (!reportedStuck) context.report("backpack: tutorial - cannot afford the offered weapon");
-        reportedStuck = true;
-        return false;
+    // The finger points at the last slot and the marked cell, but any bought weapon put on any free cell
+    // ends the step; so when the pointed-at offer cannot be taken another one is.
+    auto& slots = stat.weaponShopComponent->weaponShopCases;
+    for (auto slot = slots.rbegin(); slot != slots.rend(); ++slot) {
+        GridWeaponComponent* weapon = slot->gridWeaponComponent;
+        if (weapon == nullptr || weapon->isEffect || stat.currentMoney < weapon->itemStatus->price) continue;
+        // Nothing is turned for the player during the tutorial: the weapon must fit as it stands.
+        std::optional<Vec3i> cell;
+        if (stat.CanPlaceObjectAt(stat.tutorialShopPosition, weapon->Shape(0))) {
+            cell = stat.tutorialShopPosition;
+        } else if (const std::optional<Placement> placement = FindPlacement(stat, *weapon, 1)) {
+            cell = placement->cell;
+        }
+        if (!cell) continue;
+        buying = weapon;
+        plan = DragPlan(context.touches, stat, *weapon, Vec2(slot->shopContentUI->PriceTagScreenPosition()),
+                        CellWorld(stat, *cell), 0, rotateArea);
+        context.report("backpack: tutorial - bought " + weapon->itemStatus->displayName + " for " +
+                       std::to_string(weapon->itemStatus->price) + ", put at " + CellText(*cell));
+        return true;
     }
-    buying = weapon;
-    plan =
-        DragPlan(context.touches, stat, *weapon, Vec2(slots.back().shopContentUI->PriceTagScreenPosition()),
-                 CellWorld(stat, stat.tutorialShopPosition), 0, rotateArea);
-    context.report("backpack: tutorial - bought " + weapon->itemStatus->displayName + " for " +
-                   std::to_string(weapon->itemStatus->price) + ", put at " +
-                   CellText(stat.tutorialShopPosition));
-    return true;
+    if (!reportedStuck) {
+        context.report("backpack: tutorial - cannot afford or place any offered weapon with " +
+                       std::to_string(stat.currentMoney) + " money; the tutorial cannot end");
+    }
+    reportedStuck = true;
+    return false;
 }
 
 bool BackpackPilot::TryBuy(PilotContext& context, GameStat& stat) {
@@ -247,6 +290,12 @@ bool BackpackPilot::TryReroll(PilotContext& context, GameStat& stat) {
     const auto* rect = ui.rerollButton->Object().GetComponent<platform::UiRect>();
     if (rect == nullptr) return false;
     const bool free = stat.freeRerollNumbers > 0;
+    // A paid reroll that leaves too little for the cheapest weapon this shop can offer only burns money
+    // the next visit could spend: keep it instead.
+    if (!free) {
+        const std::optional<int> price = ShownNumber(*ui.rerollPriceText);
+        if (!price || stat.currentMoney - *price < CheapestOffer(stat)) return false;
+    }
     ++rerolls;
     plan = TapPlan(context.touches, ScreenCentre(*rect));
     context.report(std::string("backpack: rerolled the shop") + (free ? " for free" : ""));

@@ -4,8 +4,10 @@
 // tutorial's step when one is asked for, buys affordable weapons by pressing
 // their price tags and dragging them onto free cells (turning them on the
 // rotate area first when only another rotation fits), rerolls the shop when
-// nothing could be bought (at most twice a visit), and finally presses the
-// next-field button. Every action is reported as one "backpack: ..." line.
+// nothing could be bought (at most twice a visit; a paid reroll only when the
+// money left still buys the cheapest weapon the shop can offer), and finally
+// presses the next-field button. Every action is reported as one
+// "backpack: ..." line; the arrival line carries the money brought along.
 // Multi-frame gestures run as a plan (a sequence stepped once per frame).
 #pragma once
 

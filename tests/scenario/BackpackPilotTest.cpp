@@ -5,6 +5,8 @@
 #include "backpack/shop/WeaponShopComponent.h"
 #include "backpack/ui/GamePlayUI.h"
 #include "content/bot/BackpackPilot.h"
+#include "data/master/ResourcesData.h"
+#include "data/save/Singleton.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneObject.h"
@@ -48,6 +50,10 @@ protected:
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
+    [[nodiscard]] bool ReportedLine(std::string_view line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    [[nodiscard]] bool Left() const { return engine->Current().Name() == "BattleScene"; }
     std::function<void(const std::string&)> Report() {
         return [this](const std::string& line) { lines.push_back(line); };
     }
@@ -107,6 +113,60 @@ TEST_F(BackpackPilot, TurnsAWeaponOnTheRotateAreaWhenOnlyAnotherRotationFits) {
     EXPECT_EQ(pair->rotateIndex, 1);
     EXPECT_EQ(pair->gridPosition, Vec3i(1, 0, 1));
 }
+
+TEST_F(BackpackPilot, EndsTheShopTutorialWithAnotherOfferWhenThePointedOneIsTooDear) {
+    Save().tutorialState = Common::TutorialState::Shop;
+    Save().mainGame.money = 400;
+    Save().mainGame.currentFloor = 1;
+    Save().mainGame.backPackInitialized = true;
+    Save().mainGame.stockWeaponDatas = {{0, 0, {-1, 0, 1}}};
+    EnterScene();
+    // The finger's slot now holds an offer beyond the player's money; the other slots stay affordable.
+    BackPack::GridWeaponComponent* pointed = ShopWeapon(2);
+    ASSERT_NE(pointed, nullptr);
+    for (const auto& item : Common::Singleton::instance->resourceData->itemStatuses()) {
+        if (item->displayName == "Handgun" && item->price > 400) pointed->itemStatus = item;
+    }
+    ASSERT_GT(pointed->itemStatus->price, 400);
+    ASSERT_TRUE(FlyUntil([this] { return Left(); }));
+    EXPECT_FALSE(Reported("cannot afford"));
+    EXPECT_TRUE(Reported("backpack: tutorial - bought"));
+    const Common::SaveData stored = StoredSave();
+    EXPECT_EQ(stored.tutorialState, Common::TutorialState::Finish);
+    EXPECT_GE(stored.mainGame.stockWeaponDatas.size(), 2U);
+}
+
+struct RerollCase {
+    int money;
+    bool paysForReroll;
+};
+
+class BackpackPilotReroll : public BackpackPilot, public ::testing::WithParamInterface<RerollCase> {};
+
+// With a full backpack nothing can be bought; the free reroll is always taken, a paid one (20 on the
+// third field) only when the cheapest weapon of the shop (100) is still affordable after it.
+TEST_P(BackpackPilotReroll, PaysForARerollOnlyWhenTheMoneyLeftStillBuysTheCheapestOffer) {
+    const RerollCase& c = GetParam();
+    Save().tutorialState = Common::TutorialState::Finish;
+    Save().mainGame.money = c.money;
+    Save().mainGame.currentFloor = 2;
+    Save().mainGame.backPackInitialized = true;
+    for (int z = -1; z <= 1; ++z) {
+        for (int x = -1; x <= 1; ++x) Save().mainGame.stockWeaponDatas.push_back({0, 0, {x, 0, z}});
+    }
+    EnterScene();
+    ASSERT_TRUE(FlyUntil([this] { return Left(); }));
+    EXPECT_TRUE(ReportedLine("backpack: rerolled the shop for free"));
+    EXPECT_EQ(ReportedLine("backpack: rerolled the shop"), c.paysForReroll);
+    EXPECT_EQ(StoredSave().mainGame.money, c.paysForReroll ? c.money - 20 : c.money);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyAroundTheCheapestOffer, BackpackPilotReroll,
+                         ::testing::Values(RerollCase{30, false}, RerollCase{119, false},
+                                           RerollCase{120, true}, RerollCase{500, true}),
+                         [](const ::testing::TestParamInfo<RerollCase>& info) {
+                             return "Money" + std::to_string(info.param.money);
+                         });
 
 }  // namespace
 }  // namespace kro::scenario

@@ -11,6 +11,8 @@
 // read the state to restrict what the player may do meanwhile.
 #pragma once
 
+#include <string_view>
+
 #include "data/save/TutorialState.h"
 #include "framework/Event.h"
 #include "framework/SystemPhases.h"
