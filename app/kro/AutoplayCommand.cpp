@@ -3,7 +3,9 @@
 // Every frame the pilot of the current scene may touch the screen; then the
 // engine steps with the fixed headless frame time. The run stops after the
 // requested frames, floors or runs, or when a scene the game asks for does not
-// exist. Exit code 0, or 1 on an engine error.
+// exist. After each run a summary line gives its outcome and what it earned.
+// Vibrations are not logged unless asked for: the guns vibrate at every shot.
+// Exit code 0, or 1 on an engine error.
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +20,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/TouchInput.h"
+#include "platform/core/Vibrator.h"
 
 namespace kro::app {
 namespace {
@@ -26,6 +29,7 @@ struct AutoplayOptions {
     CommonOptions common;
     int floors = 0;  // 0: until the runs end
     int runs = 1;
+    bool logVibrations = false;
 };
 
 AutoplayOptions options;
@@ -34,15 +38,21 @@ AutoplayOptions options;
 constexpr std::int64_t kFramesPerRunLimit = 60LL * 60 * 60;
 
 void Attach(CLI::App& app) {
-    CLI::App* command = app.add_subcommand("autoplay", "The bot plays the game headless from the title scene");
+    CLI::App* command =
+        app.add_subcommand("autoplay", "The bot plays the game headless from the title scene");
     AddCommonOptions(*command, options.common);
-    command->add_option("--floors", options.floors, "Stop after this many battle floors (default: until the runs end)")
+    command
+        ->add_option("--floors", options.floors,
+                     "Stop after this many battle floors (default: until the runs end)")
         ->check(CLI::NonNegativeNumber);
-    command->add_option("--runs", options.runs, "Play this many whole runs in a row")->check(CLI::PositiveNumber);
+    command->add_option("--runs", options.runs, "Play this many whole runs in a row")
+        ->check(CLI::PositiveNumber);
+    command->add_flag("--log-vibrations", options.logVibrations, "Log every vibration request");
 }
 
 int Run() {
     ApplyCommonOptions(options.common);
+    platform::Vibrator::SetLogged(options.logVibrations);
     platform::Engine engine;
     content::InstallGame({.withPilots = true});
     platform::ScriptedTouchSource touches;
@@ -70,6 +80,8 @@ int Run() {
                 if (progress.restartPressed && pilotScene == "TitleScene") {
                     progress.restartPressed = false;
                     ++progress.runsFinished;
+                    report(bot::RunSummaryLine(progress.runsFinished, progress.run));
+                    progress.run = {};
                 }
                 touches.Clear();
                 pilot = bot::CreatePilot(pilotScene);
@@ -84,7 +96,8 @@ int Run() {
             }
             engine.Step(platform::FrameClock::kHeadlessDeltaTime);
             if (!engine.FailedLoad().empty()) {
-                report("autoplay: stopping, the scene \"" + engine.FailedLoad() + "\" is not part of this build yet");
+                report("autoplay: stopping, the scene \"" + engine.FailedLoad() +
+                       "\" is not part of this build yet");
                 break;
             }
             if (options.floors > 0 && progress.floorsFinished >= options.floors) break;

@@ -6,13 +6,16 @@
 #include "battle/BattleResourcesAccess.h"
 #include "battle/GameMain.h"
 #include "battle/Groups.h"
+#include "battle/components/HitpointComponent.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/screens/AContentRoot.h"
 #include "battle/ui/AResultCanvas.h"
 #include "battle/ui/Canvases.h"
 #include "content/bot/WidgetTaps.h"
+#include "data/currency/Currency.h"
 #include "data/save/Singleton.h"
 #include "framework/battle/EntityComponent.h"
+#include "framework/battle/MasterSystem.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
@@ -35,6 +38,18 @@ kro::Battle::HitpointComponent* EnemyHitPoints(const platform::SceneObject& obje
     return entity.GetComponent<kro::Battle::HitpointComponent>();
 }
 
+bool IsEnemy(const kro::Battle::HitpointComponent& hitpoint) {
+    const Tessel::Entity* entity = hitpoint.owner();
+    return entity != nullptr && entity->GetComponent<kro::Battle::AIInputComponent>() != nullptr;
+}
+
+// The run's currency of the given type this floor, or nullptr before the currencies are set up.
+const kro::Common::Currency* RunCurrency(const kro::Battle::GameStat& stat,
+                                         const kro::Common::CurrencyType* type) {
+    const auto element = stat.currencies.GetElement(type);
+    return element ? &element->value : nullptr;
+}
+
 }  // namespace
 
 void BattlePilot::OnSceneEntered(PilotContext& context) {
@@ -51,6 +66,8 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
         }
     }
     summary = {};
+    heard = std::make_shared<BattleCounts>();
+    listening = false;
     lastEnemyHP.clear();
     playTime = 0.0F;
     nextReport = 1.0F;
@@ -62,6 +79,52 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
         summary.floor = kro::Common::Singleton::instance->saveData.mainGame.currentFloor + 1;
     }
     context.report("battle: floor " + std::to_string(summary.floor) + " begins");
+}
+
+void BattlePilot::Listen() {
+    auto* master = gameMain->updater != nullptr
+                       ? dynamic_cast<kro::Battle::MasterSystem*>(gameMain->updater->masterSystem)
+                       : nullptr;
+    if (master == nullptr) {
+        return;
+    }
+    listening = true;
+    const kro::Battle::GameStat* stat = &gameMain->gameStat;
+    levelAtStart = stat->currentLevel;
+    unlocksAtStart = stat->openableBlockAddAmount;
+    kro::Battle::GameEvent& events = master->GetGameEvent();
+    // Added after the game's own listeners, so each of these sees the event's effect already applied.
+    events.onGetCurrency.Append([counts = heard, stat](const kro::Common::Currency& currency, int amount) {
+        const kro::Battle::BattleResources& resources = kro::Battle::Resources();
+        if (&currency == &stat->exp) {
+            counts->experience += amount;
+        } else if (&currency == RunCurrency(*stat, resources.currencyType_Money)) {
+            counts->money += amount;
+        } else if (&currency == RunCurrency(*stat, resources.currencyTYpe_Gem)) {
+            counts->gems += amount;
+        }
+    });
+    events.onDead.Append([counts = heard](const kro::Battle::HitpointComponent& hitpoint) {
+        if (IsEnemy(hitpoint)) {
+            ++(hitpoint.currentHP > 0 ? counts->enemiesTimedOut : counts->enemiesDefeated);
+        }
+    });
+    events.onDamage.Append([counts = heard](const kro::Battle::HitpointList& targets, int amount, bool,
+                                            const kro::Battle::BuffList&) {
+        for (const kro::Battle::HitpointComponent* target : targets) {
+            if (target != nullptr && amount > 0 && target->lastHitApplied && IsEnemy(*target)) {
+                counts->damageCounted += amount;
+            }
+        }
+    });
+}
+
+void BattlePilot::TakeCounts() {
+    static_cast<BattleCounts&>(summary) = *heard;
+    if (listening) {
+        summary.levelUps = gameMain->gameStat.currentLevel - levelAtStart;
+        summary.unlocks = gameMain->gameStat.openableBlockAddAmount - unlocksAtStart;
+    }
 }
 
 platform::Vec3 BattlePilot::WalkDirection(const platform::Vec3& player, const platform::Vec3& awayFromEnemies,
@@ -91,10 +154,7 @@ platform::Vec3 BattlePilot::WatchEnemies(PilotContext& context, const platform::
         auto [entry, added] = lastEnemyHP.try_emplace(hp, current);
         const int last = entry->second;
         if (!added && current < last && last > 0) {
-            summary.damageDealt += last - current;
-            if (current <= 0) {
-                ++summary.enemiesDefeated;
-            }
+            heard->damageDealt += last - current;
         }
         entry->second = current;
         if (current <= 0) {
@@ -137,19 +197,46 @@ void BattlePilot::EndFloor(PilotContext& context) {
         context.touches.Up();
     }
     fingerDown = false;
+    TakeCounts();
     summary.ended = true;
     summary.cleared = playerHP == nullptr || playerHP->currentHP > 0;
     summary.secondsSurvived = playTime;
     summary.playerHP = playerHP != nullptr ? playerHP->currentHP : 0;
     summary.playerMaxHP = playerHP != nullptr ? playerHP->maxHP : 0;
-    char line[224];
-    std::snprintf(
-        line, sizeof line,
-        "battle summary: floor %d %s, survived %.1f s, enemies defeated %d, damage dealt %d, player hp %d/%d",
-        summary.floor, summary.cleared ? "cleared" : "failed", static_cast<double>(summary.secondsSurvived),
-        summary.enemiesDefeated, summary.damageDealt, summary.playerHP, summary.playerMaxHP);
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "battle summary: floor %d %s, survived %.1f s, enemies defeated %d (+%d at the time-out), "
+                  "damage dealt %d, %s, player hp %d/%d",
+                  summary.floor, summary.cleared ? "cleared" : "failed",
+                  static_cast<double>(summary.secondsSurvived), summary.enemiesDefeated,
+                  summary.enemiesTimedOut, summary.damageDealt, EarningsText(summary).c_str(),
+                  summary.playerHP, summary.playerMaxHP);
     context.report(line);
     ++context.progress.floorsFinished;
+    ++context.progress.run.floorsPlayed;
+    // A floor with floors left is over for good (the clear grants every pickup left); the run's last
+    // floor is added when the result screen's restart is pressed.
+    if (!ResultScreenShown()) {
+        context.progress.run.totals += summary;
+    }
+}
+
+bool BattlePilot::ResultScreenShown() const {
+    const kro::Battle::Canvases* canvases = gameMain->canvases;
+    if (canvases == nullptr) {
+        return false;
+    }
+    const auto shown = [](const auto* canvas) { return canvas != nullptr && canvas->Object().ActiveSelf(); };
+    return shown(canvases->failedCanvas) || shown(canvases->clearCanvas);
+}
+
+void BattlePilot::EndRun(PilotContext& context, bool cleared) const {
+    RunSummary& run = context.progress.run;
+    run.totals += summary;
+    run.ended = true;
+    run.cleared = cleared;
+    run.lastFloor = summary.floor;
+    run.lastingGems = kro::Common::Singleton::instance->saveData.gem;
 }
 
 void BattlePilot::ReportResult(PilotContext& context, const kro::Battle::AResultCanvas& canvas) const {
@@ -164,9 +251,11 @@ void BattlePilot::ReportResult(PilotContext& context, const kro::Battle::AResult
     }
     const bool clear =
         &canvas == static_cast<const kro::Battle::AResultCanvas*>(gameMain->canvases->clearCanvas);
+    EndRun(context, clear);
     context.report(std::string("result: ") + (clear ? "stage clear" : "failed") + " on floor " +
                    std::to_string(summary.floor) + ", run gems " + std::to_string(runGems) +
-                   ", lasting gems " + std::to_string(save.gem) + ", panels [" + panels + "]");
+                   ", lasting gems " + std::to_string(save.gem) + ", panels [" + panels + "], run " +
+                   EarningsText(context.progress.run.totals));
 }
 
 void BattlePilot::PressRestartWhenShown(PilotContext& context) {
@@ -186,6 +275,7 @@ void BattlePilot::PressRestartWhenShown(PilotContext& context) {
         if (rect == nullptr) {
             continue;
         }
+        TakeCounts();
         ReportResult(context, *canvas);
         TapWidget(context.touches, *rect);
         pressedRestart = true;
@@ -197,6 +287,9 @@ void BattlePilot::PressRestartWhenShown(PilotContext& context) {
 void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     if (gameMain == nullptr || playerHP == nullptr) {
         return;
+    }
+    if (!listening) {
+        Listen();
     }
     if (summary.ended) {
         PressRestartWhenShown(context);
@@ -214,7 +307,10 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     playTime += deltaTime;
     const platform::Vec3 player = playerHP->owner()->transform->Position();
     const platform::Vec3 away = WatchEnemies(context, player);
-    Steer(context, WalkDirection(player, away, loopSign));
+    TakeCounts();
+    if (!holdStill) {
+        Steer(context, WalkDirection(player, away, loopSign));
+    }
     if (playTime >= nextReport) {
         nextReport += 1.0F;
         constexpr float kStuckDistance = 0.5F;  // less than this in a second of walking: blocked

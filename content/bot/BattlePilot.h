@@ -2,15 +2,20 @@
 // floating stick only: a touch held down in the lower half of the screen
 // and moved each frame toward the wanted direction. It walks a loop around
 // the arena's centre (turning round when something blocks it) and bends
-// away from the enemies close to it; the guns
-// fire on their own. Once a second of game time it reports a progress line;
-// when the floor ends it lifts the finger and reports the floor's summary
-// (floor, cleared or failed, seconds survived, enemies defeated by the guns,
-// damage dealt to enemies, the player's hit points). On a result screen it
-// reports the outcome and presses the restart button once it is shown; the
-// run counts as finished when the title scene is back.
+// away from the enemies close to it; the guns fire on their own. Once a
+// second of game time it reports a progress line.
+//
+// From the floor's first frame of play it listens to the battle's events:
+// the currencies the pickups grant, the deaths of enemies (by the guns, or
+// at the time-out) and the damage batches; hit points lost are read off the
+// enemies, level-ups and unlocks off the scene's state as differences from
+// the floor's start. When the floor ends it lifts the finger and reports the
+// floor's summary. On a result screen it reports the outcome with the run's
+// totals and presses the restart button once it is shown; the run counts as
+// finished when the title scene is back.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -25,14 +30,13 @@ class HitpointComponent;
 
 namespace kro::bot {
 
-// What the bot saw of one floor.
-struct BattleFloorSummary {
+// What the bot saw of one floor; the counts go on until the scene is left (a pickup may still land
+// on a fallen player).
+struct BattleFloorSummary : BattleCounts {
     int floor = 0;  // 1 for the first floor
     bool ended = false;
     bool cleared = false;
     float secondsSurvived = 0.0F;
-    int enemiesDefeated = 0;  // enemies whose hit points the guns brought to 0
-    int damageDealt = 0;      // hit points the enemies lost
     int playerHP = 0;
     int playerMaxHP = 0;
 };
@@ -44,6 +48,10 @@ public:
     static constexpr platform::Vec2 kStickCentre{540, 480};
     static constexpr float kStickReach = 120.0F;  // pixels between the centre and the finger
 
+    // Keeps the finger off the stick: the gunman stands where he is (the guns still fire), and the
+    // pilot only watches, counts and presses the result screen's restart.
+    bool holdStill = false;
+
     void OnSceneEntered(PilotContext& context) override;
     void OnFrame(PilotContext& context, float deltaTime) override;
 
@@ -54,18 +62,32 @@ public:
                                                       const platform::Vec3& awayFromEnemies, float loopSign);
 
 private:
+    // Subscribes the counters to the battle's events once its systems run.
+    void Listen();
+    // Brings the summary's counts up to date with what was heard and the scene's level and unlocks.
+    void TakeCounts();
     void Steer(PilotContext& context, const platform::Vec3& direction);
-    // Counts damage and defeats of the enemies in the scene; returns the push away from the close ones.
+    // Counts the hit points the enemies in the scene lost; returns the push away from the close ones.
     platform::Vec3 WatchEnemies(PilotContext& context, const platform::Vec3& player);
     void EndFloor(PilotContext& context);
+    [[nodiscard]] bool ResultScreenShown() const;
+    // The run's last floor: its counts join the run's totals, with the outcome and the lasting gems.
+    void EndRun(PilotContext& context, bool cleared) const;
     void PressRestartWhenShown(PilotContext& context);
-    // One line with the result screen's outcome: which screen, the run's and the lasting gems, the panels shown.
+    // One line with the result screen's outcome: which screen, the run's and the lasting gems, the panels
+    // shown and the run's totals.
     void ReportResult(PilotContext& context, const kro::Battle::AResultCanvas& canvas) const;
     [[nodiscard]] std::string ProgressLine(int enemiesOnFloor) const;
 
     kro::Battle::GameMain* gameMain = nullptr;
     kro::Battle::HitpointComponent* playerHP = nullptr;
     BattleFloorSummary summary;
+    // Filled by the event listeners, which share it rather than point at the pilot: the scene's events
+    // may outlive the pilot.
+    std::shared_ptr<BattleCounts> heard = std::make_shared<BattleCounts>();
+    bool listening = false;
+    int levelAtStart = 0;
+    int unlocksAtStart = 0;
     std::unordered_map<kro::Battle::HitpointComponent*, int> lastEnemyHP;
     float playTime = 0.0F;
     float nextReport = 1.0F;

@@ -10,10 +10,22 @@ struct VibratorState {
     std::vector<VibrationRequest> requests;
     int apiLevel = 33;
     std::function<void(const VibrationRequest&)> device;
+    bool logged = true;
 };
 VibratorState& State() {
     static VibratorState state;
     return state;
+}
+
+std::string Describe(const VibrationRequest& request) {
+    std::string line = "vibrate";
+    if (request.isPattern) {
+        line += " pattern";
+        for (long ms : request.patternMs) line += " " + std::to_string(ms);
+    } else {
+        line += " " + std::to_string(request.durationMs) + " ms";
+    }
+    return line;
 }
 }  // namespace
 
@@ -26,14 +38,7 @@ void Vibrator::Vibrate(std::vector<long> patternMs, int repeat) {
 }
 
 void Vibrator::Record(VibrationRequest request) {
-    std::string line = "vibrate";
-    if (request.isPattern) {
-        line += " pattern";
-        for (long ms : request.patternMs) line += " " + std::to_string(ms);
-    } else {
-        line += " " + std::to_string(request.durationMs) + " ms";
-    }
-    Log::Info(line);
+    if (State().logged) Log::Info(Describe(request));
     if (State().device) State().device(request);
     State().requests.push_back(std::move(request));
 }
@@ -42,6 +47,7 @@ const std::vector<VibrationRequest>& Vibrator::Requests() noexcept { return Stat
 void Vibrator::ClearRequests() noexcept { State().requests.clear(); }
 int Vibrator::ApiLevel() noexcept { return State().apiLevel; }
 void Vibrator::SetApiLevel(int level) noexcept { State().apiLevel = level; }
+void Vibrator::SetLogged(bool logged) noexcept { State().logged = logged; }
 void Vibrator::SetDevice(std::function<void(const VibrationRequest&)> device) { State().device = std::move(device); }
 
 }  // namespace platform

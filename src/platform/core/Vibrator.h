@@ -27,6 +27,9 @@ public:
     [[nodiscard]] static int ApiLevel() noexcept;
     static void SetApiLevel(int level) noexcept;
     static void SetDevice(std::function<void(const VibrationRequest&)> device);
+    // Whether each request is also written to the log, as "vibrate 40 ms" (default on). A bot's
+    // battle vibrates at nearly every shot, so `kro autoplay` turns it off; the record stays.
+    static void SetLogged(bool logged) noexcept;
 
 private:
     static void Record(VibrationRequest request);
