@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -337,6 +338,33 @@ TEST(SequenceFramePool, HandsAFreedFrameOfTheSameSizeClassOutAgain) {
         }
     }
     EXPECT_EQ(std::count(log.begin(), log.end(), "pooled-end"), 3) << "pooled frames run like any other";
+#endif
+}
+
+TEST(SequenceFramePool, DryClassHandsOutDistinctFramesAndTakesThemAllBackForReuse) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "sanitizer builds take every frame from the heap";
+#else
+    using platform::SequenceFramePool;
+    constexpr std::size_t kBytes = 1990;  // a class no sequence of this test program uses
+    constexpr int kCount = 40;             // more than one batch
+    std::vector<std::byte*> first;
+    for (int i = 0; i < kCount; ++i) {
+        auto* frame = static_cast<std::byte*>(SequenceFramePool::Allocate(kBytes));
+        std::fill(frame, frame + kBytes, std::byte{0x5A});  // the whole frame is usable
+        first.push_back(frame);
+    }
+    std::vector<std::byte*> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        EXPECT_GE(sorted[i] - sorted[i - 1], static_cast<std::ptrdiff_t>(kBytes)) << "frames never overlap";
+    }
+    for (std::byte* frame : first) SequenceFramePool::Release(frame, kBytes);
+    std::vector<std::byte*> again;
+    for (int i = 0; i < kCount; ++i) again.push_back(static_cast<std::byte*>(SequenceFramePool::Allocate(kBytes)));
+    std::sort(again.begin(), again.end());
+    EXPECT_EQ(again, sorted) << "once every frame is back, the same frames serve again";
+    for (std::byte* frame : again) SequenceFramePool::Release(frame, kBytes);
 #endif
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/SequenceFramePool.h"
 
 #include <array>
+#include <cstddef>
 #include <new>
 
 namespace platform {
@@ -13,6 +14,9 @@ constexpr bool kPooled = true;
 #endif
 
 constexpr std::size_t kGranule = 64;
+// A dry size class takes this many frames in one go: a game whose live sequences swing a little
+// above any count seen before still finds a frame on hand.
+constexpr std::size_t kBatch = 16;
 constexpr std::size_t kClasses = SequenceFramePool::kLargest / kGranule;
 
 struct FreeFrame {
@@ -32,7 +36,13 @@ void* SequenceFramePool::Allocate(std::size_t bytes) {
     if (!kPooled || bytes == 0 || bytes > kLargest) return ::operator new(bytes);
     const std::size_t sizeClass = ClassOf(bytes);
     FreeFrame*& head = FreeLists()[sizeClass];
-    if (head == nullptr) return ::operator new((sizeClass + 1) * kGranule);
+    if (head == nullptr) {
+        // The batch is never given back: its frames live on the free list for the whole run.
+        const std::size_t frameBytes = (sizeClass + 1) * kGranule;
+        auto* batch = static_cast<std::byte*>(::operator new(kBatch * frameBytes));
+        for (std::size_t i = kBatch; i-- > 1;) head = new (batch + i * frameBytes) FreeFrame{head};
+        return batch;
+    }
     FreeFrame* frame = head;
     head = frame->next;
     return frame;

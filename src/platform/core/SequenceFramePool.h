@@ -3,7 +3,8 @@
 // Games start the same few sequences over and over (a damage number, a shot,
 // a pickup's flight), so freed frames are kept on free lists by size class
 // and handed out again: once warm, starting a sequence allocates nothing.
-// Frames above the largest class come from the heap. Main thread only, like
+// A class that runs dry takes a batch of frames from the heap at once (kept
+// for the run). Frames above the largest class come from the heap. Main thread only, like
 // every sequence. Sanitizer builds always use the heap so that a use after
 // free is still reported.
 #pragma once

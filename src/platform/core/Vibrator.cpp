@@ -40,7 +40,12 @@ void Vibrator::Vibrate(std::vector<long> patternMs, int repeat) {
 void Vibrator::Record(VibrationRequest request) {
     if (State().logged) Log::Info(Describe(request));
     if (State().device) State().device(request);
-    State().requests.push_back(std::move(request));
+    std::vector<VibrationRequest>& requests = State().requests;
+    // The record takes its whole room at once and drops its oldest half when full: vibrating
+    // every shot allocates nothing.
+    if (requests.capacity() < 2 * kRecorded) requests.reserve(2 * kRecorded);
+    if (requests.size() >= 2 * kRecorded) requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(kRecorded));
+    requests.push_back(std::move(request));
 }
 
 const std::vector<VibrationRequest>& Vibrator::Requests() noexcept { return State().requests; }

@@ -1,10 +1,12 @@
 // Vibrator - the phone's vibration service and the operating system's API level.
 //
-// Requests are recorded (tests and the bot read them back), logged, and
+// Requests are recorded (tests and the bot read them back; the latest
+// kRecorded at least, so a long session's record stays bounded), logged, and
 // passed to an optional device hook (the window front end rumbles a game
 // controller there). The API level is a setting (default 33, a current phone).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -19,6 +21,8 @@ struct VibrationRequest {
 
 class Vibrator {
 public:
+    static constexpr std::size_t kRecorded = 256;
+
     static void Vibrate(long durationMs);
     static void Vibrate(std::vector<long> patternMs, int repeat);
     [[nodiscard]] static const std::vector<VibrationRequest>& Requests() noexcept;

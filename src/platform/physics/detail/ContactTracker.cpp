@@ -22,6 +22,12 @@ std::uint64_t KeyOf(std::uint32_t low, std::uint32_t high) {
     return (static_cast<std::uint64_t>(low) << 32U) | high;
 }
 
+// Room for twice the busiest step so far: a step somewhat busier than any before allocates nothing.
+template <class T>
+void KeepHeadroom(std::vector<T>& list) {
+    if (list.capacity() < 2 * list.size()) list.reserve(2 * list.size());
+}
+
 bool StillTakesPart(const ColliderState* state, std::uint32_t id) {
     return state != nullptr && state->contactId == id && state->collider->IsEnabled() &&
            state->collider->Object().ActiveInHierarchy();
@@ -102,6 +108,7 @@ void ContactTracker::AddManifolds(btDispatcher& dispatcher) {
 }
 
 void ContactTracker::Finish() {
+    KeepHeadroom(touching);
     std::sort(touching.begin(), touching.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
     touching.erase(std::unique(touching.begin(), touching.end(),
                                [](const Touch& x, const Touch& y) { return x.key == y.key; }),
@@ -114,6 +121,8 @@ void ContactTracker::Finish() {
     }
     previous.clear();
     for (const Touch& touch : touching) previous.push_back(touch.key);
+    KeepHeadroom(entered);
+    KeepHeadroom(previous);
 }
 
 void ContactTracker::Forget(const ColliderState& state) {
