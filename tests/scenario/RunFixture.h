@@ -42,7 +42,7 @@ struct FloorEnd {
 
 class RunFixture : public ::testing::Test {
 protected:
-    static constexpr float kShortFloor = 6.0F;  // seconds on each floor's clock
+    static constexpr float kShortFloor = 15.0F;  // seconds on each floor's clock
 
     void SetUp() override;
     void TearDown() override;

@@ -5,6 +5,8 @@
 // the bot's totals call for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RunFixture.h"
 #include "data/master/ResourcesData.h"
 #include "data/save/Singleton.h"
@@ -12,7 +14,21 @@
 namespace kro::scenario {
 namespace {
 
-class WholeRun : public RunFixture {};
+constexpr int kCarriedGems = 2;
+
+class WholeRun : public RunFixture {
+protected:
+    // Every orb a level-up, and gems carried from the first floor on: short floors bring few pickups,
+    // and the counts checked below should not all be 0.
+    void PrepareBattle() override {
+        auto& require = Stage().playerLevelSetting.nextLevelRequire;
+        std::fill(require.begin(), require.end(), 1);
+        if (Save().mainGame.currentFloor == 0) {
+            Save().mainGame.expMax = 1;
+            Save().mainGame.gem = kCarriedGems;
+        }
+    }
+};
 
 TEST_F(WholeRun, TheBotPlaysEveryFloorToTheResultScreenAndBackToTheTitle) {
     PlayOneRun(60LL * 60 * 20);
@@ -23,9 +39,12 @@ TEST_F(WholeRun, TheBotPlaysEveryFloorToTheResultScreenAndBackToTheTitle) {
     const Common::StageData& stage = Common::Singleton::instance->resourceData->stageDatas()[0];
     const int floorCount = static_cast<int>(stage.floorDatas.size());
     const FloorEnd& last = ends.back();
-    EXPECT_EQ(ends.front().runGemsBefore, 0) << "a new run starts without gems";
-    // Floors in order, one end each; every end but the last was a clear with floors left.
+    // Floors in order, one end each; every end but the last was a clear with floors left, and the gems
+    // picked up so far travelled on with the run.
+    int gemsSoFar = kCarriedGems;
     for (std::size_t i = 0; i < ends.size(); ++i) {
+        EXPECT_EQ(ends[i].runGemsBefore, gemsSoFar) << i;
+        gemsSoFar += ends[i].summary.gems;
         EXPECT_EQ(ends[i].floorIndex, static_cast<int>(i)) << i;
         EXPECT_EQ(ends[i].summary.floor, static_cast<int>(i) + 1) << i;
         if (i + 1 < ends.size()) {
@@ -45,11 +64,14 @@ TEST_F(WholeRun, TheBotPlaysEveryFloorToTheResultScreenAndBackToTheTitle) {
     EXPECT_EQ(run.floorsPlayed, static_cast<int>(ends.size()));
     EXPECT_EQ(run.lastFloor, last.summary.floor);
     EXPECT_GT(run.totals.money, 0) << "the guns brought enemies down and their money was picked up";
+    EXPECT_GT(run.totals.levelUps, 0);
+    EXPECT_GT(run.totals.unlocks, 0);
 
     const Common::SaveData stored = StoredSave();
     EXPECT_EQ(stored.currentScene, "");
     // The run's gems joined the lasting total: twice for a cleared stage, once for a defeat.
-    EXPECT_EQ(stored.gem, ends.front().lastingGemsBefore + run.totals.gems * (run.cleared ? 2 : 1));
+    EXPECT_EQ(stored.gem,
+              ends.front().lastingGemsBefore + (kCarriedGems + run.totals.gems) * (run.cleared ? 2 : 1));
     EXPECT_EQ(stored.gem, run.lastingGems);
     EXPECT_EQ(stored.hadGotGem, stored.gem >= 1);
     const auto record = stored.stageCountInfos.GetElement(stage.name);
