@@ -253,6 +253,20 @@ struct NavArena {
 
     platform::NavWorld& Navigation() { return engine.Current().Service<platform::NavWorld>(); }
 
+    // Other agents within 1.5 units of an agent, on average: the crowding that neighbour
+    // searches, steering and collisions pay for, which grows with the agent count.
+    [[nodiscard]] double Crowding() const {
+        int pairs = 0;
+        for (size_t i = 0; i < agents.size(); ++i) {
+            const Vec3 a = agents[i]->GetTransform().Position();
+            for (size_t j = i + 1; j < agents.size(); ++j) {
+                const Vec3 b = agents[j]->GetTransform().Position();
+                if (std::hypot(a.x - b.x, a.z - b.z) < 1.5F) ++pairs;
+            }
+        }
+        return agents.empty() ? 0.0 : 2.0 * pairs / static_cast<double>(agents.size());
+    }
+
     void Frame() {
         ++frame;
         for (size_t i = 0; i < agents.size(); ++i) {
@@ -273,6 +287,7 @@ void CrowdUpdate(benchmark::State& state, bool withWalls) {
     const std::uint64_t before = kro::bench::AllocationCount();
     for (auto _ : state) arena.Frame();
     ReportAllocations(state, before);
+    state.counters["neighbours"] = arena.Crowding();
 }
 BENCHMARK_CAPTURE(CrowdUpdate, AmongWalls, true)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CrowdUpdate, OpenArena, false)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
