@@ -1,11 +1,17 @@
 // Battle benchmarks: the real battle scene (every system of the floor, the
 // physics world, the navigation mesh; no drawing) under a stress floor.
 // Stand-in enemies stand in a ring around the gunman with hit points that
-// never run out, so his 12 guns (three of each kind) keep firing, and the
-// bullets in flight are topped up to the asked number each frame. The
-// floor's own spawn schedule is emptied, so the load stays what is asked. Reported:
-// the median frame time (ms), and heap allocations per steady-state frame
-// (allocs_per_iter, counted by the replaced operator new).
+// guns never wear down, so his 12 guns (three of each kind) keep firing, and
+// the bullets in flight are topped up to the asked number each frame. Every
+// frame one stand-in takes a killing blow through the damage event and drops
+// money, an experience orb and a gem (a burst, like a common enemy); at the
+// next frame it leaves and a fresh one from the pool takes its place. The
+// pickups lying on the floor are kept at the asked number: the surplus is
+// carried to the gunman's feet, where his collector takes it and the
+// pickups fly to him. The floor's own spawn schedule is emptied, so the load
+// stays what is asked. Reported: the median and the fastest frame time (ms),
+// and heap allocations per steady-state frame (allocs_per_iter, counted by
+// the replaced operator new).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,14 +22,19 @@
 #include <vector>
 
 #include "battle/ColliderTriggerListener.h"
+#include "battle/EntitySpawning.h"
 #include "battle/GameMain.h"
+#include "battle/GameStat.h"
 #include "battle/Groups.h"
 #include "battle/LayerDefinition.h"
 #include "battle/TagDefinition.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/guns/AGunAttackFunction.h"
+#include "battle/items/DropItemComponent.h"
+#include "battle/items/ItemDrop_Spread.h"
 #include "battle/items/ItemDropperComponent.h"
 #include "content/Game.h"
+#include "content/battle/items/ItemContent.h"
 #include "data/master/ItemStatus.h"
 #include "data/master/ResourcesData.h"
 #include "data/save/Singleton.h"
@@ -52,7 +63,14 @@ constexpr float kFrame = platform::FrameClock::kHeadlessDeltaTime;
 // Three guns of each kind, first tier: handgun 0, shotgun 4, grenade 8, rocket launcher 12.
 constexpr int kStock[] = {0, 4, 8, 12, 0, 4, 8, 12, 0, 4, 8, 12};
 
-// An enemy that stands where it is put and never falls: a kinematic body with a damage trigger.
+struct Load {
+    int enemies;
+    int bullets;
+    int pickups;  // lying on the floor, waiting to be collected
+};
+
+// An enemy that stands where it is put and falls only to the benchmark's blow: a kinematic body with a
+// damage trigger, and a dropper that bursts money, an experience orb and a gem out of it.
 std::unique_ptr<platform::SceneObject> MakeStandInEnemy() {
     auto enemy = platform::SceneObject::CreateDetached("StandInEnemy");
     enemy->tag = std::string(Battle::TagDefinition::TAGNAME_CHARACTER);
@@ -72,13 +90,19 @@ std::unique_ptr<platform::SceneObject> MakeStandInEnemy() {
     auto& move = holder.Emplace<Battle::MoveComponent>();
     move.enable = false;
     move.rigidbody = &body;
-    holder.Emplace<Battle::ItemDropperComponent>();
+    auto& dropper = holder.Emplace<Battle::ItemDropperComponent>();
+    dropper.dropFunction.Emplace<Battle::ItemDrop_Spread>().itemDropSpreadPower = {2.0F, 4.0F, 2.0F};
+    dropper.dropMoneyAmount = 1;
+    dropper.dropExpAmount = 1;
+    // A sure gem: the pickups a death drops are the same every frame, so the pools' high-water marks are
+    // reached while warming.
+    dropper.otherDropItems = {{&kro::content::battle::ItemTypes().gem, 1, 1.0F}};
     return enemy;
 }
 
 class StressFloor {
 public:
-    StressFloor(int enemies, int bullets) : bulletTarget(bullets) {
+    explicit StressFloor(const Load& load) : bulletTarget(load.bullets), pickupTarget(load.pickups) {
         platform::Log::SetQuiet(true);
         platform::SetDataDirectory(std::filesystem::temp_directory_path() / "kro-battle-bench");
         kro::content::InstallGame({});
@@ -92,23 +116,24 @@ public:
             throw std::runtime_error("the battle scene did not start");
         }
         enemyTemplate = MakeStandInEnemy();
-        Battle::SystemBaseItems& items = Master()->GetSystemBaseItems();
-        for (int i = 0; i < enemies; ++i) {
-            const float angle = 6.2831853F * static_cast<float>(i) / static_cast<float>(enemies);
+        for (int i = 0; i < load.enemies; ++i) {
+            const float angle = 6.2831853F * static_cast<float>(i) / static_cast<float>(load.enemies);
             const float radius = 3.0F + 11.0F * static_cast<float>(i % 7) / 6.0F;
-            Tessel::Entity& enemy = items.gameFunction->onSpawnEntityFromPool(
-                *enemyTemplate->GetComponent<Battle::EntityComponent>());
-            enemy.transform->SetPosition({std::cos(angle) * radius, 0, std::sin(angle) * radius});
-            items.gameEvent->onSpawnedEntity.Raise(enemy);
+            standIns.push_back(&SpawnStandIn({std::cos(angle) * radius, 0, std::sin(angle) * radius}));
         }
-        for (int frame = 0; frame < 180; ++frame) {
-            Frame();  // warm: pools and chunks at their high-water marks
+        blow.reserve(1);
+        // Warm: the floor fills with pickups, the flights overlap, pools and chunks reach their high-water marks.
+        for (int frame = 0; frame < 600; ++frame) {
+            Frame();
         }
     }
     ~StressFloor() { Battle::GameMain::debugManagerExists = nullptr; }
 
     void Frame() {
         TopUpBullets();
+        ReplaceFallen();
+        StrikeOne();
+        CollectSurplus();
         engine.Step(kFrame);
     }
 
@@ -140,6 +165,49 @@ private:
                    : nullptr;
     }
 
+    Tessel::Entity& SpawnStandIn(const platform::Vec3& position) {
+        Tessel::Entity& enemy = Battle::SpawnEntityAt(Master()->GetSystemBaseItems(), *enemyTemplate, position);
+        // A pooled stand-in comes back on the dead characters' layer; the real enemies' drop-in resets it too.
+        enemy.gameObject->SetLayer(Battle::LayerDefinition::LAYERNUMBER_BATTLEDEFAULT);
+        return enemy;
+    }
+
+    // Last frame's fallen stand-in leaves for its pool, and a fresh one stands where it stood.
+    void ReplaceFallen() {
+        if (fallen < 0) return;
+        Tessel::Entity& dead = *standIns[static_cast<std::size_t>(fallen)];
+        const platform::Vec3 position = dead.transform->Position();
+        Battle::RemoveEntity(Master()->GetSystemBaseItems(), dead);
+        standIns[static_cast<std::size_t>(fallen)] = &SpawnStandIn(position);
+        fallen = -1;
+    }
+
+    // The next stand-in in the ring outside its hit window takes a blow of its whole hit points.
+    void StrikeOne() {
+        for (std::size_t tries = 0; tries < standIns.size(); ++tries) {
+            next = (next + 1) % standIns.size();
+            auto& hp = *standIns[next]->GetComponent<Battle::HitpointComponent>();
+            if (hp.InsideWindow()) continue;
+            blow.assign(1, &hp);
+            Master()->GetSystemBaseItems().gameEvent->onDamage.Raise(blow, hp.currentHP, false, noBuffs);
+            fallen = static_cast<int>(next);
+            return;
+        }
+    }
+
+    // The pickups beyond the floor's target are carried to the gunman, whose collector takes them.
+    void CollectSurplus() {
+        Battle::SystemBaseItems& items = Master()->GetSystemBaseItems();
+        const Battle::PlayerGroup* player = items.gameStat->playerGroup;
+        if (player == nullptr) return;
+        const platform::Vec3 feet = player->entity->transform->Position();
+        int lying = 0;
+        items.entityManager->Foreach<Battle::DropItemGroup>([&](Battle::DropItemGroup& group) {
+            if (group.data1->state != Battle::DropItemComponent::State::Idle) return;
+            if (++lying > pickupTarget) group.entity->transform->SetPosition(feet);
+        });
+    }
+
     // Bullets from the first gun, scattered over the arena in random directions.
     void TopUpBullets() {
         Battle::SystemBaseItems& items = Master()->GetSystemBaseItems();
@@ -165,11 +233,17 @@ private:
 
     mutable platform::Engine engine;
     std::unique_ptr<platform::SceneObject> enemyTemplate;
+    std::vector<Tessel::Entity*> standIns;
+    std::size_t next = 0;  // the stand-in struck last
+    int fallen = -1;       // the stand-in struck down this frame, replaced at the next
+    Battle::HitpointList blow;
+    const Battle::BuffList noBuffs;
     int bulletTarget;
+    int pickupTarget;
 };
 
-void RunFloor(benchmark::State& state, int enemies, int bullets) {
-    StressFloor floor(enemies, bullets);
+void RunFloor(benchmark::State& state, const Load& load) {
+    StressFloor floor(load);
     std::vector<double> frameMs;
     frameMs.reserve(1 << 16);
     const std::uint64_t before = kro::bench::AllocationCount();
@@ -182,18 +256,20 @@ void RunFloor(benchmark::State& state, int enemies, int bullets) {
     const std::uint64_t allocations = kro::bench::AllocationCount() - before;
     state.counters["allocs_per_iter"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    if (frameMs.empty()) return;
     std::nth_element(frameMs.begin(), frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() / 2),
                      frameMs.end());
-    state.counters["median_ms"] = frameMs.empty() ? 0.0 : frameMs[frameMs.size() / 2];
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+    state.counters["min_ms"] = *std::min_element(frameMs.begin(), frameMs.end());
 }
 
 void BM_BattleStressFloor(benchmark::State& state) {
-    RunFloor(state, 300, 600);
+    RunFloor(state, {300, 600, 300});
 }
 BENCHMARK(BM_BattleStressFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_BattleFrameByEnemies(benchmark::State& state) {
-    RunFloor(state, static_cast<int>(state.range(0)), 600);
+    RunFloor(state, {static_cast<int>(state.range(0)), 600, 300});
 }
 BENCHMARK(BM_BattleFrameByEnemies)
     ->Arg(100)

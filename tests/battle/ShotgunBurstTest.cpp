@@ -20,6 +20,15 @@ TEST(ShotgunBurst, FiresAtTheNearestEligibleCharactersUpToTheBurst) {
         {5, true, {}}, {1, true, {}}, {4, true, {}}, {2, true, {}}, {3, true, {}}};
     EXPECT_EQ(ChosenDistances(five, 3), (std::vector<float>{1, 2, 3}));
     EXPECT_EQ(ChosenDistances(five, 9), (std::vector<float>{1, 2, 3, 4, 5}));
+
+    // Ties keep the order of the cast's hits.
+    std::vector<ShotgunCandidate> ties{{2, true, {1, 0, 0}}, {1, true, {2, 0, 0}}, {2, true, {3, 0, 0}},
+                                       {1, true, {4, 0, 0}}};
+    std::vector<int> chosen;
+    ShotgunBurst::Select(ties, 4, chosen);
+    std::vector<float> order;
+    for (int index : chosen) order.push_back(ties[static_cast<std::size_t>(index)].position.x);
+    EXPECT_EQ(order, (std::vector<float>{2, 4, 1, 3}));
 }
 
 TEST(ShotgunBurst, IneligibleHitsSpendNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -91,6 +92,29 @@ TEST_F(PhysicsTest, TriggerBodiesMeetEachOtherOnlyWhileTheirLayersDo) {
     World().SetLayerCollision(8, 8, true);
     Steps(2);
     EXPECT_EQ(hears.triggers.size(), 2U);
+}
+
+TEST_F(PhysicsTest, BoxTriggerBodyTellsTouchingBoxesAndSpheresFromNearMisses) {
+    // A 2 m box turned 45 degrees: its corners reach 1.41 m along x and z. Every near miss lies
+    // inside the box's bounds, so only the exact test can leave it out.
+    SceneObject& sensor = Place("sensor", Vec3(0, 0, 0));
+    sensor.GetTransform().localRotation = glm::angleAxis(glm::radians(45.0F), Vec3(0, 1, 0));
+    sensor.AddComponent<BoxCollider>(Vec3(2, 2, 2)).SetTrigger(true);
+    Body(sensor, true);
+    ContactRecorder& hears = Record(sensor);
+    StaticBox("box at the corner", Vec3(1.3F, 0, 0), Vec3(0.4F, 0.4F, 0.4F));
+    StaticBox("box beside a face", Vec3(1.1F, 0, 1.1F), Vec3(0.4F, 0.4F, 0.4F));
+    StaticBox("turned box across a face", Vec3(-0.8F, 0, -0.8F), Vec3(0.4F, 0.4F, 0.4F))
+        .Object()
+        .GetTransform()
+        .localRotation = glm::angleAxis(glm::radians(45.0F), Vec3(0, 1, 0));
+    Place("sphere at the corner", Vec3(0, 0, 1.6F)).AddComponent<SphereCollider>(0.3F);
+    Place("sphere beside a face", Vec3(1.0F, 0, 1.0F)).AddComponent<SphereCollider>(0.3F);
+
+    Steps(2);
+    std::vector<std::string> heard = hears.triggers;
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{"box at the corner", "sphere at the corner", "turned box across a face"}));
 }
 
 TEST_F(PhysicsTest, FallingBodyLandsOnBoxOnceNearTheFreeFallTime) {

@@ -22,10 +22,11 @@ std::uint64_t KeyOf(std::uint32_t low, std::uint32_t high) {
     return (static_cast<std::uint64_t>(low) << 32U) | high;
 }
 
-// Room for twice the busiest step so far: a step somewhat busier than any before allocates nothing.
+// Room for at least twice the busiest step so far (growing fourfold when it runs short): a step
+// somewhat busier than any before allocates nothing.
 template <class T>
 void KeepHeadroom(std::vector<T>& list) {
-    if (list.capacity() < 2 * list.size()) list.reserve(2 * list.size());
+    if (list.capacity() < 2 * list.size()) list.reserve(4 * list.size());
 }
 
 bool StillTakesPart(const ColliderState* state, std::uint32_t id) {
