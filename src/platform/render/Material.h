@@ -2,14 +2,13 @@
 //
 // Renderers share materials through shared_ptr: assigning a shared material
 // never copies it, so changing a material changes every renderer using it,
-// and per-renderer differences go into a PropertyBlock instead. The backend
-// draws every shader as flat colour: the material's "_BaseColor" (or its
+// and per-renderer differences go into a PropertyBlock instead. Unless its
+// shading kind asks for more (see Shading.h), the backend draws a material
+// as flat colour: the material's "_BaseColor" (or its
 // "_MainTex" texture on sprites) is the surface, "_Color" tints it, and a
 // property block's "_Color" replaces the material's tint - so game code can
 // darken or brighten a renderer without losing its look. Unset colours are
 // white. Shaders whose name starts with "Unlit" skip the backend's key light.
-// Beyond flat colour, a material can ask for one of the backend's shading
-// kinds (see Shading.h).
 #pragma once
 
 #include <memory>
