@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BackpackFixture.h"
 #include "backpack/areas/InteractiveAreaComponent.h"
 #include "backpack/grid/GridTileComponent.h"
@@ -11,6 +13,7 @@
 #include "framework/backpack/EntityComponent.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 
@@ -44,6 +47,18 @@ protected:
         return StoredSave().mainGame.stockWeaponDatas;
     }
     [[nodiscard]] bool Used(const Vec3i& cell) const { return Stat().TileAt(cell)->isUsing; }
+    // The lowest colour alpha any renderer of the weapon's footprint draws with.
+    static float FootprintAlpha(const GridWeaponComponent& weapon) {
+        const platform::SceneObject* footprint =
+            weapon.weaponGridObjects.at(static_cast<std::size_t>(weapon.itemStatus->tier - 1));
+        float alpha = 1.0F;
+        platform::PropertyBlock block;
+        for (const platform::Renderer* renderer : footprint->GetComponentsInChildren<platform::Renderer>(true)) {
+            renderer->GetPropertyBlock(block);
+            if (renderer->HasPropertyBlock()) alpha = std::min(alpha, block.GetColor(platform::kColorProperty).a);
+        }
+        return alpha;
+    }
     [[nodiscard]] platform::Vec2 AreaPoint(const std::string& name) const {
         return content::ScreenPointOf(Stat(), AreaWorld(name));
     }
@@ -68,6 +83,7 @@ TEST_F(BackpackArrange, BuyingChargesOnceWhenTheWeaponIsPutOnTheGrid) {
     Step(3);
     ASSERT_TRUE(Stat().isTouchingWeapon);
     EXPECT_EQ(Save().mainGame.money, 500) << "nothing is paid on pick-up";
+    EXPECT_LT(FootprintAlpha(*offered), 1.0F) << "a held shop weapon shows a faded footprint";
     touches.Up();
     Step(30);  // released over nothing: back to its slot, still unpaid
     EXPECT_EQ(offered->putState, WeaponState::Shop);
@@ -75,6 +91,7 @@ TEST_F(BackpackArrange, BuyingChargesOnceWhenTheWeaponIsPutOnTheGrid) {
 
     DragToCell(PriceTagPoint(0), {0, 0, -1});
     ASSERT_EQ(offered->putState, WeaponState::BackPack);
+    EXPECT_EQ(FootprintAlpha(*offered), 1.0F) << "a bought weapon's footprint is whole again";
     EXPECT_EQ(Stat().currentMoney, 500 - price);
     EXPECT_EQ(StoredSave().mainGame.money, 500 - price);
     EXPECT_EQ(ShopWeapon(0), nullptr) << "the slot stays empty until a reroll";

@@ -318,6 +318,11 @@ void GridWeaponPlacementSystem::PutOnGrid(GridWeaponComponent& weapon, GridTileC
     transform.SetPositionAndRotation(tile.owner()->transform->Position() + weaponUpOffset,
                                      QuarterTurns(weapon.rotateIndex));
     prevTouchingGridTile = nullptr;
+    if (weapon.putState == WeaponState::Shop) {
+        // The pick-up faded its footprint; a bought weapon goes back to the pool with it, so a later
+        // offer of the same item would show a faded footprint before anyone touched it.
+        ChangeWeaponOnShopGridAlpha(weapon, false);
+    }
     if (weapon.putState != WeaponState::BackPack) {
         gameEvent->onWeaponBought.Raise(weapon);  // the rules charge a shop weapon here
         weapon.putState = WeaponState::BackPack;
