@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 #include "battle/guns/HandGun.h"
+#include "battle/guns/ShotGun.h"
 #include "battle/systems/BulletSystem.h"
 #include "battle/systems/GunnerSystem.h"
 #include "framework/battle/PoolSystem.h"
@@ -111,6 +112,34 @@ TEST_F(HandGunPatternTest, ATargetLostMidMagazineCreditsTheUnfiredShareToTheRelo
     EXPECT_NEAR(gun->stateChangeCounter, 2.0F * (kMagazine - 1) / kMagazine + kFrame, 1e-4F)
         << "two thirds of the reload are already waited (plus the frame since)";
 }
+
+TEST_F(HandGunPatternTest, AnEmptyMagazineEndsTheAttackOnceAimedWithoutWaitingTheShotInterval) {
+    status->revolverSize = 0;
+    status->attackInterval = 2.0F;  // 16 frames, so a wasted interval cannot hide in the count
+    EnemyAt({0, 0, 3});
+    EXPECT_EQ(FramesUntilHolding(40), 4) << "target found, the 0.25 s aim, the end, back to holding";
+    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(gun->targetEnemy, nullptr);
+}
+
+// A shotgun row without a bullet count (an empty cell, remote debug data): every burst still spends a
+// shot, so the attack ends, with an interval between bursts or without one.
+class ShotgunWithoutBulletCount : public HandGunPatternTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ShotgunWithoutBulletCount, SpendsOneShotPerBurstAndEndsTheAttack) {
+    auto& pattern = status->gunAttackFunc.Emplace<ShotGun>();
+    pattern.fireBulletNum = 0;
+    pattern.interval_lookAtTarget = 0.25F;
+    status->attackInterval = GetParam();
+    int bursts = 0;
+    events().onVribrate.Append([&bursts](HapticsType) { ++bursts; });
+    EnemyAt({0, 0, 3});
+    ASSERT_GT(FramesUntilHolding(100), 0);
+    EXPECT_EQ(bursts, kMagazine);
+    EXPECT_EQ(gun->remainBulletCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, ShotgunWithoutBulletCount, ::testing::Values(0.25F, 0.0F));
 
 }  // namespace
 }  // namespace kro::Battle::testing

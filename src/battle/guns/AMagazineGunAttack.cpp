@@ -43,6 +43,12 @@ platform::Sequence AMagazineGunAttack::AttackIE(SystemBaseItems& systemBaseItems
     const platform::Vec3 offset = DetailedCalculator::GetRandomizeVector() * gunCollectOffsetRadius;
     platform::Sequence aim = GunLookAtEnemyIE(gun, interval_lookAtTarget);
     while (aim.MoveNext()) co_yield nullptr;
+    // An empty magazine (a size of 0 in the gun's row, or attachments taking more than it holds) has
+    // no shot to wait after: the attack ends as soon as the aim is done.
+    if (gun.remainBulletCount <= 0) {
+        EndOfAttack(gun);
+        co_return;
+    }
 
     // The between-shots tween and the closing delay are written out here (the tween system's
     // Tween and Delay, step for step) so that a shot creates no callable.

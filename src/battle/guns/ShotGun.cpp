@@ -31,7 +31,9 @@ bool IsLiveCharacter(const platform::SceneObject& object) {
 }  // namespace
 
 void ShotGun::FireStep(SystemBaseItems& systemBaseItems, GunComponent& gun) const {
-    const int burst = std::min(gun.remainBulletCount, fireBulletNum);
+    // A burst spends at least one shot even when its row says none (an empty cell, remote debug data):
+    // a burst of 0 would leave the magazine full and the attack would never end.
+    const int burst = std::min(gun.remainBulletCount, std::max(fireBulletNum, 1));
     gun.remainBulletCount -= burst;
     const platform::Transform& muzzle = *gun.firePoint;
     const platform::Vec3 origin = muzzle.Position();
