@@ -75,8 +75,9 @@ platform::Sequence Tackle::AttackIE(SystemBaseItems& items, AIInputGroup& group)
     }
 
     platform::NavAgent& agent = *group.data1->navMeshAgent;
-    const float speed = agent.Speed();
-    const float acceleration = agent.Acceleration();
+    speedBeforeDash = agent.Speed();
+    accelerationBeforeDash = agent.Acceleration();
+    dashing = true;
     agent.SetDestination(end);
     agent.SetSpeed(tackleSpeed);
     agent.SetAcceleration(DASH_ACCELERATION);
@@ -89,8 +90,7 @@ platform::Sequence Tackle::AttackIE(SystemBaseItems& items, AIInputGroup& group)
     }
 
     RemovePredictEffect(items);
-    agent.SetSpeed(speed);
-    agent.SetAcceleration(acceleration);
+    EndDash(agent);
     CrossFade(enemy, IDLEANDMOVE_ANIMHASH, IDLEANDMOVE_FADE);
     for (float counter = 0.0F; counter < RECOVER_TIME;) {
         counter += SequenceFrameTime();
@@ -98,8 +98,17 @@ platform::Sequence Tackle::AttackIE(SystemBaseItems& items, AIInputGroup& group)
     }
 }
 
-void Tackle::InterruputAttack(SystemBaseItems& items, AIInputComponent& /*ai*/) {
+void Tackle::EndDash(platform::NavAgent& agent) {
+    agent.SetSpeed(speedBeforeDash);
+    agent.SetAcceleration(accelerationBeforeDash);
+    dashing = false;
+}
+
+void Tackle::InterruputAttack(SystemBaseItems& items, AIInputComponent& ai) {
     if (predictEffect != nullptr) RemovePredictEffect(items);
+    // A dash cut short gives the agent back its own pace as well: the copy's next walk sets its
+    // speed again but not its acceleration.
+    if (dashing && ai.navMeshAgent != nullptr) EndDash(*ai.navMeshAgent);
 }
 
 }  // namespace kro::Battle

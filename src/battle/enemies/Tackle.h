@@ -4,11 +4,16 @@
 // The lane is tackleRange long, or shorter when a wall-layer collider stands
 // in the way; a warning box covers it until the dash ends. The dash drives
 // the navigation agent with near-instant acceleration, then restores its
-// speed and acceleration and recovers for a second. Dying removes the box.
+// speed and acceleration and recovers for a second. Dying removes the box
+// and, mid-dash, gives the agent back its speed and acceleration.
 #pragma once
 
 #include "battle/enemies/AAIAttackFunction.h"
 #include "platform/render/NameHash.h"
+
+namespace platform {
+class NavAgent;
+}  // namespace platform
 
 namespace kro::Battle {
 
@@ -40,8 +45,12 @@ protected:
 
 private:
     void RemovePredictEffect(SystemBaseItems& items);
+    void EndDash(platform::NavAgent& agent);
 
     Tessel::Entity* predictEffect = nullptr;
+    bool dashing = false;  // the agent runs at the dash's pace; the two values below are its own
+    float speedBeforeDash = 0.0F;
+    float accelerationBeforeDash = 0.0F;
 };
 
 }  // namespace kro::Battle

@@ -98,5 +98,17 @@ TEST_F(TackleTest, DyingBeforeTheDashRemovesTheWarningBox) {
     EXPECT_EQ(Boxes(), 0);
 }
 
+TEST_F(TackleTest, DyingMidDashGivesTheAgentBackItsSpeedAndAcceleration) {
+    Tackle& tackle = TackleOf();
+    const float acceleration = Agent().Acceleration();
+    tackle.StartAttack(items, *group);
+    for (int frame = 0; frame < 10 && Agent().Speed() != tackle.tackleSpeed; ++frame) Frame();
+    ASSERT_FLOAT_EQ(Agent().Acceleration(), Tackle::DASH_ACCELERATION) << "dashing";
+    tackle.InterruputAttack(items, *group->data1);
+    EXPECT_EQ(Boxes(), 0);
+    EXPECT_FLOAT_EQ(Agent().Speed(), 2.0F);
+    EXPECT_FLOAT_EQ(Agent().Acceleration(), acceleration);
+}
+
 }  // namespace
 }  // namespace kro::Battle::testing
