@@ -13,7 +13,6 @@
 #include "battle/enemies/EnemySpawnSystem.h"
 #include "framework/battle/EntityComponent.h"
 #include "framework/battle/GameEvent.h"
-#include "framework/battle/GameFunction.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -52,10 +51,8 @@ bool IsGround(const platform::Collider& other) {
 platform::Sequence EnemySpawnSystem::EnemySpawnIE(const platform::SceneObject& enemyTemplate,
                                                   platform::Vec3 fallImpactPos, float waitAfterImpacting,
                                                   int tier, bool isShowHPBar) {
-    Tessel::Entity& entity =
-        gameFunction->onSpawnEntityFromPool(*enemyTemplate.GetComponent<EntityComponent>());
+    Tessel::Entity& entity = TakeEnemyFromPool(enemyTemplate);
     entity.GetComponent<HitpointComponent>()->showHPGauge = isShowHPBar;
-    RestoreDropItems(entity, enemyTemplate);
     if (isShowHPBar) SetupBoss(entity);
     gameEvent->onSpawnedEntity.Raise(entity);
 
@@ -82,6 +79,10 @@ platform::Sequence EnemySpawnSystem::EnemySpawnIE(const platform::SceneObject& e
     const float angularDrag = body.AngularDrag();
     body.SetDrag(0.0F);
     body.SetAngularDrag(0.0F);
+    const auto restoreDrag = [&body, drag, angularDrag] {
+        body.SetDrag(drag);
+        body.SetAngularDrag(angularDrag);
+    };
 
     ColliderTriggerListener& listener = *entity.gameObject->GetComponent<ColliderTriggerListener>();
     // Shared with the handler, so that a handler outliving this sequence (scene teardown) touches nothing
@@ -101,14 +102,16 @@ platform::Sequence EnemySpawnSystem::EnemySpawnIE(const platform::SceneObject& e
     while (!*grounded) {
         if (ai->state == AIInputComponent::State::Dead) {
             listener.onColliderEnter.Remove(landing);
+            // Dying in the air ends the fall too: the pooled copy's next drop-in takes the drag it
+            // finds on the body as the one to give back.
+            restoreDrag();
             co_return;
         }
         co_yield nullptr;
     }
     listener.onColliderEnter.Remove(landing);
     character->animator->SetTrigger(FALLIMPACT_PARAMHASH);
-    body.SetDrag(drag);
-    body.SetAngularDrag(angularDrag);
+    restoreDrag();
 
     // Dead is checked at every step of the wait, the one after its last frame
     // included: a dead enemy must never get its AI back.

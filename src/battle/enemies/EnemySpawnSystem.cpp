@@ -1,14 +1,18 @@
 #include "battle/enemies/EnemySpawnSystem.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "battle/BattleResources.h"
 #include "battle/BattleResourcesAccess.h"
-#include "battle/EntitySpawning.h"
 #include "battle/GameStat.h"
 #include "battle/enemies/EnemyContext.h"
 #include "data/master/EnemyDefinition.h"
 #include "data/master/StageData.h"
 #include "data/save/SaveData.h"
+#include "framework/battle/EntityComponent.h"
 #include "framework/battle/GameEvent.h"
+#include "framework/battle/GameFunction.h"
 #include "framework/battle/TweenSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -147,6 +151,16 @@ void EnemySpawnSystem::StartSequence(platform::Sequence sequence) {
     gameEvent->onTweenActivate.Raise(this, sequence);
 }
 
+Tessel::Entity& EnemySpawnSystem::TakeEnemyFromPool(const platform::SceneObject& enemyTemplate) {
+    const auto* holder = enemyTemplate.GetComponent<EntityComponent>();
+    if (holder == nullptr) {
+        throw std::logic_error("the enemy template \"" + enemyTemplate.name + "\" has no EntityComponent");
+    }
+    Tessel::Entity& entity = gameFunction->onSpawnEntityFromPool(*holder);
+    ResetPooledCopy(entity, enemyTemplate);
+    return entity;
+}
+
 void EnemySpawnSystem::SpawnRandomEnemies(float deltaTime) {
     const auto& spawners = gameStat->floorData->spawnEnemies;
     for (std::size_t i = 0; i < enemySpawnCounter.size(); ++i) {
@@ -156,7 +170,12 @@ void EnemySpawnSystem::SpawnRandomEnemies(float deltaTime) {
         InitSpawnCounter(static_cast<int>(i));
         if (platform::Random::Range(0.0F, 1.0F) >= spawners[i].spawnRate) continue;
         const platform::NavHit hit = gameStat->GetSpawnPositionOnNMS();
-        if (hit.hit) SpawnEntityAt(*systemBaseItems, *spawners[i].enemyPrefab, hit.position);
+        if (!hit.hit) continue;
+        // Reset like the schedule's copies: a pooled copy may have died as a tiered boss, and would
+        // come back dead, on the dead layer, with that tier's values and a gem.
+        Tessel::Entity& entity = TakeEnemyFromPool(*spawners[i].enemyPrefab);
+        gameEvent->onSpawnedEntity.Raise(entity);
+        entity.transform->SetPosition(hit.position);
     }
 }
 

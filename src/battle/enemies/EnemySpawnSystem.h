@@ -11,7 +11,8 @@
 //     marker when it is large enough.
 //   - the random spawners: each SpawnEnemyInfo's own interval timer; an
 //     elapsed interval spawns one plain entity (no tier, no drop-in, no AI
-//     start) with chance spawnRate.
+//     start) with chance spawnRate. A copy reused from the pool is reset as
+//     for the schedule, so an earlier life (dead, tiered, a boss) leaves nothing.
 // A fixed-schedule enemy drops in (EnemySpawnIE): it falls from 10 units
 // above its landing point on the effect layer (guns ignore it), lands on the
 // ground, waits 2.5 s and only then gets its AI (onEnemySpawnEffectCompleted).
@@ -91,11 +92,18 @@ public:
 
     // Scales the entity's values from the template's by the tier (see EnemyTier.cpp).
     static void ApplyTier(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate, int tier);
+    // Gives the entity the template's own values where a tier sets them (hit points, attack, speed,
+    // rewards, look): what a copy that never had a tier has.
+    static void ResetTierValues(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate);
     // One sure gem drop on top of the enemy's others.
     static void SetupBoss(Tessel::Entity& entity);
     // Gives a pooled enemy the template's extra drops again: a boss gem or an
     // emptied list (floor time-out) from the copy's last use must not carry over.
     static void RestoreDropItems(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate);
+    // Undoes what an earlier life left on a pooled copy before it is announced again: its gauge,
+    // drops (a boss gem), layer, AI state and body as the template has them, and, for a walking
+    // enemy, the template's untiered values. A fresh copy is left as it is.
+    static void ResetPooledCopy(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate);
 
     [[nodiscard]] const std::vector<SpawnQueueItem>& FixSpawnQueues() const noexcept {
         return fixSpawnQueues;
@@ -106,6 +114,8 @@ public:
 
 private:
     void StartSequence(platform::Sequence sequence);
+    // Both spawn paths take their enemies here: a copy from the pool, reset, not yet announced.
+    Tessel::Entity& TakeEnemyFromPool(const platform::SceneObject& enemyTemplate);
     [[nodiscard]] platform::Sequence SpawnFixEnemiesIE(SpawnQueueItem item);
     [[nodiscard]] platform::Sequence EnemySpawnIE(const platform::SceneObject& enemyTemplate,
                                                   platform::Vec3 fallImpactPos, float waitAfterImpacting,

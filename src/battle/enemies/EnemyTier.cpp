@@ -1,4 +1,7 @@
-// Tier application and boss set-up (EnemySpawnSystem::ApplyTier, SetupBoss).
+// Tier application, boss set-up and the reset of a pooled enemy copy
+// (EnemySpawnSystem::ApplyTier, ResetTierValues, SetupBoss, ResetPooledCopy).
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +17,7 @@
 #include "data/master/EnemyDefinition.h"
 #include "framework/battle/EntityComponent.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -39,6 +43,15 @@ const T& TemplateComponent(const platform::SceneObject& enemyTemplate, int index
     return *found;
 }
 
+// The template's first component of a type, wherever it sits; nullptr when it has none.
+template <class T>
+const T* FindTemplateComponent(const platform::SceneObject& enemyTemplate) {
+    for (const auto& component : enemyTemplate.GetComponent<EntityComponent>()->components) {
+        if (const auto* found = dynamic_cast<const T*>(component.get())) return found;
+    }
+    return nullptr;
+}
+
 ItemDropperComponent& DropperOf(const Tessel::Entity& entity) {
     auto* dropper = entity.GetComponent<ItemDropperComponent>();
     if (dropper == nullptr) {
@@ -57,6 +70,50 @@ std::shared_ptr<platform::Material> SharedLook(const platform::Material* materia
     return {std::shared_ptr<platform::Material>{}, const_cast<platform::Material*>(material)};
 }
 
+// What a tier gives an enemy; the template's own values are a tier of multipliers 1.
+struct TierValues {
+    float hpMultiplier;
+    float attackMultiplier;
+    float speedMultiplier;
+    int moneyAmount;
+    int expAmount;
+    std::optional<std::shared_ptr<platform::Material>> look;  // none: the renderers keep theirs
+};
+
+void ApplyTierValues(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate,
+                     const TierValues& values) {
+    const auto& templateHP =
+        TemplateComponent<HitpointComponent>(enemyTemplate, EnemySpawnSystem::COMPONENTINDEX_HITPOINT);
+    HitpointComponent& hp = *entity.GetComponent<HitpointComponent>();
+    hp.maxHP = Scaled(values.hpMultiplier, templateHP.maxHP);
+    hp.currentHP = hp.maxHP;
+
+    ItemDropperComponent& dropper = DropperOf(entity);
+    dropper.dropMoneyAmount = values.moneyAmount;
+    dropper.dropExpAmount = values.expAmount;
+
+    const auto& templateAI =
+        TemplateComponent<AIInputComponent>(enemyTemplate, EnemySpawnSystem::COMPONENTINDEX_AIINPUT);
+    entity.GetComponent<AIInputComponent>()->attackStatus.power =
+        Scaled(values.attackMultiplier, templateAI.attackStatus.power);
+
+    if (auto* attacker = entity.GetComponent<AttackerComponent>()) {
+        const auto& templateAttacker =
+            TemplateComponent<AttackerComponent>(enemyTemplate, EnemySpawnSystem::COMPONENTINDEX_ATTACK);
+        attacker->attackStatus.power = Scaled(values.attackMultiplier, templateAttacker.attackStatus.power);
+    }
+    if (auto* move = entity.GetComponent<MoveComponent>()) {
+        move->moveSpeed =
+            TemplateComponent<MoveComponent>(enemyTemplate, EnemySpawnSystem::COMPONENTINDEX_MOVE).moveSpeed *
+            values.speedMultiplier;
+    }
+    if (auto* human = entity.GetComponent<HumanComponent>(); human != nullptr && values.look) {
+        human->initMat = *values.look;
+        for (platform::SkinnedMeshRenderer* renderer : human->renderers)
+            renderer->SetSharedMaterial(human->initMat);
+    }
+}
+
 }  // namespace
 
 void EnemySpawnSystem::ApplyTier(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate,
@@ -67,44 +124,52 @@ void EnemySpawnSystem::ApplyTier(Tessel::Entity& entity, const platform::SceneOb
                                 std::to_string(tiers.size()) + ")");
     }
     const kro::Common::TierDefinition& t = tiers[static_cast<std::size_t>(tier)];
+    const bool paysBase = DropperOf(entity).isDropBaseItems;
+    ApplyTierValues(entity, enemyTemplate,
+                    {t.hpMultiplier, t.attackMultiplier, t.speedMultipllier, paysBase ? t.getMoneyAmount : 0,
+                     paysBase ? t.getExpAmount : 0, SharedLook(t.material)});
+}
 
-    const auto& templateHP = TemplateComponent<HitpointComponent>(enemyTemplate, COMPONENTINDEX_HITPOINT);
-    HitpointComponent& hp = *entity.GetComponent<HitpointComponent>();
-    hp.maxHP = Scaled(t.hpMultiplier, templateHP.maxHP);
-    hp.currentHP = hp.maxHP;
-
-    ItemDropperComponent& dropper = DropperOf(entity);
-    dropper.dropMoneyAmount = dropper.isDropBaseItems ? t.getMoneyAmount : 0;
-    dropper.dropExpAmount = dropper.isDropBaseItems ? t.getExpAmount : 0;
-
-    const auto& templateAI = TemplateComponent<AIInputComponent>(enemyTemplate, COMPONENTINDEX_AIINPUT);
-    entity.GetComponent<AIInputComponent>()->attackStatus.power =
-        Scaled(t.attackMultiplier, templateAI.attackStatus.power);
-
-    if (auto* attacker = entity.GetComponent<AttackerComponent>()) {
-        const auto& templateAttacker =
-            TemplateComponent<AttackerComponent>(enemyTemplate, COMPONENTINDEX_ATTACK);
-        attacker->attackStatus.power = Scaled(t.attackMultiplier, templateAttacker.attackStatus.power);
-    }
-    if (auto* move = entity.GetComponent<MoveComponent>()) {
-        move->moveSpeed = TemplateComponent<MoveComponent>(enemyTemplate, COMPONENTINDEX_MOVE).moveSpeed *
-                          t.speedMultipllier;
-    }
-    if (auto* human = entity.GetComponent<HumanComponent>()) {
-        human->initMat = SharedLook(t.material);
-        for (platform::SkinnedMeshRenderer* renderer : human->renderers)
-            renderer->SetSharedMaterial(human->initMat);
-    }
+void EnemySpawnSystem::ResetTierValues(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate) {
+    const auto* dropper = FindTemplateComponent<ItemDropperComponent>(enemyTemplate);
+    const auto* human = FindTemplateComponent<HumanComponent>(enemyTemplate);
+    TierValues values{1.0F,
+                      1.0F,
+                      1.0F,
+                      dropper != nullptr ? dropper->dropMoneyAmount : 0,
+                      dropper != nullptr ? dropper->dropExpAmount : 0,
+                      std::nullopt};
+    // A template without a look of its own leaves the renderers' materials as they were copied.
+    if (human != nullptr && human->initMat != nullptr) values.look = human->initMat;
+    ApplyTierValues(entity, enemyTemplate, values);
 }
 
 void EnemySpawnSystem::RestoreDropItems(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate) {
-    const auto& components = enemyTemplate.GetComponent<EntityComponent>()->components;
-    for (const auto& component : components) {
-        if (const auto* original = dynamic_cast<const ItemDropperComponent*>(component.get())) {
-            DropperOf(entity).otherDropItems = original->otherDropItems;
-            return;
-        }
+    if (const auto* original = FindTemplateComponent<ItemDropperComponent>(enemyTemplate)) {
+        DropperOf(entity).otherDropItems = original->otherDropItems;
     }
+}
+
+void EnemySpawnSystem::ResetPooledCopy(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate) {
+    auto* hp = entity.GetComponent<HitpointComponent>();
+    const auto* originalHP = FindTemplateComponent<HitpointComponent>(enemyTemplate);
+    if (hp != nullptr && originalHP != nullptr) hp->showHPGauge = originalHP->showHPGauge;
+    RestoreDropItems(entity, enemyTemplate);
+    entity.gameObject->SetLayer(enemyTemplate.Layer());
+    auto* ai = entity.GetComponent<AIInputComponent>();
+    const auto* originalAI = FindTemplateComponent<AIInputComponent>(enemyTemplate);
+    if (ai != nullptr && originalAI != nullptr) {
+        ai->state = originalAI->state;
+        ai->enable = originalAI->enable;
+    }
+    const auto* move = entity.GetComponent<MoveComponent>();
+    const auto* originalMove = FindTemplateComponent<MoveComponent>(enemyTemplate);
+    if (move != nullptr && move->rigidbody != nullptr && originalMove != nullptr &&
+        originalMove->rigidbody != nullptr) {
+        move->rigidbody->SetKinematic(originalMove->rigidbody->IsKinematic());
+    }
+    // Only a walking enemy ever takes a tier (the drop-in gives one); anything else keeps its values.
+    if (ai != nullptr && ai->navMeshAgent != nullptr) ResetTierValues(entity, enemyTemplate);
 }
 
 void EnemySpawnSystem::SetupBoss(Tessel::Entity& entity) {

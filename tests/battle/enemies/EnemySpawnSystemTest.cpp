@@ -12,6 +12,7 @@
 #include "battle/enemies/SpawnEffectUI.h"
 #include "battle/enemies/SpawnPosition.h"
 #include "content/battle/enemies/EnemyTemplates.h"
+#include "framework/battle/PoolSystem.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -58,6 +59,7 @@ protected:
         EnemyParts parts = MakeEnemyTemplate("Dropper", 7, 2.0F);
         parts.root->tag = "Character";
         parts.root->GetComponent<platform::RigidBody>()->SetDrag(1.5F);
+        parts.root->GetComponent<platform::RigidBody>()->SetAngularDrag(0.25F);
         parts.root->AddComponent<platform::CapsuleCollider>(0.45F, 1.8F).SetCenter({0, 0.9F, 0});
         parts.root->AddComponent<ColliderTriggerListener>();
         AddAgent(parts);
@@ -202,8 +204,12 @@ TEST_F(EnemySpawnSystemTest, DeathDuringTheFallEndsTheDropInWithoutStartingTheAI
     Frames(3);
     ASSERT_EQ(spawned.size(), 1U);
     Tessel::Entity& enemy = *spawned.front();
+    const platform::RigidBody& body = *enemy.GetComponent<MoveComponent>()->rigidbody;
+    ASSERT_FLOAT_EQ(body.Drag(), 0.0F) << "still falling";
     events.onDead.Raise(*enemy.GetComponent<HitpointComponent>());
     Frames(40);
+    EXPECT_FLOAT_EQ(body.Drag(), 1.5F) << "the copy goes back to the pool with its own drag";
+    EXPECT_FLOAT_EQ(body.AngularDrag(), 0.25F);
     EXPECT_TRUE(completed.empty());
     EXPECT_FALSE(AI(enemy).enable);
     EXPECT_EQ(AI(enemy).state, AIInputComponent::State::Dead);
@@ -253,6 +259,44 @@ TEST_F(EnemySpawnSystemTest, FloorWithoutBlocksHasNoScheduleButItsRandomSpawners
     }
     EXPECT_FLOAT_EQ(spawn.EnemySpawnCounter()[0].counter, 0.0F);
     EXPECT_FLOAT_EQ(spawn.EnemySpawnCounter()[1].counter, 0.0F);
+}
+
+TEST_F(EnemySpawnSystemTest, RandomSpawnerReusingAFallenBossCopyGetsTheTemplatesValues) {
+    platform::SceneObject& dropper = *definition._definedEnemyList.front();
+    kro::Common::SpawnEnemyInfo spawner;
+    spawner.enemyPrefab = &dropper;
+    spawner.spawnInterval = 2.0F;
+    spawner.spawnIntervalError = 0.0F;
+    spawner.spawnRate = 1.0F;
+    stage.floorDatas[0].spawnEnemies = {spawner};
+    Schedule({SpawnFixEnemyInfo(0.0F, 1, 1, 0, true)});  // a tier 1 boss from the same template
+    PoolSystem pool;
+    Wire(pool);
+    StartFloor();
+    Frames(3);
+    ASSERT_EQ(spawned.size(), 1U);
+    Tessel::Entity& boss = *spawned.front();
+    ASSERT_EQ(boss.GetComponent<HitpointComponent>()->maxHP, 14);
+    // Its death as the battle plays it: AI off, the dead layer, a frozen body, back to the pool.
+    events.onDead.Raise(*boss.GetComponent<HitpointComponent>());
+    boss.gameObject->SetLayer(LayerDefinition::LAYERNUMBER_DEADCHARACTER);
+    boss.GetComponent<MoveComponent>()->rigidbody->SetKinematic(true);
+    events.onRemovedEntity.Raise(boss);
+
+    Frames(14);  // the spawner's 2 s
+    ASSERT_EQ(spawned.size(), 2U);
+    ASSERT_EQ(spawned.back(), &boss) << "the pooled copy is reused";
+    EXPECT_EQ(AI(boss).state, AIInputComponent::State::Idle) << "as the template has it";
+    EXPECT_TRUE(AI(boss).enable);
+    EXPECT_EQ(boss.gameObject->Layer(), dropper.Layer());
+    EXPECT_FALSE(boss.GetComponent<MoveComponent>()->rigidbody->IsKinematic());
+    const auto& hp = *boss.GetComponent<HitpointComponent>();
+    EXPECT_EQ(hp.maxHP, 7) << "no tier";
+    EXPECT_EQ(hp.currentHP, 7);
+    EXPECT_FALSE(hp.showHPGauge);
+    const auto& drops = *boss.GetComponent<ItemDropperComponent>();
+    EXPECT_TRUE(drops.otherDropItems.empty()) << "no boss gem";
+    EXPECT_EQ(drops.dropMoneyAmount, 0) << "the template's rewards, not the tier's 6";
 }
 
 TEST_F(EnemySpawnSystemTest, ShippedChaserDropsInChasesAndSwipesAtThePlayer) {
