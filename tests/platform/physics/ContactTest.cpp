@@ -76,6 +76,31 @@ TEST_F(PhysicsTest, TriggerBodyReportsWhichPartOfAMovingBodyItTouched) {
     EXPECT_EQ(cartHears.triggers, std::vector<std::string>{"bullet"});
 }
 
+TEST_F(PhysicsTest, BodiesPassThroughTriggersUpToTheSolidPartsBehindThem) {
+    // A gunman whose pickup trigger reaches far beyond his body, and a chaser walking at him.
+    SceneObject& gunman = Place("gunman", Vec3(0, 0, 0));
+    gunman.AddComponent<platform::CapsuleCollider>(0.5F, 2.0F);
+    Body(gunman, false, false);
+    SceneObject& collector = gunman.CreateChild("collector");
+    collector.AddComponent<SphereCollider>(1.8F).SetTrigger(true);
+    ContactRecorder& collectorHears = Record(collector);
+    BoxCollider& zone = StaticBox("zone", Vec3(4, 0, 0), Vec3(1, 2, 2));
+    zone.SetTrigger(true);
+    SceneObject& chaser = Place("chaser", Vec3(8, 0, 0));
+    chaser.AddComponent<SphereCollider>(0.5F);
+    platform::RigidBody& chaserBody = Body(chaser, false, false);
+
+    for (int step = 0; step < 150; ++step) {
+        chaserBody.SetVelocity(Vec3(-3, 0, 0));
+        Steps(1);
+    }
+    EXPECT_EQ(collectorHears.triggers, std::vector<std::string>{"chaser"});
+    // Neither the static zone nor the pickup trigger held it back: it leans on the capsule itself.
+    const float gap = chaser.GetTransform().Position().x - gunman.GetTransform().Position().x;
+    EXPECT_LT(gap, 1.2F);
+    EXPECT_GT(gap, 0.8F);
+}
+
 TEST_F(PhysicsTest, TriggerBodiesMeetEachOtherOnlyWhileTheirLayersDo) {
     SceneObject& first = Place("first", Vec3(0, 0, 0), 8);
     first.AddComponent<SphereCollider>(0.5F).SetTrigger(true);

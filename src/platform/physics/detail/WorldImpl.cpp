@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/detail/ResponseSolver.h"
 #include "platform/physics/detail/ShapeFactory.h"
 
 namespace platform::physics_detail {
@@ -77,12 +78,13 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     // pairs are found in one pass over the trees per step rather than once per moved object.
     broadphase->m_cupdates = 100;
     broadphase->m_deferedcollide = true;
-    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver = std::make_unique<ResponseSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       configuration.get());
     world->setGravity(ToBt(gravity));
     // One solver batch for the whole world: the solver's buffers then settle at the world's size
-    // instead of growing whenever an island of a new record size forms.
+    // instead of growing whenever an island of a new record size forms. The solver itself keeps
+    // trigger contacts out of that batch (ResponseSolver).
     world->getSimulationIslandManager()->setSplitIslands(false);
     // Static colliders sleep; the world updates their bounds itself when they move.
     world->setForceUpdateAllAabbs(false);
