@@ -1,6 +1,7 @@
 #include "platform/physics/detail/WorldImpl.h"
 
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,13 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
     configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    // Spheres on boxes (pickups and grenades on the ground) meet in closed form instead of through
+    // the general convex test, the largest share of a busy step.
+    sphereBox = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere->m_swapped = true;
+    dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox.get());
+    dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     // Pairs whose bounds separated are dropped within the step instead of lingering, and new
     // pairs are found in one pass over the trees per step rather than once per moved object.

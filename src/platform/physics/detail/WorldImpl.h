@@ -93,6 +93,8 @@ private:
     CollisionMatrix layers;
     Vec3 gravity{0, -9.81F, 0};
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
