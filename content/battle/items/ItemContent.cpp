@@ -25,6 +25,11 @@ namespace kro::content::battle {
 namespace {
 
 constexpr float kPickupRadius = 0.3F;
+// A burst flings pickups with a hard spin; dropped coins should roll out and lie still within about a
+// second, not spin on the floor for the rest of the fight (and keep the contact solver busy).
+constexpr float kPickupAngularDrag = 8.0F;
+constexpr float kPickupSleepSpeed = 0.3F;    // m/s
+constexpr float kPickupSleepTurning = 1.0F;  // rad/s
 // Extra rolls of every common enemy: a few gems a run (so the title's upgrade shop
 // has something to sell before the first boss falls), a rare heal and a rarer wing.
 constexpr float kGemDropRate = 0.06F;
@@ -46,6 +51,8 @@ kro::Battle::DropItemComponent& BuildPickup(const PickupLook& look, kro::Battle:
     platform::SceneObject& root = TemplateLibrary::Instance().Create(std::string(look.name));
     type.itemPrefab.Emplace<kro::Battle::ItemType::Single>().prefab = &root;
     auto& body = root.AddComponent<platform::RigidBody>();
+    body.SetAngularDrag(kPickupAngularDrag);
+    body.SetSleepSpeeds(kPickupSleepSpeed, kPickupSleepTurning);
     auto& collider = root.AddComponent<platform::SphereCollider>(kPickupRadius);
     collider.SetCenter({0, kPickupRadius, 0});
     auto& listener = root.AddComponent<kro::Battle::ColliderTriggerListener>();

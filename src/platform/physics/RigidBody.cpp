@@ -77,6 +77,19 @@ void RigidBody::SetAngularDrag(float value) {
     if (link.state != nullptr) link.world->Impl().ApplySettings(*link.state);
 }
 
+void RigidBody::SetSleepSpeeds(float linear, float angular) {
+    const bool valid = std::isfinite(linear) && std::isfinite(angular) && linear >= 0.0F && angular >= 0.0F;
+    if (Refused(*this, "sleep speeds must be 0 or more", valid)) return;
+    sleepLinearSpeed = linear;
+    sleepAngularSpeed = angular;
+    if (link.state != nullptr) link.world->Impl().ApplySettings(*link.state);
+}
+
+bool RigidBody::IsResting() const {
+    const physics_detail::BodyState* state = link.state;
+    return state != nullptr && state->inWorld && !kinematic && !state->rigid->isActive();
+}
+
 void RigidBody::SetConstraints(BodyConstraints value) {
     constraints = value;
     velocity *= LinearFactor();

@@ -8,6 +8,9 @@
 // by its velocity without a contact response. Units: metres, seconds, kg;
 // velocities in world space, angular velocity in radians per second.
 // drag d slows the body by the factor 1 / (1 + d * dt) every step.
+// A simulated body that stays slower than its sleep speeds (m/s and rad/s)
+// for a couple of seconds rests: it costs the step nothing until something
+// touches or moves it, or game code gives it a velocity or force.
 // Setters take effect at once for the values the body reports; the pose and
 // contacts change at the next step. Non-finite values are refused with a log line.
 #pragma once
@@ -70,6 +73,11 @@ public:
     void SetDrag(float value);  // 0 or more
     [[nodiscard]] float AngularDrag() const noexcept { return angularDrag; }
     void SetAngularDrag(float value);  // 0 or more
+    [[nodiscard]] float SleepLinearSpeed() const noexcept { return sleepLinearSpeed; }
+    [[nodiscard]] float SleepAngularSpeed() const noexcept { return sleepAngularSpeed; }
+    void SetSleepSpeeds(float linear, float angular);  // 0 or more each; a 0 keeps the body awake
+    // True while the simulated body rests (see above); a body without a solid collider never rests.
+    [[nodiscard]] bool IsResting() const;
     [[nodiscard]] BodyConstraints Constraints() const noexcept { return constraints; }
     void SetConstraints(BodyConstraints value);
 
@@ -96,6 +104,8 @@ private:
     float mass = 1.0F;
     float drag = 0.0F;
     float angularDrag = 0.05F;
+    float sleepLinearSpeed = 0.8F;
+    float sleepAngularSpeed = 1.0F;
     bool kinematic = false;
     bool useGravity = true;
     BodyConstraints constraints = BodyConstraints::None;

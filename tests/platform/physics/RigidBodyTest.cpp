@@ -21,6 +21,10 @@ struct ImpulseCase {
     float expectedSpeed;
 };
 
+void PrintTo(const ImpulseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ImpulseResponse : public PhysicsTest, public ::testing::WithParamInterface<ImpulseCase> {};
 
 TEST_P(ImpulseResponse, GivesVelocityForTheBodysMass) {
@@ -156,6 +160,10 @@ struct BadSizeCase {
     void (*make)(SceneObject&);
 };
 
+void PrintTo(const BadSizeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BadColliderSize : public PhysicsTest, public ::testing::WithParamInterface<BadSizeCase> {};
 
 TEST_P(BadColliderSize, IsLeftOutWithALogLineUntilFixed) {
@@ -216,6 +224,76 @@ TEST_F(PhysicsTest, NonFinitePoseIsLeftOutUntilFixedAndNanVelocityIsRefused) {
     EXPECT_LT(lostBody.Velocity().y, 0.0F);
     platform::RayHit hit;
     EXPECT_TRUE(World().RayCast(Vec3(-3, 10, 0), Vec3(0, -1, 0), hit));
+}
+
+struct SettleCase {
+    const char* name;
+    float angularDrag;
+    bool restsWithinFiveSeconds;
+};
+
+void PrintTo(const SettleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpunSphere : public PhysicsTest, public ::testing::WithParamInterface<SettleCase> {};
+
+// A sphere flung onto the ground with a hard spin rolls for as long as nothing takes the spin out of it.
+TEST_P(SpunSphere, RestsOnTheGroundOnlyWithAngularDrag) {
+    const SettleCase& c = GetParam();
+    Ground(200.0F);
+    SceneObject& ball = Place("ball", Vec3(0, 1, 0));
+    ball.AddComponent<platform::SphereCollider>(0.3F);
+    RigidBody& body = Body(ball);
+    body.SetAngularDrag(c.angularDrag);
+    body.SetSleepSpeeds(0.3F, 1.0F);
+    Steps(1);
+    body.AddForce(Vec3(1, 3, 0.5F), ForceMode::Impulse);
+    body.AddTorque(Vec3(200, -150, 300), ForceMode::Impulse);
+
+    // Under a second in the air, about a second rolling out, then the two seconds of stillness a body
+    // needs before it rests.
+    Steps(250);
+    EXPECT_EQ(body.IsResting(), c.restsWithinFiveSeconds);
+    if (!c.restsWithinFiveSeconds) {
+        EXPECT_GT(glm::length(body.Velocity()), 1.0F);
+        return;
+    }
+    EXPECT_EQ(body.Velocity(), Vec3(0, 0, 0));
+    EXPECT_NEAR(ball.GetTransform().Position().y, 0.3F, 0.02F);
+    const Vec3 rested = ball.GetTransform().Position();
+    Steps(10);
+    EXPECT_EQ(ball.GetTransform().Position(), rested);
+
+    // Game code wakes it: a push moves it again.
+    body.SetVelocity(Vec3(2, 0, 0));
+    EXPECT_FALSE(body.IsResting());
+    Steps(5);
+    EXPECT_GT(ball.GetTransform().Position().x, rested.x + 0.1F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, SpunSphere,
+                         ::testing::Values(SettleCase{"WithAngularDrag", 8.0F, true},
+                                           SettleCase{"WithLittleAngularDrag", 0.05F, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, ZeroSleepSpeedKeepsABodyAwakeAndBadSpeedsAreRefused) {
+    Ground();
+    SceneObject& crate = Place("crate", Vec3(0, 0.5F, 0));
+    crate.AddComponent<platform::BoxCollider>(Vec3(1, 1, 1));
+    RigidBody& body = Body(crate);
+    body.SetSleepSpeeds(0.0F, 1.0F);
+    platform::LogCapture log;
+    body.SetSleepSpeeds(-1.0F, 1.0F);
+    body.SetSleepSpeeds(1.0F, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(log.Count("sleep speeds must be 0 or more"), 2);
+    EXPECT_EQ(body.SleepLinearSpeed(), 0.0F);
+    EXPECT_EQ(body.SleepAngularSpeed(), 1.0F);
+    Steps(200);
+    EXPECT_FALSE(body.IsResting());
+    body.SetSleepSpeeds(0.8F, 1.0F);
+    Steps(200);
+    EXPECT_TRUE(body.IsResting());
 }
 
 }  // namespace
