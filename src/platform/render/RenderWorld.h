@@ -5,8 +5,11 @@
 // scene (the scene creates this service on the first one). Camera passes and
 // visibility tests read the lists of every loaded scene through Loaded().
 // The frame hook advances particle emitters by the frame time.
+// Renderers keep the order they were listed in (camera passes draw ties at
+// one depth in that order); leaving the list costs the same however long it is.
 #pragma once
 
+#include <cstddef>
 #include <array>
 #include <vector>
 
@@ -28,7 +31,7 @@ public:
     void Add(Camera& camera);
     void Remove(Camera& camera);
 
-    [[nodiscard]] const std::vector<Renderer*>& Renderers() const noexcept { return renderers; }
+    [[nodiscard]] const std::vector<Renderer*>& Renderers() const;
     [[nodiscard]] const std::vector<Camera*>& Cameras() const noexcept { return cameras; }
 
     void OnFrame(float deltaTime) override;
@@ -38,7 +41,12 @@ public:
     [[nodiscard]] static std::array<RenderWorld*, 2> Loaded(const Scene* fallback = nullptr);
 
 private:
-    std::vector<Renderer*> renderers;
+    // Closes the gaps removals left, keeping the order.
+    void Compact() const;
+
+    // A removed renderer leaves a gap (nullptr) until the list is next read or the gaps outnumber the rest.
+    mutable std::vector<Renderer*> renderers;
+    mutable std::size_t gaps = 0;
     std::vector<Camera*> cameras;
     std::vector<ParticleEmitter*> emitters;
 };

@@ -10,6 +10,7 @@
 // the loaded scenes sees its bounds.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -76,8 +77,11 @@ protected:
     void OnActiveChanged(bool activeInHierarchy) override;
 
 private:
+    friend class RenderWorld;
+
     PropertyBlock block;
     ServiceListing<RenderWorld> listing;
+    std::size_t listSlot = 0;  // where RenderWorld keeps it while listed
 };
 
 }  // namespace platform
