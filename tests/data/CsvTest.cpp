@@ -23,6 +23,10 @@ struct ReaderCase {
     CSVRows quoteAware;
 };
 
+void PrintTo(const ReaderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CSVReaderCases : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(CSVReaderCases, SplitsLinesAndCells) {

@@ -11,6 +11,10 @@ struct ShortCase {
     const char* text;
 };
 
+void PrintTo(const ShortCase& c, std::ostream* out) {
+    *out << c.number << " shown as " << c.text;
+}
+
 class ShortAmount : public ::testing::TestWithParam<ShortCase> {};
 
 TEST_P(ShortAmount, ShowsTenthsOfThousandsOrMillionsRoundedHalfToEven) {

@@ -151,6 +151,10 @@ struct FailureCase {
     const char* reason;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RemoteLoadFailure : public RemoteLoad, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(RemoteLoadFailure, KeepsTheBuiltInPricesLogsTheSheetAndStartsTheGame) {

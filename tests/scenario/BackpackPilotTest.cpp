@@ -141,6 +141,10 @@ struct RerollCase {
     bool paysForReroll;
 };
 
+void PrintTo(const RerollCase& c, std::ostream* out) {
+    *out << "money " << c.money << (c.paysForReroll ? ", pays for a reroll" : ", keeps its money");
+}
+
 class BackpackPilotReroll : public BackpackPilot, public ::testing::WithParamInterface<RerollCase> {};
 
 // With a full backpack nothing can be bought; the free reroll is always taken, a paid one (20 on the

@@ -150,6 +150,10 @@ struct RowCase {
     bool pressable;
 };
 
+void PrintTo(const RowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RowRefresh : public PermanentUpgradeShop, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(RowRefresh, ShowsLitLampsAndTheNextPriceOrMax) {

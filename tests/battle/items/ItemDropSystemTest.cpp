@@ -103,6 +103,10 @@ struct RewardCase {
     int exp;
     std::size_t pickups;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* out) {
+    *out << "money " << c.money << ", exp " << c.exp;
+}
 class ItemDropRewardTest : public ItemDropSystemTest, public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(ItemDropRewardTest, AKillDropsOnePickupPerNonZeroRewardCarryingAllOfIt) {

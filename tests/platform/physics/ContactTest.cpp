@@ -175,6 +175,10 @@ struct PairCase {
     size_t collisions;
 };
 
+void PrintTo(const PairCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ContactPairRules : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {
 protected:
     SceneObject& Make(const char* name, bool trigger, const std::string& body, const Vec3& where) {

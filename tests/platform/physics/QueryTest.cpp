@@ -170,6 +170,10 @@ struct RayCase {
     Vec3 normal;
 };
 
+void PrintTo(const RayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RayMeetsShapes : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {};
 
 TEST_P(RayMeetsShapes, WhereTheirSurfaceIs) {
@@ -216,6 +220,10 @@ struct BoundsCase {
     Vec3 extents;
 };
 
+void PrintTo(const BoundsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ColliderBounds : public PhysicsTest, public ::testing::WithParamInterface<BoundsCase> {};
 
 TEST_P(ColliderBounds, FollowPoseScaleAndCentre) {
@@ -261,6 +269,10 @@ struct ShapeChange {
     void (*change)(SceneObject&);
     float distance;  // from x = 10 along -x once changed (the sphere starts with radius 1 at the origin)
 };
+
+void PrintTo(const ShapeChange& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ShapeChanges : public PhysicsTest, public ::testing::WithParamInterface<ShapeChange> {};
 
