@@ -234,6 +234,84 @@ TEST_F(PhysicsTest, DisabledColliderAndInactiveObjectTakeNoPartUntilBack) {
     EXPECT_EQ(zoneHears.triggers.size(), 2U);
 }
 
+struct ComebackCase {
+    const char* name;
+    bool sensor;       // a trigger on a body without solid parts (a bullet), else a static trigger
+    int stepsAway;     // steps taken while disabled (0: disabled and enabled again between two steps)
+    int layerOnReturn;
+    int entersAfterReturn;
+};
+
+void PrintTo(const ComebackCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DisabledTrigger : public PhysicsTest, public ::testing::WithParamInterface<ComebackCase> {};
+
+// Pooled bullets and pickups switch their colliders off and on many times a second.
+TEST_P(DisabledTrigger, ReportsNothingWhileOffAndIsFoundAgainWhenBack) {
+    const ComebackCase& c = GetParam();
+    World().SetLayerCollision(3, 4, false);
+    SceneObject& target = Place("target", Vec3(0, 0, 0), 4);
+    target.AddComponent<BoxCollider>(Vec3(1, 1, 1));
+    Body(target, true);
+    ContactRecorder& targetHears = Record(target);
+    // Overlapping the target, and alone in the way of a ray along z at x = 1.1.
+    SceneObject& zoneObject = Place("zone", Vec3(0.8F, 0, 0), 4);
+    auto& zone = zoneObject.AddComponent<SphereCollider>(0.5F);
+    zone.SetTrigger(true);
+    if (c.sensor) Body(zoneObject, false, false);
+    Steps(2);
+    ASSERT_EQ(targetHears.triggers.size(), 1U);
+
+    zone.SetEnabled(false);
+    Steps(c.stepsAway);
+    platform::RayHit hit;
+    if (c.stepsAway > 0) {
+        EXPECT_FALSE(World().RayCast(Vec3(1.1F, 0, -5), Vec3(0, 0, 1), hit));
+    }
+    zoneObject.SetLayer(c.layerOnReturn);
+    zone.SetEnabled(true);
+    Steps(3);
+    EXPECT_EQ(targetHears.triggers.size(), 1U + static_cast<size_t>(c.entersAfterReturn));
+    ASSERT_TRUE(World().RayCast(Vec3(1.1F, 0, -5), Vec3(0, 0, 1), hit));
+    EXPECT_EQ(hit.collider, &zone);
+
+    // Gone again for good: its contacts end, and a later return counts as a new touch.
+    zone.SetEnabled(false);
+    Steps(2);
+    zoneObject.SetLayer(4);
+    zone.SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(targetHears.triggers.size(), 2U + static_cast<size_t>(c.entersAfterReturn));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, DisabledTrigger,
+    ::testing::Values(ComebackCase{"StaticBackAfterSteps", false, 3, 4, 1},
+                      ComebackCase{"StaticBackWithinAStep", false, 0, 4, 0},
+                      ComebackCase{"StaticBackOnALayerThatDoesNotMeet", false, 3, 3, 0},
+                      ComebackCase{"SensorBackAfterSteps", true, 3, 4, 1},
+                      ComebackCase{"SensorBackWithinAStep", true, 0, 4, 0},
+                      ComebackCase{"SensorBackOnALayerThatDoesNotMeet", true, 3, 3, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, DisabledGroundLetsARestingBodyFallAndHoldsItAgainWhenBack) {
+    BoxCollider& ground = Ground();
+    SceneObject& crate = Place("crate", Vec3(0, 0.5F, 0));
+    crate.AddComponent<BoxCollider>(Vec3(1, 1, 1));
+    Body(crate);
+    Steps(60);
+    EXPECT_NEAR(crate.GetTransform().Position().y, 0.5F, 0.02F);
+    ground.SetEnabled(false);
+    Steps(25);
+    EXPECT_LT(crate.GetTransform().Position().y, 0.0F);
+    crate.GetTransform().localPosition = Vec3(0, 0.6F, 0);
+    ground.SetEnabled(true);
+    Steps(60);
+    EXPECT_NEAR(crate.GetTransform().Position().y, 0.5F, 0.02F);
+}
+
 TEST_F(PhysicsTest, LayerMatrixDecidesAndChangedLayerCountsFromTheNextStep) {
     World().SetLayerCollision(8, 9, false);
     BoxCollider& zone = StaticBox("zone", Vec3(0, 0, 0), Vec3(2, 2, 2), 8);

@@ -33,7 +33,11 @@ struct ColliderState {
     Vec3 shapeScale{0, 0, 0};     // world scale the shape was built for
     bool shapeStale = true;       // size, centre or kind changed since the shape was built
     btCollisionObject object;     // own Bullet object when standing alone
-    bool inWorld = false;         // object added to a Bullet world
+    bool inWorld = false;         // object added to a Bullet world and taking part there
+    // Still in its Bullet world while it takes no part, with bounds that meet nothing: leaving a world
+    // scans every pair of it, and pooled objects come and go many times a second.
+    bool parked = false;
+    const BodyState* bodyAdded = nullptr;  // its body when it joined the world (pairs were admitted for it)
     bool sensor = false;          // that world is the sensor world (see SensorPass)
     int partIndex = -1;           // index among the body's solid parts, -1 otherwise
     std::uint32_t contactId = 0;  // non-zero while taking part; new after each absence
@@ -84,6 +88,10 @@ struct BodyState {
 
 // The collider a Bullet object and shape child index stand for (nullptr when none).
 [[nodiscard]] ColliderState* PartFor(const btCollisionObject* object, int childIndex);
+// A collider parked in its world while it takes no part (see ColliderState::parked).
+[[nodiscard]] inline bool IsParked(const btCollisionObject& object) {
+    return object.getActivationState() == DISABLE_SIMULATION;
+}
 // The layer a Bullet object was filed under when it joined its world.
 [[nodiscard]] int LayerOf(const btCollisionObject& object);
 

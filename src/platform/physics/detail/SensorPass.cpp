@@ -197,6 +197,7 @@ void SensorPass::Run(ContactTracker& contacts, LayerMask sensorLayers, const Col
     const btCollisionObjectArray& objects = main->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
         const btCollisionObject* object = objects[i];
+        if (IsParked(*object)) continue;
         if ((layers.MaskFor(LayerOf(*object)) & sensorLayers) == 0) continue;
         const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
         grid.Add(proxy->m_aabbMin, proxy->m_aabbMax);
@@ -205,6 +206,7 @@ void SensorPass::Run(ContactTracker& contacts, LayerMask sensorLayers, const Col
     grid.Build();
     for (int i = 0; i < sensorObjects.size(); ++i) {
         const btCollisionObject& sensor = *sensorObjects[i];
+        if (IsParked(sensor)) continue;
         const auto* state = static_cast<const ColliderState*>(sensor.getUserPointer());
         grid.Query(state->boundsMin, state->boundsMax,
                    [&](int index) { Test(sensor, *candidates[static_cast<size_t>(index)], contacts); });

@@ -205,9 +205,52 @@ void WorldImpl::SetGravity(const Vec3& value) {
 }
 
 void WorldImpl::TakeOutOfWorld(ColliderState& state) {
-    if (!state.inWorld) return;
+    if (!state.inWorld && !state.parked) return;
     Home(state).removeCollisionObject(&state.object);
     state.inWorld = false;
+    state.parked = false;
+}
+
+void WorldImpl::Park(ColliderState& state) {
+    if (!state.inWorld) return;
+    // Inside out, the bounds overlap nothing and widen no tree volume: the broadphase drops the
+    // object's pairs at its next pass and never pairs it again; left inactive, no step updates them.
+    constexpr btScalar kFar = 1.0e18F;
+    Home(state).getBroadphase()->setAabb(state.object.getBroadphaseHandle(), btVector3(kFar, kFar, kFar),
+                                         btVector3(-kFar, -kFar, -kFar), dispatcher.get());
+    state.object.forceActivationState(DISABLE_SIMULATION);
+    state.inWorld = false;
+    state.parked = true;
+}
+
+bool WorldImpl::MayStay(const ColliderState& state, int flags, bool sensor) const {
+    return (state.inWorld || state.parked) && state.sensor == sensor &&
+           state.object.getCollisionFlags() == flags && state.bodyAdded == state.body &&
+           state.layerSeen == state.collider->Object().Layer();
+}
+
+void WorldImpl::JoinWorld(ColliderState& state, int flags, bool sensor) {
+    // Static colliders sleep (pairs need an awake side); triggers that travel with a body stay awake.
+    state.object.forceActivationState(state.body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    const bool stays = MayStay(state, flags, sensor);
+    if (!stays) {
+        TakeOutOfWorld(state);
+        state.object.setCollisionFlags(flags);
+        state.layerSeen = state.collider->Object().Layer();
+        state.sensor = sensor;
+        state.bodyAdded = state.body;
+        Home(state).addCollisionObject(&state.object, btBroadphaseProxy::DefaultFilter,
+                                       btBroadphaseProxy::AllFilter);
+    }
+    state.inWorld = true;
+    state.parked = false;
+    if (state.sensor) {
+        state.treeMin = btVector3(1, 1, 1);
+        state.treeMax = btVector3(-1, -1, -1);
+        UpdateSensorBounds(state);
+    } else if (stays) {
+        world->updateSingleAabb(&state.object);
+    }
 }
 
 void WorldImpl::TakeOutOfWorld(BodyState& state) {
@@ -291,18 +334,21 @@ void WorldImpl::Rebuild() {
 }
 
 void WorldImpl::RebuildStandalone(ColliderState& state) {
-    TakeOutOfWorld(state);
     state.partIndex = -1;
     SceneObject& object = state.collider->Object();
     const WorldPose objectPose = ReadWorldPose(object.GetTransform());
     if (!objectPose.IsFinite()) {
         ReportBadPose("Collider", object, state.badPose);
+        Park(state);
         state.contactId = 0;
         return;
     }
     state.badPose = false;
+    // A new shape needs new pairs: the old ones were made for the old shape.
+    if (state.shapeStale || !SameScale(objectPose.scale, state.shapeScale)) TakeOutOfWorld(state);
     EnsureShape(state, objectPose.scale);
     if (!Participates(state)) {
+        Park(state);
         state.contactId = 0;
         return;
     }
@@ -316,19 +362,7 @@ void WorldImpl::RebuildStandalone(ColliderState& state) {
     int flags =
         state.body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (state.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    state.object.setCollisionFlags(flags);
-    // Static colliders sleep (pairs need an awake side); triggers that travel with a body stay awake.
-    state.object.forceActivationState(state.body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    state.layerSeen = object.Layer();
-    state.sensor = state.body != nullptr && !state.body->inWorld && state.collider->IsTrigger();
-    Home(state).addCollisionObject(&state.object, btBroadphaseProxy::DefaultFilter,
-                                   btBroadphaseProxy::AllFilter);
-    state.inWorld = true;
-    if (state.sensor) {
-        state.treeMin = btVector3(1, 1, 1);
-        state.treeMax = btVector3(-1, -1, -1);
-        UpdateSensorBounds(state);
-    }
+    JoinWorld(state, flags, state.body != nullptr && !state.body->inWorld && state.collider->IsTrigger());
 }
 
 void WorldImpl::RebuildBody(BodyState& state) {
@@ -441,6 +475,7 @@ void WorldImpl::ApplySettings(BodyState& state) {
     rigid.setFlags(body.UseGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
     rigid.setGravity(body.UseGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
     rigid.setDamping(DampingFor(body.Drag()), DampingFor(body.AngularDrag()));
+    rigid.setSleepingThresholds(body.SleepLinearSpeed(), body.SleepAngularSpeed());
     rigid.setLinearFactor(ToBt(body.LinearFactor()));
     rigid.setAngularFactor(ToBt(body.AngularFactor()));
     if (!body.IsKinematic()) rigid.activate(true);

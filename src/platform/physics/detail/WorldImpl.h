@@ -73,6 +73,11 @@ private:
     static bool EnsureShape(ColliderState& state, const Vec3& worldScale);
     [[nodiscard]] static bool Participates(const ColliderState& state);
     void TakeOutOfWorld(ColliderState& state);
+    void Park(ColliderState& state);
+    // Whether a collider in (or parked in) its world may stay there as it is now set up: its pairs
+    // were admitted under the same layer, flags and body.
+    [[nodiscard]] bool MayStay(const ColliderState& state, int flags, bool sensor) const;
+    void JoinWorld(ColliderState& state, int flags, bool sensor);
     void TakeOutOfWorld(BodyState& state);
     static void BuildBodyShape(BodyState& state);
     static void ReportBadPose(const char* what, const SceneObject& object, bool& flag);
