@@ -34,16 +34,25 @@ bool StillTakesPart(const ColliderState* state, std::uint32_t id) {
            state->collider->Object().ActiveInHierarchy();
 }
 
-bool Hears(ObjectComponent& component, const SceneObject& object) {
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component))
-        return behaviour->IsActiveAndEnabled();
-    return object.ActiveInHierarchy();
+Vec3 VelocityOf(const ColliderState& state) {
+    return state.body != nullptr ? state.body->body->Velocity() : Vec3(0, 0, 0);
+}
+
+}  // namespace
+
+ContactTracker::ComponentKind ContactTracker::KindOf(const ObjectComponent& component) {
+    const std::type_index type(typeid(component));
+    if (const auto found = kinds.find(type); found != kinds.end()) return found->second;
+    const ComponentKind kind{dynamic_cast<const ContactListener*>(&component) != nullptr,
+                             dynamic_cast<const Behaviour*>(&component) != nullptr};
+    kinds.emplace(type, kind);
+    return kind;
 }
 
 // Calls every listening component of the collider's object and, when the collider sits on
 // a child of its body, of the body's object.
 template <class Call>
-void NotifyListeners(ColliderState& receiver, Call&& call) {
+void ContactTracker::NotifyListeners(ColliderState& receiver, Call&& call) {
     std::array<SceneObject*, 2> objects = {&receiver.collider->Object(), nullptr};
     if (receiver.body != nullptr && &receiver.body->body->Object() != objects[0]) {
         objects[1] = &receiver.body->body->Object();
@@ -54,17 +63,14 @@ void NotifyListeners(ColliderState& receiver, Call&& call) {
         // A listener may add components while it hears: walk by index.
         for (size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
             ObjectComponent* component = components[i].get();
-            auto* listener = dynamic_cast<ContactListener*>(component);
-            if (listener != nullptr && Hears(*component, *object)) call(*listener);
+            const ComponentKind kind = KindOf(*component);
+            if (!kind.listener) continue;
+            const bool hears = kind.behaviour ? static_cast<const Behaviour*>(component)->IsActiveAndEnabled()
+                                              : object->ActiveInHierarchy();
+            if (hears) call(*dynamic_cast<ContactListener*>(component));
         }
     }
 }
-
-Vec3 VelocityOf(const ColliderState& state) {
-    return state.body != nullptr ? state.body->body->Velocity() : Vec3(0, 0, 0);
-}
-
-}  // namespace
 
 ContactTracker::ContactTracker() {
     touching.reserve(kInitialPairs);

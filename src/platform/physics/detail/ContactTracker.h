@@ -12,9 +12,12 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/fwd.h"
 
 namespace platform::physics_detail {
 
@@ -47,9 +50,20 @@ private:
         bool trigger = false;
     };
 
-    static void DeliverTrigger(ColliderState& receiver, ColliderState& other);
-    static void DeliverCollision(ColliderState& receiver, ColliderState& other, const Touch& touch,
-                                 bool receiverIsA);
+    // What a component's type is to delivery; learnt once per type, as casts across the component
+    // hierarchy cost more than the rest of a delivery.
+    struct ComponentKind {
+        bool listener = false;
+        bool behaviour = false;
+    };
+
+    [[nodiscard]] ComponentKind KindOf(const ObjectComponent& component);
+    template <class Call>
+    void NotifyListeners(ColliderState& receiver, Call&& call);
+    void DeliverTrigger(ColliderState& receiver, ColliderState& other);
+    void DeliverCollision(ColliderState& receiver, ColliderState& other, const Touch& touch, bool receiverIsA);
+
+    std::unordered_map<std::type_index, ComponentKind> kinds;
 
     std::vector<Touch> touching;
     std::vector<Touch> entered;
