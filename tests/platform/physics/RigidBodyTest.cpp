@@ -277,6 +277,23 @@ INSTANTIATE_TEST_SUITE_P(Physics, SpunSphere,
                                            SettleCase{"WithLittleAngularDrag", 0.05F, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PhysicsTest, RestingBodyHitByAFallingOneWakesAndHoldsItUp) {
+    Ground();
+    SceneObject& lower = Place("lower", Vec3(0, 0.5F, 0));
+    lower.AddComponent<platform::BoxCollider>(Vec3(1, 1, 1));
+    RigidBody& lowerBody = Body(lower);
+    Steps(200);
+    ASSERT_TRUE(lowerBody.IsResting());
+    SceneObject& upper = Place("upper", Vec3(0, 3, 0));
+    upper.AddComponent<platform::BoxCollider>(Vec3(1, 1, 1));
+    Body(upper);
+    Steps(30);
+    EXPECT_FALSE(lowerBody.IsResting());
+    Steps(70);
+    EXPECT_NEAR(lower.GetTransform().Position().y, 0.5F, 0.03F);
+    EXPECT_NEAR(upper.GetTransform().Position().y, 1.5F, 0.05F);
+}
+
 TEST_F(PhysicsTest, ZeroSleepSpeedKeepsABodyAwakeAndBadSpeedsAreRefused) {
     Ground();
     SceneObject& crate = Place("crate", Vec3(0, 0.5F, 0));

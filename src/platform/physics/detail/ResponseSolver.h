@@ -5,7 +5,10 @@
 // either side) out of the solver only while it splits islands; in one batch
 // every manifold reaches the solver, so a trigger would push bodies away like
 // a wall. This solver leaves those manifolds out itself. Their contact points
-// stay in the dispatcher, where the contact tracker reads them.
+// stay in the dispatcher, where the contact tracker reads them. For the same
+// reason it leaves out the contacts of resting bodies with each other and with
+// static colliders: split islands would have skipped them as asleep, and a
+// floor full of pickups lying still would cost as much as one of rolling ones.
 #pragma once
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
@@ -17,7 +20,10 @@ protected:
     void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) override {
         for (int i = 0; i < count; ++i) {
             btPersistentManifold* manifold = manifolds[i];
-            if (manifold->getBody0()->hasContactResponse() && manifold->getBody1()->hasContactResponse()) {
+            const btCollisionObject* first = manifold->getBody0();
+            const btCollisionObject* second = manifold->getBody1();
+            if (first->hasContactResponse() && second->hasContactResponse() &&
+                (first->isActive() || second->isActive())) {
                 convertContact(manifold, info);
             }
         }
