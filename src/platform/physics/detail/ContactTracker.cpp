@@ -41,7 +41,7 @@ Vec3 VelocityOf(const ColliderState& state) {
 }  // namespace
 
 ContactTracker::ComponentKind ContactTracker::KindOf(const ObjectComponent& component) {
-    const std::type_index type(typeid(component));
+    const std::type_info* type = &typeid(component);
     if (const auto found = kinds.find(type); found != kinds.end()) return found->second;
     const ComponentKind kind{dynamic_cast<const ContactListener*>(&component) != nullptr,
                              dynamic_cast<const Behaviour*>(&component) != nullptr};

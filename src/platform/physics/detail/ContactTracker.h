@@ -12,7 +12,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -63,7 +63,7 @@ private:
     void DeliverTrigger(ColliderState& receiver, ColliderState& other);
     void DeliverCollision(ColliderState& receiver, ColliderState& other, const Touch& touch, bool receiverIsA);
 
-    std::unordered_map<std::type_index, ComponentKind> kinds;
+    std::unordered_map<const std::type_info*, ComponentKind> kinds;  // by the type's own record
 
     std::vector<Touch> touching;
     std::vector<Touch> entered;
