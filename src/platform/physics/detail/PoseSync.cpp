@@ -118,16 +118,13 @@ void WorldImpl::UpdateSensorBounds(ColliderState& state) {
         state.boundsMin.x() >= state.treeMin.x() && state.boundsMin.y() >= state.treeMin.y() &&
         state.boundsMin.z() >= state.treeMin.z() && state.boundsMax.x() <= state.treeMax.x() &&
         state.boundsMax.y() <= state.treeMax.y() && state.boundsMax.z() <= state.treeMax.z();
-    if (inside && !sensorPairsKept) return;
-    if (!inside) {
-        const btVector3 ahead =
-            ToBt(state.body->body->Velocity()) * (FrameClock::kFixedDeltaTime * kStepsAhead);
-        const btVector3 slack(kSlack, kSlack, kSlack);
-        state.treeMin = state.boundsMin - slack;
-        state.treeMax = state.boundsMax + slack;
-        state.treeMin.setMin(state.boundsMin + ahead - slack);
-        state.treeMax.setMax(state.boundsMax + ahead + slack);
-    }
+    if (inside) return;
+    const btVector3 ahead = ToBt(state.body->body->Velocity()) * (FrameClock::kFixedDeltaTime * kStepsAhead);
+    const btVector3 slack(kSlack, kSlack, kSlack);
+    state.treeMin = state.boundsMin - slack;
+    state.treeMax = state.boundsMax + slack;
+    state.treeMin.setMin(state.boundsMin + ahead - slack);
+    state.treeMax.setMax(state.boundsMax + ahead + slack);
     sensorBroadphase->setAabb(state.object.getBroadphaseHandle(), state.treeMin, state.treeMax,
                               dispatcher.get());
 }
@@ -223,7 +220,10 @@ void WorldImpl::CollectContacts() {
         sensorsMeet = (sensorLayers & LayerBit(layer)) != 0 && (layers.MaskFor(layer) & sensorLayers) != 0;
     }
     if (sensorsMeet) {
-        sensors->performDiscreteCollisionDetection();
+        // The sensors' tree volumes are kept by UpdateSensorBounds: the world's own bounds update
+        // would shrink them to the shapes every step and move every sensor in the tree.
+        sensors->computeOverlappingPairs();
+        dispatcher->dispatchAllCollisionPairs(sensors->getPairCache(), sensors->getDispatchInfo(), dispatcher.get());
         sensorPairsKept = true;
     } else if (sensorPairsKept) {
         // Pairs kept from steps when sensors met would report stale contacts.
