@@ -4,7 +4,10 @@
 // Structural changes (a collider added, enabled, resized, moved under another
 // body or to another layer; a body added or made kinematic) only mark state
 // dirty; Rebuild() applies them before a step or a query. Bullet objects are
-// created once per registration and re-added to the Bullet world on change.
+// created once per registration. A standalone collider stays in its Bullet
+// world while its pairs remain valid (same layer, flags and body) and is parked
+// there while it takes no part; other changes re-add it, and bodies are re-added
+// on every change.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
