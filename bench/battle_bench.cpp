@@ -122,7 +122,8 @@ public:
             standIns.push_back(&SpawnStandIn({std::cos(angle) * radius, 0, std::sin(angle) * radius}));
         }
         blow.reserve(1);
-        // Warm: the floor fills with pickups, the flights overlap, pools and chunks reach their high-water marks.
+        // Warm: the floor fills with pickups, the flights overlap, pools and chunks reach their high-water
+        // marks.
         for (int frame = 0; frame < 600; ++frame) {
             Frame();
         }
@@ -166,8 +167,10 @@ private:
     }
 
     Tessel::Entity& SpawnStandIn(const platform::Vec3& position) {
-        Tessel::Entity& enemy = Battle::SpawnEntityAt(Master()->GetSystemBaseItems(), *enemyTemplate, position);
-        // A pooled stand-in comes back on the dead characters' layer; the real enemies' drop-in resets it too.
+        Tessel::Entity& enemy =
+            Battle::SpawnEntityAt(Master()->GetSystemBaseItems(), *enemyTemplate, position);
+        // A pooled stand-in comes back on the dead characters' layer; the real enemies' drop-in resets it
+        // too.
         enemy.gameObject->SetLayer(Battle::LayerDefinition::LAYERNUMBER_BATTLEDEFAULT);
         return enemy;
     }

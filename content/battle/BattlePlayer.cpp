@@ -89,9 +89,8 @@ std::shared_ptr<platform::Material> RangeRingMaterial(std::string_view name, pla
 
 Battle::DotLineCircle& AddRangeCircle(platform::SceneObject& player, std::string_view name,
                                       platform::Rgba color) {
-    platform::SceneObject& circle =
-        AddModel(player, name, Shape::Circle, platform::Vec3(kRangeDiskDiameter), RangeRingMaterial(name, color),
-                 {0, 0.02F, 0});
+    platform::SceneObject& circle = AddModel(player, name, Shape::Circle, platform::Vec3(kRangeDiskDiameter),
+                                             RangeRingMaterial(name, color), {0, 0.02F, 0});
     auto& dots = circle.AddComponent<Battle::DotLineCircle>();
     dots.circleRenderer = circle.GetComponent<platform::MeshRenderer>();
     return dots;

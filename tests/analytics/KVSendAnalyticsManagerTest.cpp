@@ -7,9 +7,9 @@
 #include "AnalyticsFixture.h"
 #include "analytics/AnalyticsHooks.h"
 #include "analytics/KVSendAnalyticsManager.h"
+#include "data/master/ItemStatus.h"
 #include "data/upgrades/EntryUpgrades.h"
 #include "data/upgrades/PermanentUpgradeType.h"
-#include "data/master/ItemStatus.h"
 
 namespace {
 

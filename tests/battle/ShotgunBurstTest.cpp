@@ -22,8 +22,8 @@ TEST(ShotgunBurst, FiresAtTheNearestEligibleCharactersUpToTheBurst) {
     EXPECT_EQ(ChosenDistances(five, 9), (std::vector<float>{1, 2, 3, 4, 5}));
 
     // Ties keep the order of the cast's hits.
-    std::vector<ShotgunCandidate> ties{{2, true, {1, 0, 0}}, {1, true, {2, 0, 0}}, {2, true, {3, 0, 0}},
-                                       {1, true, {4, 0, 0}}};
+    std::vector<ShotgunCandidate> ties{
+        {2, true, {1, 0, 0}}, {1, true, {2, 0, 0}}, {2, true, {3, 0, 0}}, {1, true, {4, 0, 0}}};
     std::vector<int> chosen;
     ShotgunBurst::Select(ties, 4, chosen);
     std::vector<float> order;

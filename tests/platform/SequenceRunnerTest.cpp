@@ -285,7 +285,8 @@ TEST(WaitCondition, HoldsItsCallableInPlaceThroughMoves) {
     int ends = 0;
     bool flag = false;
     {
-        platform::WaitCondition counting([&calls, held = EndCounter(ends)]() mutable { return ++calls >= 2; });
+        platform::WaitCondition counting(
+            [&calls, held = EndCounter(ends)]() mutable { return ++calls >= 2; });
         EXPECT_FALSE(counting());
         platform::WaitCondition moved(std::move(counting));
         EXPECT_FALSE(static_cast<bool>(counting));
@@ -305,9 +306,10 @@ TEST(WaitCondition, HoldsItsCallableInPlaceThroughMoves) {
         platform::WaitCondition condition;
         bool expected;
     };
-    Case cases[] = {{"an empty condition holds at once", platform::WaitCondition(), true},
-                    {"a function pointer", platform::WaitCondition(kPointer), false},
-                    {"a lambda reading a reference", platform::WaitCondition([&flag] { return !flag; }), true}};
+    Case cases[] = {
+        {"an empty condition holds at once", platform::WaitCondition(), true},
+        {"a function pointer", platform::WaitCondition(kPointer), false},
+        {"a lambda reading a reference", platform::WaitCondition([&flag] { return !flag; }), true}};
     for (Case& c : cases) EXPECT_EQ(c.condition(), c.expected) << c.what;
 }
 
@@ -347,7 +349,7 @@ TEST(SequenceFramePool, DryClassHandsOutDistinctFramesAndTakesThemAllBackForReus
 #else
     using platform::SequenceFramePool;
     constexpr std::size_t kBytes = 1990;  // a class no sequence of this test program uses
-    constexpr int kCount = 40;             // more than one batch
+    constexpr int kCount = 40;            // more than one batch
     std::vector<std::byte*> first;
     for (int i = 0; i < kCount; ++i) {
         auto* frame = static_cast<std::byte*>(SequenceFramePool::Allocate(kBytes));
@@ -361,7 +363,8 @@ TEST(SequenceFramePool, DryClassHandsOutDistinctFramesAndTakesThemAllBackForReus
     }
     for (std::byte* frame : first) SequenceFramePool::Release(frame, kBytes);
     std::vector<std::byte*> again;
-    for (int i = 0; i < kCount; ++i) again.push_back(static_cast<std::byte*>(SequenceFramePool::Allocate(kBytes)));
+    for (int i = 0; i < kCount; ++i)
+        again.push_back(static_cast<std::byte*>(SequenceFramePool::Allocate(kBytes)));
     std::sort(again.begin(), again.end());
     EXPECT_EQ(again, sorted) << "once every frame is back, the same frames serve again";
     for (std::byte* frame : again) SequenceFramePool::Release(frame, kBytes);

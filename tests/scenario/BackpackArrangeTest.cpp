@@ -53,9 +53,11 @@ protected:
             weapon.weaponGridObjects.at(static_cast<std::size_t>(weapon.itemStatus->tier - 1));
         float alpha = 1.0F;
         platform::PropertyBlock block;
-        for (const platform::Renderer* renderer : footprint->GetComponentsInChildren<platform::Renderer>(true)) {
+        for (const platform::Renderer* renderer :
+             footprint->GetComponentsInChildren<platform::Renderer>(true)) {
             renderer->GetPropertyBlock(block);
-            if (renderer->HasPropertyBlock()) alpha = std::min(alpha, block.GetColor(platform::kColorProperty).a);
+            if (renderer->HasPropertyBlock())
+                alpha = std::min(alpha, block.GetColor(platform::kColorProperty).a);
         }
         return alpha;
     }

@@ -24,7 +24,9 @@ void ResultCountSystem::CountGetMoney(const kro::Common::Currency& currency, int
     for (int i = 0; i < gameStat->currencies.Count(); ++i) {
         const auto element = gameStat->currencies.GetFromIndex(i);
         if (&element->value != &currency) continue;
-        if (element->key == Resources().currencyType_Money) SaveDataOf().mainGame.resultData.moneyEarned += getAmount;
+        if (element->key == Resources().currencyType_Money) {
+            SaveDataOf().mainGame.resultData.moneyEarned += getAmount;
+        }
         return;
     }
 }

@@ -61,7 +61,9 @@ struct SequencePromise {
 
     // Frames come from a pool, so a warm game starts sequences without touching the heap.
     static void* operator new(std::size_t bytes) { return SequenceFramePool::Allocate(bytes); }
-    static void operator delete(void* frame, std::size_t bytes) noexcept { SequenceFramePool::Release(frame, bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept {
+        SequenceFramePool::Release(frame, bytes);
+    }
 
     Sequence get_return_object() { return Sequence(Sequence::Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -28,7 +28,9 @@ std::array<FreeFrame*, kClasses>& FreeLists() {
     return lists;
 }
 
-constexpr std::size_t ClassOf(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule - 1; }
+constexpr std::size_t ClassOf(std::size_t bytes) {
+    return (bytes + kGranule - 1) / kGranule - 1;
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ void* SequenceFramePool::Allocate(std::size_t bytes) {
     if (head == nullptr) {
         // The batch is never given back: its frames live on the free list for the whole run.
         const std::size_t frameBytes = (sizeClass + 1) * kGranule;
-        auto* batch = static_cast<std::byte*>(::operator new(kBatch * frameBytes));
+        const std::size_t batchBytes = kBatch * frameBytes;
+        auto* batch = static_cast<std::byte*>(::operator new(batchBytes));
         for (std::size_t i = kBatch; i-- > 1;) head = new (batch + i * frameBytes) FreeFrame{head};
         return batch;
     }

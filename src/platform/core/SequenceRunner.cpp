@@ -66,7 +66,9 @@ bool SequenceRunner::Advance(Entry& entry, float deltaTime, bool fresh, std::siz
     }
 }
 
-void SequenceRunner::BeginFrame() noexcept { inFrame = true; }
+void SequenceRunner::BeginFrame() noexcept {
+    inFrame = true;
+}
 
 void SequenceRunner::Step(float deltaTime) {
     stepping = true;
@@ -116,7 +118,8 @@ bool SequenceRunner::IsRunning(Id id) const {
 }
 
 int SequenceRunner::RunningCount() const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 }  // namespace platform

@@ -23,13 +23,17 @@ public:
     WaitCondition() noexcept = default;
 
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, WaitCondition> &&
-                 std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>)
-    WaitCondition(F&& callable) {  // NOLINT(google-explicit-constructor): Wait::Until takes lambdas as they are
+    requires(!std::is_same_v<std::remove_cvref_t<F>, WaitCondition> &&
+             std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>)
+        WaitCondition(
+            F&& callable) {  // NOLINT(google-explicit-constructor): Wait::Until takes lambdas as they are
         using Stored = std::remove_cvref_t<F>;
-        static_assert(sizeof(Stored) <= kCapacity, "a wait condition captures a few references or pointers at most");
-        static_assert(alignof(Stored) <= alignof(std::max_align_t), "a wait condition needs ordinary alignment");
-        static_assert(std::is_nothrow_move_constructible_v<Stored>, "a wait condition must move without throwing");
+        static_assert(sizeof(Stored) <= kCapacity,
+                      "a wait condition captures a few references or pointers at most");
+        static_assert(alignof(Stored) <= alignof(std::max_align_t),
+                      "a wait condition needs ordinary alignment");
+        static_assert(std::is_nothrow_move_constructible_v<Stored>,
+                      "a wait condition must move without throwing");
         new (storage) Stored(std::forward<F>(callable));
         ops = &kOps<Stored>;
     }
@@ -71,7 +75,8 @@ private:
         if (ops != nullptr) std::exchange(ops, nullptr)->destroy(storage);
     }
 
-    alignas(std::max_align_t) mutable std::byte storage[kCapacity]{};  // a mutable lambda may change its captures
+    alignas(
+        std::max_align_t) mutable std::byte storage[kCapacity]{};  // a mutable lambda may change its captures
     const Ops* ops = nullptr;
 };
 
@@ -86,7 +91,9 @@ struct WaitInstruction {
 };
 
 namespace Wait {
-[[nodiscard]] inline WaitInstruction NextFrame() { return {}; }
+[[nodiscard]] inline WaitInstruction NextFrame() {
+    return {};
+}
 [[nodiscard]] inline WaitInstruction Seconds(float seconds) {
     return {WaitInstruction::Kind::Seconds, seconds, {}, nullptr};
 }

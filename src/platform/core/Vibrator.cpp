@@ -44,15 +44,28 @@ void Vibrator::Record(VibrationRequest request) {
     // The record takes its whole room at once and drops its oldest half when full: vibrating
     // every shot allocates nothing.
     if (requests.capacity() < 2 * kRecorded) requests.reserve(2 * kRecorded);
-    if (requests.size() >= 2 * kRecorded) requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(kRecorded));
+    if (requests.size() >= 2 * kRecorded)
+        requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(kRecorded));
     requests.push_back(std::move(request));
 }
 
-const std::vector<VibrationRequest>& Vibrator::Requests() noexcept { return State().requests; }
-void Vibrator::ClearRequests() noexcept { State().requests.clear(); }
-int Vibrator::ApiLevel() noexcept { return State().apiLevel; }
-void Vibrator::SetApiLevel(int level) noexcept { State().apiLevel = level; }
-void Vibrator::SetLogged(bool logged) noexcept { State().logged = logged; }
-void Vibrator::SetDevice(std::function<void(const VibrationRequest&)> device) { State().device = std::move(device); }
+const std::vector<VibrationRequest>& Vibrator::Requests() noexcept {
+    return State().requests;
+}
+void Vibrator::ClearRequests() noexcept {
+    State().requests.clear();
+}
+int Vibrator::ApiLevel() noexcept {
+    return State().apiLevel;
+}
+void Vibrator::SetApiLevel(int level) noexcept {
+    State().apiLevel = level;
+}
+void Vibrator::SetLogged(bool logged) noexcept {
+    State().logged = logged;
+}
+void Vibrator::SetDevice(std::function<void(const VibrationRequest&)> device) {
+    State().device = std::move(device);
+}
 
 }  // namespace platform

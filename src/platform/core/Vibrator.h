@@ -14,9 +14,9 @@ namespace platform {
 
 struct VibrationRequest {
     bool isPattern = false;
-    long durationMs = 0;           // one vibration, when not a pattern
-    std::vector<long> patternMs;   // wait, vibrate, wait, vibrate ... in milliseconds
-    int repeat = -1;               // index to repeat from; -1 plays once
+    long durationMs = 0;          // one vibration, when not a pattern
+    std::vector<long> patternMs;  // wait, vibrate, wait, vibrate ... in milliseconds
+    int repeat = -1;              // index to repeat from; -1 plays once
 };
 
 class Vibrator {

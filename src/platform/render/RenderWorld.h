@@ -9,8 +9,8 @@
 // one depth in that order); leaving the list costs the same however long it is.
 #pragma once
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/Scene.h"

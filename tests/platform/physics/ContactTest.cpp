@@ -139,7 +139,8 @@ TEST_F(PhysicsTest, BoxTriggerBodyTellsTouchingBoxesAndSpheresFromNearMisses) {
     Steps(2);
     std::vector<std::string> heard = hears.triggers;
     std::sort(heard.begin(), heard.end());
-    EXPECT_EQ(heard, (std::vector<std::string>{"box at the corner", "sphere at the corner", "turned box across a face"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"box at the corner", "sphere at the corner",
+                                               "turned box across a face"}));
 }
 
 TEST_F(PhysicsTest, FallingBodyLandsOnBoxOnceNearTheFreeFallTime) {
@@ -236,8 +237,8 @@ TEST_F(PhysicsTest, DisabledColliderAndInactiveObjectTakeNoPartUntilBack) {
 
 struct ComebackCase {
     const char* name;
-    bool sensor;       // a trigger on a body without solid parts (a bullet), else a static trigger
-    int stepsAway;     // steps taken while disabled (0: disabled and enabled again between two steps)
+    bool sensor;    // a trigger on a body without solid parts (a bullet), else a static trigger
+    int stepsAway;  // steps taken while disabled (0: disabled and enabled again between two steps)
     int layerOnReturn;
     int entersAfterReturn;
 };
@@ -286,15 +287,14 @@ TEST_P(DisabledTrigger, ReportsNothingWhileOffAndIsFoundAgainWhenBack) {
     EXPECT_EQ(targetHears.triggers.size(), 2U + static_cast<size_t>(c.entersAfterReturn));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Physics, DisabledTrigger,
-    ::testing::Values(ComebackCase{"StaticBackAfterSteps", false, 3, 4, 1},
-                      ComebackCase{"StaticBackWithinAStep", false, 0, 4, 0},
-                      ComebackCase{"StaticBackOnALayerThatDoesNotMeet", false, 3, 3, 0},
-                      ComebackCase{"SensorBackAfterSteps", true, 3, 4, 1},
-                      ComebackCase{"SensorBackWithinAStep", true, 0, 4, 0},
-                      ComebackCase{"SensorBackOnALayerThatDoesNotMeet", true, 3, 3, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Physics, DisabledTrigger,
+                         ::testing::Values(ComebackCase{"StaticBackAfterSteps", false, 3, 4, 1},
+                                           ComebackCase{"StaticBackWithinAStep", false, 0, 4, 0},
+                                           ComebackCase{"StaticBackOnALayerThatDoesNotMeet", false, 3, 3, 0},
+                                           ComebackCase{"SensorBackAfterSteps", true, 3, 4, 1},
+                                           ComebackCase{"SensorBackWithinAStep", true, 0, 4, 0},
+                                           ComebackCase{"SensorBackOnALayerThatDoesNotMeet", true, 3, 3, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, DisabledGroundLetsARestingBodyFallAndHoldsItAgainWhenBack) {
     BoxCollider& ground = Ground();

@@ -61,7 +61,8 @@ private:
     template <class Call>
     void NotifyListeners(ColliderState& receiver, Call&& call);
     void DeliverTrigger(ColliderState& receiver, ColliderState& other);
-    void DeliverCollision(ColliderState& receiver, ColliderState& other, const Touch& touch, bool receiverIsA);
+    void DeliverCollision(ColliderState& receiver, ColliderState& other, const Touch& touch,
+                          bool receiverIsA);
 
     std::unordered_map<const std::type_info*, ComponentKind> kinds;  // by the type's own record
 

@@ -30,17 +30,17 @@ struct ColliderState {
     BodyState* body = nullptr;          // the rigid body it belongs to, nullptr when static
     SceneObject* parentSeen = nullptr;  // the object's parent when the body was looked up
     std::unique_ptr<btCollisionShape> shape;
-    Vec3 shapeScale{0, 0, 0};     // world scale the shape was built for
-    bool shapeStale = true;       // size, centre or kind changed since the shape was built
-    btCollisionObject object;     // own Bullet object when standing alone
-    bool inWorld = false;         // object added to a Bullet world and taking part there
+    Vec3 shapeScale{0, 0, 0};  // world scale the shape was built for
+    bool shapeStale = true;    // size, centre or kind changed since the shape was built
+    btCollisionObject object;  // own Bullet object when standing alone
+    bool inWorld = false;      // object added to a Bullet world and taking part there
     // Still in its Bullet world while it takes no part, with bounds that meet nothing: leaving a world
     // scans every pair of it, and pooled objects come and go many times a second.
     bool parked = false;
     const BodyState* bodyAdded = nullptr;  // its body when it joined the world (pairs were admitted for it)
-    bool sensor = false;          // that world is the sensor world (see SensorPass)
-    int partIndex = -1;           // index among the body's solid parts, -1 otherwise
-    std::uint32_t contactId = 0;  // non-zero while taking part; new after each absence
+    bool sensor = false;                   // that world is the sensor world (see SensorPass)
+    int partIndex = -1;                    // index among the body's solid parts, -1 otherwise
+    std::uint32_t contactId = 0;           // non-zero while taking part; new after each absence
     int layerSeen = 0;
     btVector3 boundsMin{0, 0, 0};  // a sensor's own bounds at the last sync
     btVector3 boundsMax{0, 0, 0};

@@ -223,7 +223,8 @@ void WorldImpl::CollectContacts() {
         // The sensors' tree volumes are kept by UpdateSensorBounds: the world's own bounds update
         // would shrink them to the shapes every step and move every sensor in the tree.
         sensors->computeOverlappingPairs();
-        dispatcher->dispatchAllCollisionPairs(sensors->getPairCache(), sensors->getDispatchInfo(), dispatcher.get());
+        dispatcher->dispatchAllCollisionPairs(sensors->getPairCache(), sensors->getDispatchInfo(),
+                                              dispatcher.get());
         sensorPairsKept = true;
     } else if (sensorPairsKept) {
         // Pairs kept from steps when sensors met would report stale contacts.

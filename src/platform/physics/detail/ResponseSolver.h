@@ -17,7 +17,8 @@ namespace platform::physics_detail {
 
 class ResponseSolver : public btSequentialImpulseConstraintSolver {
 protected:
-    void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) override {
+    void convertContacts(btPersistentManifold** manifolds, int count,
+                         const btContactSolverInfo& info) override {
         for (int i = 0; i < count; ++i) {
             btPersistentManifold* manifold = manifolds[i];
             const btCollisionObject* first = manifold->getBody0();

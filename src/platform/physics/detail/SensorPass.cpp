@@ -28,9 +28,11 @@ public:
     int otherIndex = -1;
 };
 
-bool SphereTouchesBox(const btVector3& center, btScalar radius, const btVector3& half, const btTransform& box) {
+bool SphereTouchesBox(const btVector3& center, btScalar radius, const btVector3& half,
+                      const btTransform& box) {
     const btVector3 local = box.invXform(center);
-    const btVector3 nearest(btClamped(local.x(), -half.x(), half.x()), btClamped(local.y(), -half.y(), half.y()),
+    const btVector3 nearest(btClamped(local.x(), -half.x(), half.x()),
+                            btClamped(local.y(), -half.y(), half.y()),
                             btClamped(local.z(), -half.z(), half.z()));
     return local.distance2(nearest) <= radius * radius;
 }
@@ -57,8 +59,8 @@ bool SphereTouchesConvex(const btVector3& center, btScalar radius, const btColli
             return true;
         }
         case BOX_SHAPE_PROXYTYPE:
-            touching = SphereTouchesBox(center, radius,
-                                        static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), transform);
+            touching = SphereTouchesBox(
+                center, radius, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), transform);
             return true;
         default:
             return false;
@@ -97,8 +99,10 @@ bool BoxesTouch(const btVector3& halfA, const btTransform& a, const btVector3& h
         if (btFabs(offset[i]) > halfA[i] + absolute[i].dot(halfB)) return false;
     }
     for (int j = 0; j < 3; ++j) {
-        const btScalar reachA = halfA.x() * absolute[0][j] + halfA.y() * absolute[1][j] + halfA.z() * absolute[2][j];
-        const btScalar along = offset.x() * rotation[0][j] + offset.y() * rotation[1][j] + offset.z() * rotation[2][j];
+        const btScalar reachA =
+            halfA.x() * absolute[0][j] + halfA.y() * absolute[1][j] + halfA.z() * absolute[2][j];
+        const btScalar along =
+            offset.x() * rotation[0][j] + offset.y() * rotation[1][j] + offset.z() * rotation[2][j];
         if (btFabs(along) > reachA + halfB[j]) return false;
     }
     for (int i = 0; i < 3; ++i) {
@@ -121,8 +125,8 @@ bool BoxTouchesConvex(const btVector3& half, const btTransform& box, const btCol
                       const btTransform& transform, bool& touching) {
     switch (shape.getShapeType()) {
         case SPHERE_SHAPE_PROXYTYPE:
-            touching = SphereTouchesBox(transform.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius(),
-                                        half, box);
+            touching = SphereTouchesBox(transform.getOrigin(),
+                                        static_cast<const btSphereShape&>(shape).getRadius(), half, box);
             return true;
         case BOX_SHAPE_PROXYTYPE:
             touching = BoxesTouch(half, box, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(),
@@ -147,7 +151,8 @@ void SensorPass::Test(const btCollisionObject& sensor, const btCollisionObject& 
                               otherProxy->m_aabbMax))
         return;
     if (!filter->Admits(sensor.getBroadphaseHandle(), otherProxy)) return;
-    // Bullets are spheres and stand-ins for bodies are often boxes: both meet the usual shapes in closed form.
+    // Bullets are spheres and stand-ins for bodies are often boxes: both meet the usual shapes in closed
+    // form.
     const btCollisionShape& sensorShape = *sensor.getCollisionShape();
     const btTransform& sensorTransform = sensor.getWorldTransform();
     bool touching = false;
@@ -155,14 +160,16 @@ void SensorPass::Test(const btCollisionObject& sensor, const btCollisionObject& 
     bool decided = false;
     if (sensorShape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
         const btScalar radius = static_cast<const btSphereShape&>(sensorShape).getRadius();
-        decided = Touches(other, touching, part, [&](const btCollisionShape& shape, const btTransform& at, bool& hit) {
-            return SphereTouchesConvex(sensorTransform.getOrigin(), radius, shape, at, hit);
-        });
+        decided = Touches(other, touching, part,
+                          [&](const btCollisionShape& shape, const btTransform& at, bool& hit) {
+                              return SphereTouchesConvex(sensorTransform.getOrigin(), radius, shape, at, hit);
+                          });
     } else if (sensorShape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
         const btVector3 half = static_cast<const btBoxShape&>(sensorShape).getHalfExtentsWithMargin();
-        decided = Touches(other, touching, part, [&](const btCollisionShape& shape, const btTransform& at, bool& hit) {
-            return BoxTouchesConvex(half, sensorTransform, shape, at, hit);
-        });
+        decided = Touches(other, touching, part,
+                          [&](const btCollisionShape& shape, const btTransform& at, bool& hit) {
+                              return BoxTouchesConvex(half, sensorTransform, shape, at, hit);
+                          });
     }
     if (decided) {
         if (touching) {
