@@ -23,6 +23,11 @@
 namespace kro::bot {
 namespace {
 
+bool IsEnemy(const kro::Battle::HitpointComponent& hitpoint) {
+    const Tessel::Entity* entity = hitpoint.owner();
+    return entity != nullptr && entity->GetComponent<kro::Battle::AIInputComponent>() != nullptr;
+}
+
 kro::Battle::HitpointComponent* EnemyHitPoints(const platform::SceneObject& object) {
     if (!object.ActiveSelf()) {
         return nullptr;
@@ -31,16 +36,8 @@ kro::Battle::HitpointComponent* EnemyHitPoints(const platform::SceneObject& obje
     if (holder == nullptr || holder->owner() == nullptr) {
         return nullptr;
     }
-    const Tessel::Entity& entity = *holder->owner();
-    if (entity.GetComponent<kro::Battle::AIInputComponent>() == nullptr) {
-        return nullptr;
-    }
-    return entity.GetComponent<kro::Battle::HitpointComponent>();
-}
-
-bool IsEnemy(const kro::Battle::HitpointComponent& hitpoint) {
-    const Tessel::Entity* entity = hitpoint.owner();
-    return entity != nullptr && entity->GetComponent<kro::Battle::AIInputComponent>() != nullptr;
+    auto* hitpoint = holder->owner()->GetComponent<kro::Battle::HitpointComponent>();
+    return hitpoint != nullptr && IsEnemy(*hitpoint) ? hitpoint : nullptr;
 }
 
 // The run's currency of the given type this floor, or nullptr before the currencies are set up.
