@@ -178,6 +178,12 @@ void WindowPresenter::Present(const RenderTarget& frame) {
     SDL_RenderPresent(window->renderer);
 }
 
+void WindowPresenter::Resize(int width, int height) {
+    if (!window || Fullscreen()) return;
+    SDL_SetWindowSize(window->window, width, height);
+    FollowWindowSize();
+}
+
 void WindowPresenter::SetFullscreen(bool fullscreen) {
     if (!window || fullscreen == Fullscreen()) return;
     SDL_SetWindowFullscreen(window->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
