@@ -53,7 +53,7 @@ std::string_view PickupCue(const Battle::DropItemComponent& item) {
 }  // namespace
 
 struct GameSounds::Heard {
-    std::vector<std::string_view> cues;               // this frame's, played after it
+    std::vector<std::string_view> cues;                 // this frame's, played after it
     std::vector<const Battle::BulletComponent*> shots;  // bullets spawned this frame
     const Battle::GameStat* battleStat = nullptr;
     int level = 0;
@@ -89,8 +89,9 @@ void GameSounds::Attach() {
         if (auto alive = weak.lock()) alive->cues.push_back(name);
     };
     if (auto* battle = main->GetComponent<Battle::GameMain>()) {
-        auto* master = battle->updater != nullptr ? dynamic_cast<Battle::MasterSystem*>(battle->updater->masterSystem)
-                                                  : nullptr;
+        auto* master = battle->updater != nullptr
+                           ? dynamic_cast<Battle::MasterSystem*>(battle->updater->masterSystem)
+                           : nullptr;
         if (master == nullptr) return;  // not started yet: try again after the next frame
         attached = true;
         heard->battleStat = &battle->gameStat;
@@ -100,19 +101,21 @@ void GameSounds::Attach() {
             const auto* bullet = entity.GetComponent<Battle::BulletComponent>();
             if (auto alive = weak.lock(); alive && bullet != nullptr) alive->shots.push_back(bullet);
         });
-        events.onDamage.Append([say](const Battle::HitpointList& targets, int amount, bool, const Battle::BuffList&) {
-            if (amount <= 0) return;  // heals have their pickup sound
-            for (const Battle::HitpointComponent* target : targets) {
-                if (target != nullptr && IsEnemy(*target)) {
-                    say(cue::kHit);
-                    return;
+        events.onDamage.Append(
+            [say](const Battle::HitpointList& targets, int amount, bool, const Battle::BuffList&) {
+                if (amount <= 0) return;  // heals have their pickup sound
+                for (const Battle::HitpointComponent* target : targets) {
+                    if (target != nullptr && IsEnemy(*target)) {
+                        say(cue::kHit);
+                        return;
+                    }
                 }
-            }
-        });
+            });
         events.onDead.Append([say](const Battle::HitpointComponent& hitpoint) {
             if (IsEnemy(hitpoint) && hitpoint.currentHP <= 0) say(cue::kKill);
         });
-        events.onGetItem.Append([say](Tessel::Entity&, Battle::DropItemComponent& item) { say(PickupCue(item)); });
+        events.onGetItem.Append(
+            [say](Tessel::Entity&, Battle::DropItemComponent& item) { say(PickupCue(item)); });
         events.onGameCleared.Append([say] { say(cue::kFloorClear); });
         events.onGameFailed.Append([say] { say(cue::kDefeat); });
         return;
@@ -125,7 +128,8 @@ void GameSounds::Attach() {
         events.onWeaponBought.Append([say](BackPack::GridWeaponComponent&) { say(cue::kPurchase); });
         events.onConsumeMoney.Append([say](int) { say(cue::kPurchase); });
         // A shop weapon going back to its slot is a purchase that did not happen.
-        events.onWeaponReverseShopPosition.Append([say](BackPack::GridWeaponComponent&) { say(cue::kRefusal); });
+        events.onWeaponReverseShopPosition.Append(
+            [say](BackPack::GridWeaponComponent&) { say(cue::kRefusal); });
         return;
     }
     attached = true;

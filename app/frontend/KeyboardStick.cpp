@@ -15,14 +15,23 @@ bool KeyboardStick::HandleKey(platform::Key key, bool down) {
     int index = -1;
     switch (key) {
         case Key::W:
-        case Key::Up: index = kUp; break;
+        case Key::Up:
+            index = kUp;
+            break;
         case Key::S:
-        case Key::Down: index = kDown; break;
+        case Key::Down:
+            index = kDown;
+            break;
         case Key::A:
-        case Key::Left: index = kLeft; break;
+        case Key::Left:
+            index = kLeft;
+            break;
         case Key::D:
-        case Key::Right: index = kRight; break;
-        default: return false;
+        case Key::Right:
+            index = kRight;
+            break;
+        default:
+            return false;
     }
     held[static_cast<std::size_t>(index)] = down;
     if (down) mouseLast = false;
@@ -55,7 +64,8 @@ void KeyboardStick::Sample(std::vector<Touch>& out) {
     bool mouseReports = false;
     for (const Touch& touch : mouseTouches) {
         if (touch.phase == TouchPhase::Began) mouseLast = true;
-        if (touch.fingerId == 0) mouseDown = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+        if (touch.fingerId == 0)
+            mouseDown = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
         mouseReports = true;
     }
 

@@ -50,9 +50,9 @@ private:
     platform::Vec2 centre{270, 300};
     platform::Vec2 reported{0, 0};
     bool enabled = false;
-    bool fingerDown = false;   // the virtual finger
-    bool mouseDown = false;    // as the mouse source last reported
-    bool mouseLast = false;    // the mouse was used after the keys
+    bool fingerDown = false;  // the virtual finger
+    bool mouseDown = false;   // as the mouse source last reported
+    bool mouseLast = false;   // the mouse was used after the keys
     std::vector<platform::Touch> mouseTouches;
 };
 

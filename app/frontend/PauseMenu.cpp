@@ -28,7 +28,7 @@ float Unit(int screenWidth, int screenHeight) {
 void FillBlended(platform::Painter& painter, const Rect& area, Rgba color) {
     const platform::Color32 c = color.ToColor32();
     const platform::PaintVertex corners[] = {
-        {{area.x, area.y}, {0, 0}, c},         {{area.XMax(), area.y}, {0, 0}, c},
+        {{area.x, area.y}, {0, 0}, c},           {{area.XMax(), area.y}, {0, 0}, c},
         {{area.XMax(), area.YMax()}, {0, 0}, c}, {{area.x, area.y}, {0, 0}, c},
         {{area.XMax(), area.YMax()}, {0, 0}, c}, {{area.x, area.YMax()}, {0, 0}, c},
     };
@@ -45,8 +45,8 @@ Rect PanelArea(int screenWidth, int screenHeight, std::size_t buttons) {
     const float unit = Unit(screenWidth, screenHeight);
     const float width = 340.0F * unit;
     const float height = (150.0F + 76.0F * static_cast<float>(buttons)) * unit;
-    return {(static_cast<float>(screenWidth) - width) * 0.5F, (static_cast<float>(screenHeight) - height) * 0.5F,
-            width, height};
+    return {(static_cast<float>(screenWidth) - width) * 0.5F,
+            (static_cast<float>(screenHeight) - height) * 0.5F, width, height};
 }
 
 }  // namespace
@@ -58,7 +58,8 @@ Rect PauseMenu::PauseButton(int screenWidth, int screenHeight) {
     return {margin, static_cast<float>(screenHeight) - margin - side, side, side};
 }
 
-std::vector<PauseMenu::Item> PauseMenu::PanelItems(int screenWidth, int screenHeight, const MenuState& state) {
+std::vector<PauseMenu::Item> PauseMenu::PanelItems(int screenWidth, int screenHeight,
+                                                   const MenuState& state) {
     std::vector<Item> items = {
         {MenuAction::Resume, {}, "RESUME"},
         {MenuAction::RestartRun, {}, "RESTART RUN"},
@@ -114,8 +115,8 @@ void PauseMenu::Draw(platform::Painter& painter, int screenWidth, int screenHeig
         FillBlended(painter, item.area, item.action == MenuAction::Quit ? kQuitButton : kButton);
         DrawCentredText(painter, item.label, labelSize, item.area.Center(), kText);
     }
-    DrawCentredText(painter, kHintLine, static_cast<int>(18.0F * unit), {panel.Center().x, panel.y + 26.0F * unit},
-                    kHint);
+    DrawCentredText(painter, kHintLine, static_cast<int>(18.0F * unit),
+                    {panel.Center().x, panel.y + 26.0F * unit}, kHint);
     painter.End();
 }
 

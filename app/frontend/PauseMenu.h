@@ -39,7 +39,8 @@ public:
     // The pause button of the running game.
     [[nodiscard]] static platform::Rect PauseButton(int screenWidth, int screenHeight);
     // The panel's buttons, top to bottom, labelled for the state.
-    [[nodiscard]] static std::vector<Item> PanelItems(int screenWidth, int screenHeight, const MenuState& state);
+    [[nodiscard]] static std::vector<Item> PanelItems(int screenWidth, int screenHeight,
+                                                      const MenuState& state);
     // What a press at a screen point asks for (None when it misses every button of the state).
     [[nodiscard]] static MenuAction Click(platform::Vec2 point, int screenWidth, int screenHeight,
                                           const MenuState& state);

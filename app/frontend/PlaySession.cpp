@@ -23,8 +23,9 @@ constexpr const char* kTitleScene = "TitleScene";
 using platform::Key;
 using platform::WindowEvent;
 
-PlaySession::PlaySession(platform::Engine& engine, platform::WindowPresenter& window, platform::AudioService& audio,
-                         KeyboardStick& stick, platform::MouseTouchSource& mouse, Settings settings,
+PlaySession::PlaySession(platform::Engine& engine, platform::WindowPresenter& window,
+                         platform::AudioService& audio, KeyboardStick& stick,
+                         platform::MouseTouchSource& mouse, Settings settings,
                          std::filesystem::path settingsPath)
     : engine(engine),
       window(window),
@@ -57,8 +58,12 @@ void PlaySession::SetPaused(bool paused) {
 
 void PlaySession::Do(MenuAction action) {
     switch (action) {
-        case MenuAction::Pause: SetPaused(true); return;
-        case MenuAction::Resume: SetPaused(false); return;
+        case MenuAction::Pause:
+            SetPaused(true);
+            return;
+        case MenuAction::Resume:
+            SetPaused(false);
+            return;
         case MenuAction::ToggleSpeed:
             state.speed = state.speed == 2 ? 1 : 2;
             settings.speed = state.speed;
@@ -83,7 +88,8 @@ void PlaySession::Do(MenuAction action) {
             SetPaused(false);
             engine.Quit();
             return;
-        case MenuAction::None: return;
+        case MenuAction::None:
+            return;
     }
 }
 
@@ -94,9 +100,12 @@ bool PlaySession::Handle(const WindowEvent& event) {
         case WindowEvent::Type::FocusLost:
             SetPaused(true);
             return true;
-        case WindowEvent::Type::FocusGained: return true;  // stays paused until the player resumes
-        case WindowEvent::Type::KeyUp: return stick.HandleKey(event.key, false);
-        case WindowEvent::Type::KeyDown: break;
+        case WindowEvent::Type::FocusGained:
+            return true;  // stays paused until the player resumes
+        case WindowEvent::Type::KeyUp:
+            return stick.HandleKey(event.key, false);
+        case WindowEvent::Type::KeyDown:
+            break;
         case WindowEvent::Type::MouseDown: {
             const MenuAction action = PauseMenu::Click(event.screen, width, height, state);
             if (action != MenuAction::None) {
@@ -108,14 +117,23 @@ bool PlaySession::Handle(const WindowEvent& event) {
             return false;
         }
         case WindowEvent::Type::MouseUp:
-        case WindowEvent::Type::MouseMove: return state.paused;
+        case WindowEvent::Type::MouseMove:
+            return state.paused;
     }
     switch (event.key) {
         case Key::Escape:
-        case Key::P: SetPaused(!state.paused); return true;
-        case Key::F: Do(MenuAction::ToggleSpeed); return true;
-        case Key::M: Do(MenuAction::ToggleMute); return true;
-        case Key::F3: showMeter = !showMeter; return true;
+        case Key::P:
+            SetPaused(!state.paused);
+            return true;
+        case Key::F:
+            Do(MenuAction::ToggleSpeed);
+            return true;
+        case Key::M:
+            Do(MenuAction::ToggleMute);
+            return true;
+        case Key::F3:
+            showMeter = !showMeter;
+            return true;
         case Key::F11:
             window.SetFullscreen(!window.Fullscreen());
             settings.fullscreen = window.Fullscreen();
@@ -123,12 +141,13 @@ bool PlaySession::Handle(const WindowEvent& event) {
             return true;
         case Key::Plus:
         case Key::Minus:
-            settings.volume = std::clamp(settings.volume + (event.key == Key::Plus ? kVolumeStep : -kVolumeStep),
-                                         0.0F, 1.0F);
+            settings.volume = std::clamp(
+                settings.volume + (event.key == Key::Plus ? kVolumeStep : -kVolumeStep), 0.0F, 1.0F);
             audio.SetVolume(settings.volume);
             Save();
             return true;
-        default: return !state.paused && stick.HandleKey(event.key, true);
+        default:
+            return !state.paused && stick.HandleKey(event.key, true);
     }
 }
 

@@ -26,7 +26,8 @@ void Read(const Json& json, const char* key, T& value, Accept accept, std::strin
         }
     } catch (const Json::exception&) {
     }
-    if (problem.empty()) problem = std::string("\"") + key + "\" has a value that does not fit; its default is used";
+    if (problem.empty())
+        problem = std::string("\"") + key + "\" has a value that does not fit; its default is used";
 }
 
 }  // namespace
@@ -48,9 +49,11 @@ Settings LoadSettings(const std::filesystem::path& path, std::string& problem) {
         return settings;
     }
     const auto anyFlag = [](bool) { return true; };
-    Read(json, "volume", settings.volume, [](float v) { return v >= 0 && v <= 1; }, problem);
+    Read(
+        json, "volume", settings.volume, [](float v) { return v >= 0 && v <= 1; }, problem);
     Read(json, "muted", settings.muted, anyFlag, problem);
-    Read(json, "speed", settings.speed, [](int s) { return s == 1 || s == 2; }, problem);
+    Read(
+        json, "speed", settings.speed, [](int s) { return s == 1 || s == 2; }, problem);
     const auto windowSide = [](int side) { return side >= 120 && side <= 8192; };
     Read(json, "windowWidth", settings.windowWidth, windowSide, problem);
     Read(json, "windowHeight", settings.windowHeight, windowSide, problem);
@@ -61,9 +64,12 @@ Settings LoadSettings(const std::filesystem::path& path, std::string& problem) {
 bool SaveSettings(const std::filesystem::path& path, const Settings& settings) {
     // Hundredths, so the file reads 0.8 and not the float's nearest binary value.
     const double volume = std::round(static_cast<double>(settings.volume) * 100.0) / 100.0;
-    const Json json = {{"volume", volume},           {"muted", settings.muted},
-                       {"speed", settings.speed},             {"windowWidth", settings.windowWidth},
-                       {"windowHeight", settings.windowHeight}, {"fullscreen", settings.fullscreen}};
+    const Json json = {{"volume", volume},
+                       {"muted", settings.muted},
+                       {"speed", settings.speed},
+                       {"windowWidth", settings.windowWidth},
+                       {"windowHeight", settings.windowHeight},
+                       {"fullscreen", settings.fullscreen}};
     std::filesystem::path temporary = path;
     temporary += ".new";
     {

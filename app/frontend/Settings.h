@@ -17,7 +17,7 @@ namespace kro::app {
 struct Settings {
     float volume = 0.8F;  // 0 ... 1
     bool muted = false;
-    int speed = 1;  // 1 or 2
+    int speed = 1;          // 1 or 2
     int windowWidth = 540;  // a phone's portrait screen at half size
     int windowHeight = 960;
     bool fullscreen = false;

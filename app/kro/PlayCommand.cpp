@@ -49,7 +49,8 @@ constexpr float kLongestFrame = 0.1F;  // seconds; longer stalls are played as t
 void Attach(CLI::App& app) {
     CLI::App* command = app.add_subcommand("play", "Play in a window (mouse as touch, WASD/arrows steer)");
     AddCommonOptions(*command, options.common);
-    command->add_option("--width", options.width, "Width of the game's picture in pixels")->check(CLI::Range(120, 4096));
+    command->add_option("--width", options.width, "Width of the game's picture in pixels")
+        ->check(CLI::Range(120, 4096));
     command->add_option("--height", options.height, "Height of the game's picture in pixels")
         ->check(CLI::Range(120, 4096));
     command->add_flag("--silent", options.silent, "Open no audio device");
@@ -65,7 +66,8 @@ Settings ReadSettings() {
     std::string problem;
     Settings settings = LoadSettings(SettingsPath(), problem);
     if (!problem.empty()) {
-        platform::Log::Error("settings: " + SettingsPath().string() + ": " + problem + "; the file is rewritten");
+        platform::Log::Error("settings: " + SettingsPath().string() + ": " + problem +
+                             "; the file is rewritten");
         SaveSettings(SettingsPath(), settings);
     }
     return settings;
@@ -93,7 +95,8 @@ int Run() {
 
     platform::AudioService audio;
     RegisterCueSounds(audio);
-    if (!options.silent && !audio.Open()) platform::Log::Info("play: playing without sound: " + audio.FailureReason());
+    if (!options.silent && !audio.Open())
+        platform::Log::Info("play: playing without sound: " + audio.FailureReason());
     GameSounds sounds(audio);
     PlaySession session(engine, window, audio, stick, mouse, settings, SettingsPath());
     window.SetListener([&session](const platform::WindowEvent& event) { return session.Handle(event); });

@@ -82,7 +82,8 @@ void AudioService::Play(const std::string& name) {
     if (!device || muted) return;
     const auto found = device->sounds.find(name);
     if (found == device->sounds.end() || found->second.chunk == nullptr) return;
-    Mix_PlayChannel(-1, found->second.chunk, 0);  // every channel busy: this one is dropped, as a player expects
+    Mix_PlayChannel(-1, found->second.chunk,
+                    0);  // every channel busy: this one is dropped, as a player expects
     ++plays[name];
 }
 

@@ -10,11 +10,15 @@ namespace {
 float WaveAt(Waveform wave, double phase) {
     const double cycle = phase - std::floor(phase);
     switch (wave) {
-        case Waveform::Square: return cycle < 0.5 ? 1.0F : -1.0F;
-        case Waveform::Triangle: return static_cast<float>(4.0 * std::abs(cycle - 0.5) - 1.0);
-        case Waveform::Saw: return static_cast<float>(2.0 * cycle - 1.0);
+        case Waveform::Square:
+            return cycle < 0.5 ? 1.0F : -1.0F;
+        case Waveform::Triangle:
+            return static_cast<float>(4.0 * std::abs(cycle - 0.5) - 1.0);
+        case Waveform::Saw:
+            return static_cast<float>(2.0 * cycle - 1.0);
         case Waveform::Sine:
-        default: return static_cast<float>(std::sin(2.0 * std::numbers::pi * cycle));
+        default:
+            return static_cast<float>(std::sin(2.0 * std::numbers::pi * cycle));
     }
 }
 
@@ -33,7 +37,8 @@ std::vector<std::int16_t> Synthesise(const Tone& tone, int sampleRate) {
             const float hz = part.startHz + (part.endHz - part.startHz) * t;
             phase += hz / static_cast<double>(sampleRate);
             noiseState = noiseState * 1664525U + 1013904223U;
-            const float noise = static_cast<float>(noiseState >> 8) / static_cast<float>(1U << 24) * 2.0F - 1.0F;
+            const float noise =
+                static_cast<float>(noiseState >> 8) / static_cast<float>(1U << 24) * 2.0F - 1.0F;
             const float mixed = WaveAt(part.wave, phase) * (1.0F - part.noise) + noise * part.noise;
             const float rise = std::min(1.0F, static_cast<float>(i) / static_cast<float>(attack));
             const float fall = 1.0F - t;  // ends in silence, so parts join without a click

@@ -19,7 +19,7 @@ struct TonePart {
     float startHz = 440;
     float endHz = 440;
     float seconds = 0.1F;
-    float noise = 0;      // 0 pure wave ... 1 pure noise
+    float noise = 0;        // 0 pure wave ... 1 pure noise
     float loudness = 0.8F;  // peak, 0 ... 1 of full scale
     float attack = 0.005F;  // seconds
 };
