@@ -2,6 +2,7 @@
 // the scene's events sound through the audio service (dummy audio driver).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -47,8 +48,10 @@ TEST_F(BattleFrontEnd, HeldKeysWalkTheGunmanTheirWayAndReleasedKeysStopHim) {
         stick.HandleKey(c.key, false);
         Step(2);
         const platform::Vec3 walked = PlayerPosition() - start;
-        if (c.dx != 0) EXPECT_GT(walked.x * c.dx, 0.5F) << "key " << static_cast<int>(c.key);
-        if (c.dz != 0) EXPECT_GT(walked.z * c.dz, 0.5F) << "key " << static_cast<int>(c.key);
+        // Each key walks a good way along its own axis and hardly along the other.
+        EXPECT_GT(walked.x * c.dx + walked.z * c.dz, 1.0F) << "key " << static_cast<int>(c.key);
+        EXPECT_LT(std::abs(walked.x * c.dz) + std::abs(walked.z * c.dx), 0.5F)
+            << "key " << static_cast<int>(c.key);
     }
     Step(30);  // the walk's own slowing down
     const platform::Vec3 resting = PlayerPosition();
