@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "../BattleFixture.h"
+#include "tests/battle/BattleFixture.h"
 #include "battle/items/DropItemComponent.h"
 #include "battle/items/ItemGetters.h"
 #include "battle/rewards/CurrencySystem.h"

@@ -1,6 +1,6 @@
 // The shipped look of two moments at a run's end: the clear screen's bonus
 // mark on its gem panel, and the player's own death.
-#include "../BattleFixture.h"
+#include "tests/battle/BattleFixture.h"
 #include "battle/components/HumanComponent.h"
 #include "battle/rendering/HumanRenderingSystem.h"
 #include "battle/screens/GetItemUI.h"

@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "tests/battle/BattleFixture.h"
 #include "battle/systems/HitpointSystem.h"
 #include "battle/ui/DamageTextUI.h"
 #include "framework/battle/TweenSystem.h"

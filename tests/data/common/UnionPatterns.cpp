@@ -1,4 +1,4 @@
-#include "UnionPatterns.h"
+#include "tests/data/common/UnionPatterns.h"
 
 namespace uniontest {
 

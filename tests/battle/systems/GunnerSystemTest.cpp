@@ -1,6 +1,6 @@
 #include <glm/gtc/constants.hpp>
 
-#include "BattleFixture.h"
+#include "tests/battle/BattleFixture.h"
 #include "battle/systems/GunnerSystem.h"
 #include "battle/ui/DotLineCircle.h"
 #include "framework/battle/GameFunction.h"

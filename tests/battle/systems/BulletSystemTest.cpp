@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "tests/battle/BattleFixture.h"
 #include "battle/bullets/Bullet_Normal.h"
 #include "battle/bullets/Bullet_RocketLauncher.h"
 #include "battle/systems/BodyAttackSystem.h"

@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "tests/battle/BattleFixture.h"
 #include "battle/systems/BodyAttackSystem.h"
 
 namespace kro::Battle::testing {

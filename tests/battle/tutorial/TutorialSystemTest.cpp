@@ -1,4 +1,4 @@
-#include "ScreensFixture.h"
+#include "tests/battle/screens/ScreensFixture.h"
 #include "battle/tutorial/TutorialSystem.h"
 #include "battle/tutorial/TutorialUI.h"
 

@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "tests/battle/BattleFixture.h"
 #include "battle/systems/BodyAttackSystem.h"
 #include "battle/systems/GameRuleSystem.h"
 #include "battle/systems/HitpointSystem.h"

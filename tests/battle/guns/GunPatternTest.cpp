@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "tests/battle/BattleFixture.h"
 #include "battle/guns/HandGun.h"
 #include "battle/guns/ShotGun.h"
 #include "battle/systems/BulletSystem.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SingletonFixture.h"
+#include "tests/data/SingletonFixture.h"
 #include "data/save/SaveDocument.h"
 #include "data/upgrades/BackPackUpgrades.h"
 #include "data/upgrades/BattleUpgrades.h"

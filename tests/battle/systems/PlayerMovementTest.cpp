@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "tests/battle/BattleFixture.h"
 #include "battle/systems/CameraSystem.h"
 #include "battle/systems/MoveSystem.h"
 #include "battle/systems/TopDownPlayerInputSystem.h"

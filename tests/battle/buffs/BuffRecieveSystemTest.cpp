@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "../BattleFixture.h"
+#include "tests/battle/BattleFixture.h"
 #include "battle/buffs/BuffRecieveSystem.h"
 #include "battle/buffs/BuffType.h"
 #include "battle/buffs/Buff_Muteki.h"

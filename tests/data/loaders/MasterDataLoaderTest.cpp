@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "FakeBattleAdapter.h"
+#include "tests/data/FakeBattleAdapter.h"
 #include "data/loaders/MasterDataLoader.h"
 
 namespace {

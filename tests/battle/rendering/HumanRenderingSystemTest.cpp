@@ -1,4 +1,4 @@
-#include "ScreensFixture.h"
+#include "tests/battle/screens/ScreensFixture.h"
 #include "battle/components/HumanComponent.h"
 #include "battle/rendering/HumanRenderingSystem.h"
 #include "framework/battle/TweenSystem.h"

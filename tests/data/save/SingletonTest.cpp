@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "SingletonFixture.h"
+#include "tests/data/SingletonFixture.h"
 #include "data/save/SaveDocument.h"
 #include "data/upgrades/EntryUpgrades.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "ScreensFixture.h"
+#include "tests/battle/screens/ScreensFixture.h"
 
 namespace kro::Battle::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "DecorationScene.h"
+#include "tests/backpack/connect/DecorationScene.h"
 #include "backpack/aura/AuraEffect.h"
 #include "backpack/aura/WeaponAuraComponent.h"
 #include "backpack/aura/WeaponAuraSystem.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UnionPatterns.h"
+#include "tests/data/common/UnionPatterns.h"
 
 namespace {
 

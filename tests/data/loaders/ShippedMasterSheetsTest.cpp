@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "FakeBattleAdapter.h"
+#include "tests/data/FakeBattleAdapter.h"
 #include "content/AssetsDirectory.h"
 #include "data/loaders/BaseRecordLoader.h"
 #include "data/loaders/MasterDataBuilder.h"
