@@ -262,6 +262,10 @@ TEST_F(EnemyStatusImport, BadRecordsFail) {
         {"0,,,,,10,fast,,1", "cell 6 (move speed)"},
         {"0,,,,,10,1,,", "cell 8 (attack power)"},
         {"0,,,,,10,1", "EnemyMaster row 2: has 7 cells"},
+        {"0,,,,,0,1,,1", "cell 5 (hit points): \"0\" is outside 1 to 10000000"},
+        {"0,,,,,-5,1,,1", "cell 5 (hit points)"},
+        {"0,,,,,10,-1,,1", "cell 6 (move speed): \"-1\" is outside 0 to 100"},
+        {"0,,,,,10,1,,-3", "cell 8 (attack power)"},
     };
     for (const auto& [bad, message] : cases) {
         const std::vector<std::string> lines{"0,,,,,10,1,,1", bad};

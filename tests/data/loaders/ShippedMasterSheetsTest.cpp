@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "tests/data/FakeBattleAdapter.h"
 #include "content/AssetsDirectory.h"
+#include "data/csv/CSVReader.h"
 #include "data/loaders/BaseRecordLoader.h"
 #include "data/loaders/MasterDataBuilder.h"
 #include "data/loaders/MasterDataLoader.h"
@@ -217,20 +219,85 @@ TEST_F(ShippedMasterSheets, ReferencesBetweenSheetsAreChecked) {
                   .find("spawn_settings.csv row " + std::to_string(sheets.spawnSettings.lines.size() + 2) +
                         " cell 3 (enemySetTableID)"),
               std::string::npos);
-    EXPECT_NE(failure([](MasterSheets& s) { s.spawnSettings.lines.push_back("1,1,0,0,9,1,FALSE"); })
-                  .find("cell 4 (tier): tier 9 does not exist"),
+    EXPECT_NE(failure([](MasterSheets& s) {
+                  s.spawnSettings.lines.push_back("1,1,0,0,9,1,FALSE");
+              }).find("cell 4 (tier): tier 9 does not exist"),
               std::string::npos);
-    EXPECT_NE(failure([](MasterSheets& s) { s.enemySets.lines.push_back("9,Ghost,7,1,1"); })
-                  .find("enemy_sets.csv row"),
+    EXPECT_NE(failure([](MasterSheets& s) {
+                  s.enemySets.lines.push_back("9,Ghost,7,1,1");
+              }).find("enemy_sets.csv row"),
               std::string::npos);
-    EXPECT_NE(failure([](MasterSheets& s) { s.weaponLotteryRawCSV += "77,1,1,1,1,1,Nothing\n"; })
-                  .find("weapon_lottery.csv row"),
+    EXPECT_NE(failure([](MasterSheets& s) {
+                  s.weaponLotteryRawCSV += "77,1,1,1,1,1,Nothing\n";
+              }).find("weapon_lottery.csv row"),
               std::string::npos);
-    EXPECT_NE(failure([](MasterSheets& s) { s.weaponLotteryRawCSV += "0,x,1,1,1,1,Handgun\n"; })
-                  .find("cell 1 (weight)"),
+    EXPECT_NE(failure([](MasterSheets& s) {
+                  s.weaponLotteryRawCSV += "0,x,1,1,1,1,Handgun\n";
+              }).find("cell 1 (weight)"),
               std::string::npos);
-    EXPECT_EQ(failure([](MasterSheets& s) { s.weaponLotteryRawCSV += "0,1,1,1,1,1,last cell is no weight\n"; }),
-              "(built)");
+    EXPECT_EQ(
+        failure([](MasterSheets& s) { s.weaponLotteryRawCSV += "0,1,1,1,1,1,last cell is no weight\n"; }),
+        "(built)");
+}
+
+TEST_F(ShippedMasterSheets, NumbersThatCannotBeMeantAreRefusedWithSheetRowAndCell) {
+    const auto replaceRow = [](std::vector<std::string>& lines, std::size_t index, std::string line) {
+        lines.at(index) = std::move(line);
+    };
+    const std::pair<std::function<void(MasterSheets&)>, std::string> cases[] = {
+        {[](MasterSheets& s) { s.spawnSettings.lines.clear(); }, "spawn_settings.csv: no floor"},
+        {[&](MasterSheets& s) { replaceRow(s.floorSettings.lines, 0, "1,1e9,1,0"); },
+         "floor_settings.csv row 2 cell 1 (battleTime): \"1e9\" is outside 1 to 3600"},
+        {[&](MasterSheets& s) { replaceRow(s.floorSettings.lines, 0, "1,-5,1,0"); },
+         "floor_settings.csv row 2 cell 1 (battleTime)"},
+        {[&](MasterSheets& s) { replaceRow(s.enemyTiers.lines, 0, "1,6,1,0,1,1,"); },
+         "enemy_tiers.csv row 2 cell 3 (hpMultiplier)"},
+        {[&](MasterSheets& s) { replaceRow(s.enemySets.lines, 0, "0,Chaser,0,0,1"); },
+         "enemy_sets.csv row 2 cell 3 (spawnCount)"},
+        {[&](MasterSheets& s) { replaceRow(s.spawnSettings.lines, 0, "1,1,-1,0,1,10,FALSE"); },
+         "spawn_settings.csv row 2 cell 2 (startTime)"},
+        {[](MasterSheets& s) { s.levelSetting.resize(1); }, "level_setting.csv: no level"},
+        {[](MasterSheets& s) {
+             s.levelSetting.at(1) = {"1", "0"};
+         },
+         "level_setting.csv row 2 cell 1"},
+        {[&](MasterSheets& s) { replaceRow(s.rerollPrices.lines, 0, "1,First,-10"); },
+         "reroll_prices.csv row 2 cell 2 (price)"},
+        {[](MasterSheets& s) { s.weaponLotteryRawCSV += "0,-1,1,1,1,1,Handgun\n"; },
+         "cell 1 (weight): \"-1\" is outside 0"},
+    };
+    for (const auto& [edit, message] : cases) {
+        MasterSheets edited = sheets;
+        edit(edited);
+        try {
+            (void)MasterDataBuilder::Build(edited, {baseItems, environments, {}, "Stage1"});
+            ADD_FAILURE() << "built with: " << message;
+        } catch (const MasterDataError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(ShippedMasterSheets, AFloorColumnOfTheLotteryWithOnlyZeroWeightsIsRefused) {
+    MasterSheets edited = sheets;
+    const auto rows = Tessel::Common::CSVReader::LoadCSV(sheets.weaponLotteryRawCSV);
+    std::string text = sheets.weaponLotteryRawCSV.substr(0, sheets.weaponLotteryRawCSV.find('\n') + 1);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        std::vector<std::string> row = rows[r];
+        row.at(2) = "0";  // nothing on floor 2
+        std::string line;
+        for (const std::string& cell : row) line += (line.empty() ? "" : ",") + cell;
+        text += line + "\n";
+    }
+    edited.weaponLotteryRawCSV = text;
+    try {
+        (void)MasterDataBuilder::Build(edited, {baseItems, environments, {}, "Stage1"});
+        ADD_FAILURE() << "built a lottery with nothing on floor 2";
+    } catch (const MasterDataError& error) {
+        EXPECT_NE(std::string(error.what()).find("weapon_lottery.csv row 1 cell 2 (weight): every weight"),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 TEST(MasterSheets, MissingSheetIsNamed) {

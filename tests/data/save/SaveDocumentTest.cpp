@@ -146,6 +146,8 @@ TEST(SaveDocument, RefusesDocumentsItCannotRead) {
         {R"({"stageCountInfos":{"elementList":{}}})", "\"stageCountInfos.elementList\""},
         {R"({"permanentUpgrades":{"elementList":[{"key":3,"value":1}]}})",
          "\"permanentUpgrades.elementList[0].key\""},
+        {R"({"gem":1e999})", "JSON"},
+        {R"({"mainGame":{"money":-1e400}})", "JSON"},
     };
     for (const auto& [text, named] : cases) {
         try {
@@ -156,6 +158,15 @@ TEST(SaveDocument, RefusesDocumentsItCannotRead) {
                 << text << " -> " << error.what();
         }
     }
+}
+
+TEST(SaveDocument, RefusesNestingBeyondTheDepthLimitEvenInUnknownMembers) {
+    const auto nested = [](int depth) {
+        return R"({"addedLater":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    EXPECT_NO_THROW((void)SaveDocument::Read(nested(SaveDocument::kMaxDepth)));
+    EXPECT_THROW((void)SaveDocument::Read(nested(SaveDocument::kMaxDepth + 1)), SaveDocumentError);
+    EXPECT_THROW((void)SaveDocument::Read(nested(100000)), SaveDocumentError);
 }
 
 }  // namespace

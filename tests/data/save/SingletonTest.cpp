@@ -49,12 +49,15 @@ TEST_F(SingletonSave, SaveWritesTheDocumentThatLoadReadsBack) {
 }
 
 TEST_F(SingletonSave, UnreadableDocumentIsKeptAsideAndReplacedByDefaults) {
-    for (const char* stored : {"{\"gem\":12,\"mainGame\":{", "{\"gem\":\"twelve\"}"}) {
+    const std::string deep = "{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& stored :
+         {std::string("{\"gem\":12,\"mainGame\":{"), std::string("{\"gem\":1e999}"), deep,
+          std::string("{\"gem\":\"twelve\"}")}) {
         Store().SetString("GameSave", stored);
         singleton->saveData.gem = 50;
         platform::LogCapture log;
         singleton->LoadSave();
-        EXPECT_EQ(singleton->saveData.gem, 0) << stored;
+        EXPECT_EQ(singleton->saveData.gem, 0) << stored.substr(0, 20);
         EXPECT_EQ(singleton->saveData.mainGame.level, 1);
         EXPECT_EQ(log.ErrorCount(), 1);
         EXPECT_EQ(log.Lines().size(), 1U);
@@ -64,6 +67,17 @@ TEST_F(SingletonSave, UnreadableDocumentIsKeptAsideAndReplacedByDefaults) {
     }
     singleton->Save();
     EXPECT_EQ(Store().GetString("GameSave.corrupt"), "{\"gem\":\"twelve\"}");
+}
+
+TEST_F(SingletonSave, OneValueOutOfRangeIsMendedWithALogLineAndTheRestKept) {
+    Store().SetString("GameSave", R"({"gem":-7,"mainGame":{"money":25,"level":-3}})");
+    platform::LogCapture log;
+    singleton->LoadSave();
+    EXPECT_EQ(singleton->saveData.gem, 0);
+    EXPECT_EQ(singleton->saveData.mainGame.level, 1);
+    EXPECT_EQ(singleton->saveData.mainGame.money, 25);
+    EXPECT_EQ(log.ErrorCount(), 2);
+    EXPECT_FALSE(Store().HasKey("GameSave.corrupt"));
 }
 
 TEST_F(SingletonSave, StoreThatCannotBeOpenedStillEndsWithADefaultRecord) {

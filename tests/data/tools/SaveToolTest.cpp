@@ -90,6 +90,24 @@ TEST_F(SaveToolCommands, CheckAndShowFailOnAnInvalidStoredDocument) {
     EXPECT_NE(report.str().find("GameSave.corrupt"), std::string::npos);
 }
 
+TEST_F(SaveToolCommands, EveryCommandRefusesDocumentsBeyondWhatTheReaderTakes) {
+    const std::string deep = "{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text : {std::string(R"({"gem":1e999})"), deep}) {
+        Store().SetString("GameSave", text);
+        EXPECT_EQ(SaveTool::Check(out, err), 1);
+        EXPECT_EQ(SaveTool::Show(out, err), 1);
+        EXPECT_EQ(SaveTool::Import(WriteFile("in.json", text), out, err), 1);
+    }
+    EXPECT_NE(err.str().find("nested deeper"), std::string::npos) << err.str();
+}
+
+TEST_F(SaveToolCommands, CheckReportsWhatTheGameWillMendAndTheWholeFloorNumber) {
+    Store().SetString("GameSave", R"({"gem":-4,"mainGame":{"currentFloor":2147483647}})");
+    EXPECT_EQ(SaveTool::Check(out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("\"gem\" was -4, now 0"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("0 gems, run on floor 2147483648"), std::string::npos) << out.str();
+}
+
 TEST_F(SaveToolCommands, StoreThatCannotBeOpenedIsAnError) {
     std::ofstream(dir.Path() / "prefs.sqlite3", std::ios::binary) << std::string(4096, 'x');
     platform::PreferencesStore::CloseShared();
