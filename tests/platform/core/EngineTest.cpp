@@ -83,6 +83,43 @@ TEST_F(EngineTest, HeadlessFramesGiveFiveFixedStepsEverySixFrames) {
     EXPECT_EQ(FrameClock::FrameCount(), 6);
 }
 
+TEST_F(EngineTest, PausedFramesOnlyDrawAndGameTimeStands) {
+    Engine engine;
+    engine.Current().Service<TraceService>();
+    engine.Current().CreateObject("traced").AddComponent<TraceBehaviour>();
+    engine.Step(0.02F);
+    const double before = FrameClock::Time();
+    trace.clear();
+    FrameClock::SetPaused(true);
+    SceneLoader::Load("Elsewhere");
+    for (int i = 0; i < 5; ++i) engine.Step(0.05F);
+    EXPECT_EQ(trace, std::vector<std::string>(5, "draw"));
+    EXPECT_EQ(FrameClock::Time(), before);
+    EXPECT_EQ(FrameClock::DeltaTime(), 0.0F);
+    EXPECT_EQ(engine.Current().Name(), "Untitled") << "a load asked for before the pause waits for the game";
+
+    FrameClock::SetPaused(false);
+    trace.clear();
+    engine.Step(0.02F);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "fixed"), 1)
+        << "the paused frames' time is not made up afterwards";
+}
+
+TEST_F(EngineTest, DoubleSpeedRunsTwiceTheFixedStepsOfTheSameLength) {
+    struct StepLengths : platform::SceneService {
+        using SceneService::SceneService;
+        void OnFixedStep(float dt) override { lengths.push_back(dt); }
+        std::vector<float> lengths;
+    };
+    Engine engine;
+    auto& steps = engine.Current().Service<StepLengths>();
+    FrameClock::SetGameSpeed(2.0F);
+    for (int i = 0; i < 6; ++i) engine.Step(FrameClock::kHeadlessDeltaTime);
+    EXPECT_EQ(steps.lengths, std::vector<float>(10, FrameClock::kFixedDeltaTime));
+    EXPECT_NEAR(FrameClock::Time(), 0.2, 1e-5);
+    FrameClock::SetGameSpeed(1.0F);
+}
+
 TEST_F(EngineTest, SceneLoadTakesEffectAtTheEndOfTheFrameAndKeptObjectsSurvive) {
     int builds = 0;
     SceneLoader::Register("First", [&](Scene& scene) {
