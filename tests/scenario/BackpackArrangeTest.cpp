@@ -208,7 +208,7 @@ TEST_F(BackpackArrange, HoldingAShopWeaponLightsUpOnlyTheRotateArea) {
                                ->owner()
                                ->GetComponent<BackPack::InteractiveAreaComponent>();
         return area->spriteRenderer->sprite ==
-               (active ? area->data->activeSprite : area->data->inactiveSprite);
+               (active ? area->data->activeSprite : area->data->inactiveSprite).get();
     };
     touches.Down(PriceTagPoint(0));
     Step(3);
