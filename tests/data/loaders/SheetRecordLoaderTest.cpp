@@ -4,6 +4,7 @@
 #include "data/upgrades/BattleUpgrades.h"
 #include "data/upgrades/EntryUpgrades.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Material.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ std::string FailureOf(Call call) {
 }
 
 TEST(EnemyTierImport, NewTiersTakeTheMaterialOfTheTierOfTheirNumber) {
-    const auto* stone = reinterpret_cast<const platform::Material*>(0x10);
-    const auto* gold = reinterpret_cast<const platform::Material*>(0x20);
+    const auto stone = platform::Material::Create("Standard", platform::Rgba::White());
+    const auto gold = platform::Material::Create("Standard", platform::Rgba::White());
     const std::vector<TierDefinition> current{{stone}, {gold}};
     const auto tiers = SheetRecordLoader::ImportEnemyTiers(
         Lines{"2,5,2,1.6,1.3,1.05", "1,3,1,1,1,1", "3,8,3,2.5,1.7,1.1"}, current);
