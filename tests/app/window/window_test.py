@@ -128,7 +128,7 @@ def main():
 
         # The corner pause button, reached through the letterbox: the game pauses.
         unit = picture_width / 540.0
-        tool(env, "xdotool", "mousemove", "--window", window, str(int(bar + 32 * unit)), str(int(32 * unit)),
+        tool(env, "xdotool", "mousemove", "--window", window, str(int(bar + 32 * unit)), str(int(height - 32 * unit)),
              "click", "1")
         time.sleep(0.5)
         clicked_a = grab(env, window, folder, "clicked-a")
