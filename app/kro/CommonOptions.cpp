@@ -24,7 +24,6 @@ void ApplyCommonOptions(const CommonOptions& options) {
     platform::Random::Seed(options.seed);
     platform::Log::SetQuiet(options.quiet);
     if (!options.dataDir.empty()) platform::SetDataDirectory(options.dataDir);
-    platform::Log::Info("assets: " + content::AssetsDirectory().string());
     // An installed game brings its typeface along; KRO_FONT still points elsewhere.
     const std::filesystem::path font = content::AssetsDirectory() / "fonts" / "DejaVuSans.ttf";
     if (std::getenv("KRO_FONT") == nullptr && std::filesystem::exists(font))

@@ -26,8 +26,9 @@ mkdir -p "$scratch/elsewhere"
 output=$(cd "$scratch/elsewhere" && env -u KRO_ASSETS -u KRO_FONT -u DISPLAY -u WAYLAND_DISPLAY \
          "$scratch/root/usr/bin/kro" autoplay --floors 1 --data-dir "$scratch/data" 2>&1) || {
   echo "FAIL the installed game does not play a floor:"; echo "$output" | tail -5; exit 1; }
-if grep -q "^assets: $scratch/root/usr/share/kro$" <<<"$output"; then echo "ok   the installed game reads the sheets beside itself"
-else echo "FAIL the installed game reads its sheets elsewhere: $(grep '^assets:' <<<"$output")"; status=1; fi
+if grep -q "^autoplay: assets from $scratch/root/usr/share/kro$" <<<"$output"; then
+  echo "ok   the installed game reads the sheets beside itself"
+else echo "FAIL the installed game reads its sheets elsewhere: $(grep 'assets from' <<<"$output")"; status=1; fi
 if grep -q "1 floors" <<<"$output"; then echo "ok   the installed game plays autoplay --floors 1"
 else echo "FAIL autoplay did not finish a floor: $(tail -1 <<<"$output")"; status=1; fi
 exit $status
