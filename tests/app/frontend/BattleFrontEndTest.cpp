@@ -103,8 +103,9 @@ TEST_F(BattleSounds, AFloorSoundsItsShotsHitsKillsPickupsAndItsEnd) {
     EXPECT_EQ(audio.Plays(std::string(cue::kShotRocket)), 0) << "no rocket launcher was carried";
     EXPECT_EQ(audio.Plays(std::string(cue::kFloorClear)) + audio.Plays(std::string(cue::kDefeat)), 1)
         << "the floor ends once";
-    EXPECT_LE(audio.Plays(std::string(cue::kKill)), audio.Plays(std::string(cue::kHit)) * 8)
-        << "kills come from hits";
+    EXPECT_LT(audio.Plays(std::string(cue::kShotShotGun)), audio.Plays(std::string(cue::kShotHandGun)))
+        << "a shotgun blast of many pellets is one shot, and it fires less often";
+    EXPECT_EQ(audio.Plays(std::string(cue::kPurchase)), 0) << "nothing is bought in a battle";
 }
 
 TEST_F(BattleSounds, MutedNothingPlays) {
