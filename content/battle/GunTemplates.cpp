@@ -5,11 +5,14 @@
 // the barrel; the rocket launcher's second renderer is the loaded rocket.
 #include "content/battle/GunTemplates.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "battle/Groups.h"
 #include "battle/LayerDefinition.h"
+#include "battle/buffs/BuffType.h"
+#include "battle/buffs/Buff_MoveStop.h"
 #include "battle/guns/Grenede.h"
 #include "battle/guns/HandGun.h"
 #include "battle/guns/RocketLauncher.h"
@@ -72,6 +75,30 @@ Pattern& Equip(kro::Common::GunStatus& gun, std::string_view gunTemplate, std::s
     return pattern;
 }
 
+// The heavier tiers of the spread and blast guns stun what they hit, holding a crowd that closes in
+// while the other guns work. Short times: every hit restarts the stun, and a shotgun hits often.
+struct Stun {
+    std::string_view attackPattern;
+    int tier;
+    float seconds;
+};
+constexpr Stun kStuns[] = {
+    {"ShotGun", 3, 0.3F},
+    {"ShotGun", 4, 0.45F},
+    {"Grenede", 3, 0.6F},
+    {"Grenede", 4, 0.9F},
+};
+
+void GiveStun(kro::Common::GunStatus& gun, std::string_view attackPattern) {
+    for (const Stun& stun : kStuns) {
+        if (stun.attackPattern != attackPattern || stun.tier != gun.tier) continue;
+        auto buff = std::make_shared<Battle::BuffType>();
+        buff->activeTime = stun.seconds;
+        buff->buffFunc.Emplace<Battle::Buff_MoveStop>();
+        gun.attackStatus.takeBuffs.push_back(std::move(buff));
+    }
+}
+
 }  // namespace
 
 void InstallGunTemplates() {
@@ -98,6 +125,7 @@ void EquipGun(kro::Common::GunStatus& gun, std::string_view attackPattern) {
     } else {
         throw std::invalid_argument("no gun attack pattern named \"" + std::string(attackPattern) + "\"");
     }
+    GiveStun(gun, attackPattern);
 }
 
 }  // namespace kro::content::battle

@@ -13,6 +13,7 @@
 #include "battle/EntitySpawning.h"
 #include "battle/GameMain.h"
 #include "battle/Groups.h"
+#include "battle/components/HumanComponent.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/items/DropItemComponent.h"
 #include "battle/items/ItemType.h"
@@ -22,6 +23,7 @@
 #include "framework/battle/GameFunction.h"
 #include "framework/battle/MasterSystem.h"
 #include "framework/battle/SystemBaseItems.h"
+#include "platform/animation/AnimationController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/navigation/NavAgent.h"
 
@@ -33,6 +35,7 @@ constexpr int kHandgunID = 0;  // range 6
 constexpr int kShotgunID = 7;  // the tier whose range (5.5) reaches 5 units from the gunman
 constexpr int kGrenadeID = 8;  // range 7
 constexpr int kRocketID = 12;  // range 10
+constexpr int kGrenadeTier4ID = 11;
 constexpr float kEnemyDistance = 5.0F;
 // The slowest shot that reaches 5 units: a grenade on its fuse. A bullet
 // that has stopped flying creeps on far slower than any of them.
@@ -161,6 +164,30 @@ INSTANTIATE_TEST_SUITE_P(CombatScene, EveryGunKind,
                          ::testing::Values(GunCase{"Handgun", kHandgunID}, GunCase{"Shotgun", kShotgunID},
                                            GunCase{"GrenadeLauncher", kGrenadeID},
                                            GunCase{"RocketLauncher", kRocketID}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct StunCase {
+    const char* name;
+    int gunID;
+    bool stuns;
+};
+
+class StunningGuns : public CombatScene, public ::testing::WithParamInterface<StunCase> {};
+
+TEST_P(StunningGuns, FreezeTheEnemyTheyHit) {
+    Enter({GetParam().gunID});
+    Tessel::Entity& enemy = PlaceStillEnemy(kBeside);
+    ASSERT_TRUE(StepUntil([&] { return DamageTo(enemy) > 0; }, 6 * kFramesPerSecond));
+    Step();
+    const auto* animator = enemy.GetComponent<Battle::HumanComponent>()->animator;
+    EXPECT_EQ(animator->speed == 0.0F, GetParam().stuns);
+    EXPECT_EQ(enemy.gameObject->GetComponent<platform::NavAgent>()->Speed() == 0.0F, GetParam().stuns);
+}
+
+INSTANTIATE_TEST_SUITE_P(CombatScene, StunningGuns,
+                         ::testing::Values(StunCase{"ShotgunTier4", kShotgunID, true},
+                                           StunCase{"GrenadeTier4", kGrenadeTier4ID, true},
+                                           StunCase{"HandgunTier1", kHandgunID, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The gun fires at the enemy, which is then taken away: the shot flies on at nothing.
