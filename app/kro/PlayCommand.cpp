@@ -45,7 +45,8 @@ int Run() {
     platform::MouseTouchSource touches;
     platform::WindowPresenter window;
     if (!window.Open("kro", options.width, options.height, &touches)) {
-        std::cerr << "play: no display is available here; `kro autoplay` plays the game headless" << std::endl;
+        std::cerr << "play: no display is available here; `kro autoplay` plays the game headless"
+                  << std::endl;
         return 1;
     }
     platform::TouchInput::SetSource(&touches);
@@ -71,6 +72,11 @@ int Run() {
         exitCode = 1;
     }
     platform::TouchInput::SetSource(nullptr);
+    if (const int failedSaves = content::FlushSaveAtExit(); failedSaves > 0) {
+        std::cerr << "play: the save could not be written (" << failedSaves
+                  << " failed saves); the progress since the last good save is lost" << std::endl;
+        exitCode = 1;
+    }
     return exitCode;
 }
 
