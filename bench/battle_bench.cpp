@@ -50,6 +50,7 @@
 #include "battle/items/ItemDropperComponent.h"
 #include "content/Game.h"
 #include "content/battle/items/ItemContent.h"
+#include "content/bot/Pilot.h"
 #include "data/master/EnemyDefinition.h"
 #include "data/master/ItemStatus.h"
 #include "data/master/ResourcesData.h"
@@ -67,6 +68,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TouchInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/storage/DataDirectory.h"
@@ -86,6 +88,15 @@ struct Load {
     int bullets;
     int pickups;  // lying on the floor, waiting to be collected
 };
+
+// The running battle floor's shared state, or nullptr outside a battle or before its systems run. (The
+// master system is out of reach here: without the development menu the game hands it to nobody.)
+const Battle::GameStat* FloorStat(platform::Engine& engine) {
+    auto* object = engine.Current().Find("GameMain");
+    auto* main = object != nullptr ? object->GetComponent<Battle::GameMain>() : nullptr;
+    return main != nullptr && main->updater != nullptr && main->updater->IsEnabled() ? &main->gameStat
+                                                                                     : nullptr;
+}
 
 // The battle scene of the first floor, started, with the gunman and his guns; what both loads share.
 class BattleFloor {
@@ -477,6 +488,63 @@ BENCHMARK(BM_BattleRealEnemies)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
+
+// A whole first floor as `kro autoplay` plays it: the shipped game from the title, the bot's pilots at
+// the touch screen, the floor's own schedule. Counted: the heap allocations of the frames in the second
+// half of the floor's clock (goal: at most 0.1 a frame), the pools having been sized when the floor
+// started.
+void BM_AutoplayFloorSecondHalf(benchmark::State& state) {
+    platform::Log::SetQuiet(true);
+    platform::SetDataDirectory(std::filesystem::temp_directory_path() / "kro-autoplay-bench");
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "kro-autoplay-bench");
+    platform::Engine engine;
+    kro::content::InstallGame({.withPilots = true});
+    platform::ScriptedTouchSource touches;
+    platform::TouchInput::SetSource(&touches);
+    kro::bot::AutoplayProgress progress;
+    auto report = [](const std::string& /*line*/) {};
+    std::uint64_t allocations = 0;
+    std::int64_t counted = 0;
+    std::unique_ptr<kro::bot::Pilot> pilot;
+    int sceneLoads = -1;
+    for (auto _ : state) {
+        if (!engine.LoadNow("TitleScene")) {
+            state.SkipWithError("the title scene did not load");
+            break;
+        }
+        // Ten minutes of play at most: the title and a floor take far less.
+        for (int frame = 0; frame < 60 * 60 * 10 && progress.floorsFinished == 0; ++frame) {
+            if (engine.LoadCount() != sceneLoads) {
+                sceneLoads = engine.LoadCount();
+                touches.Clear();
+                pilot = kro::bot::CreatePilot(engine.Current().Name());
+                kro::bot::PilotContext context{engine.Current(), touches, report, progress};
+                if (pilot) pilot->OnSceneEntered(context);
+            }
+            const Battle::GameStat* stat = FloorStat(engine);
+            const bool secondHalf = stat != nullptr && stat->playable && stat->battleTime > 0 &&
+                                    stat->battleTime < stat->floorData->battleTime / 2;
+            const std::uint64_t before = kro::bench::AllocationCount();
+            if (pilot) {
+                kro::bot::PilotContext context{engine.Current(), touches, report, progress};
+                pilot->OnFrame(context, kFrame);
+            }
+            engine.Step(kFrame);
+            if (secondHalf) {
+                allocations += kro::bench::AllocationCount() - before;
+                ++counted;
+            }
+        }
+    }
+    platform::TouchInput::SetSource(nullptr);
+    if (counted == 0) {
+        state.SkipWithError("the bot never reached the second half of a floor");
+        return;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(counted);
+    state.counters["frames"] = static_cast<double>(counted);
+}
+BENCHMARK(BM_AutoplayFloorSecondHalf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
