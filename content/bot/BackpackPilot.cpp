@@ -88,10 +88,16 @@ Vec2 Along(Vec2 from, Vec2 to, int step) {
     return from + (to - from) * (static_cast<float>(step) / kMoveFrames);
 }
 
+// Where the finger goes so that the held weapon hovers over the cell.
+Vec2 OverCell(const GameStat& stat, const Vec3i& cell) {
+    return content::FingerForHover(stat, CellWorld(stat, cell));
+}
+
 // Presses, optionally turns the weapon on the rotate area until it shows the
-// wanted rotation, drags it over the target and lets go once it has settled.
+// wanted rotation, moves the finger to `release` (over a cell, or onto a drop
+// area) and lets go once the weapon has settled.
 platform::Sequence DragPlan(platform::ScriptedTouchSource& touches, const GameStat& stat,
-                            GridWeaponComponent& weapon, Vec2 press, Vec3 target, int rotation,
+                            GridWeaponComponent& weapon, Vec2 press, Vec2 release, int rotation,
                             Vec3 rotateArea) {
     touches.Down(press);
     co_yield nullptr;
@@ -106,23 +112,8 @@ platform::Sequence DragPlan(platform::ScriptedTouchSource& touches, const GameSt
         for (int wait = 0; wait < kRotateWaitLimit && weapon.rotateIndex != rotation; ++wait)
             co_yield nullptr;
     }
-    const Vec2 overTarget = content::FingerForHover(stat, target);
     for (int i = 1; i <= kMoveFrames; ++i) {
-        touches.MoveTo(Along(finger, overTarget, i));
-        co_yield nullptr;
-    }
-    touches.Hold(kSettleFrames);
-    for (int i = 0; i < kSettleFrames; ++i) co_yield nullptr;
-    touches.Up();
-    for (int i = 0; i < kFlightFrames; ++i) co_yield nullptr;
-}
-
-// Presses a placed weapon and lets go of it over one of the drop areas (sell, temporary slot).
-platform::Sequence AreaDragPlan(platform::ScriptedTouchSource& touches, Vec2 press, Vec2 area) {
-    touches.Down(press);
-    co_yield nullptr;
-    for (int i = 1; i <= kMoveFrames; ++i) {
-        touches.MoveTo(Along(press, area, i));
+        touches.MoveTo(Along(finger, release, i));
         co_yield nullptr;
     }
     touches.Hold(kSettleFrames);
@@ -295,7 +286,7 @@ bool BackpackPilot::TryTutorialStep(PilotContext& context, GameStat& stat) {
     if (tutorial == TutorialState::Hold && !stat.stockWeapons.empty()) {
         GridWeaponComponent& weapon = *stat.stockWeapons.front();
         plan = DragPlan(context.touches, stat, weapon, WeaponPoint(stat, weapon),
-                        CellWorld(stat, stat.tutorialHoldPosition), weapon.rotateIndex, rotateArea);
+                        OverCell(stat, stat.tutorialHoldPosition), weapon.rotateIndex, rotateArea);
         context.report("backpack: tutorial - moved the starting weapon to " +
                        CellText(stat.tutorialHoldPosition));
         return true;
@@ -317,7 +308,7 @@ bool BackpackPilot::TryTutorialStep(PilotContext& context, GameStat& stat) {
         if (!cell) continue;
         buying = weapon;
         plan = DragPlan(context.touches, stat, *weapon, Vec2(slot->shopContentUI->PriceTagScreenPosition()),
-                        CellWorld(stat, *cell), 0, rotateArea);
+                        OverCell(stat, *cell), 0, rotateArea);
         context.report("backpack: tutorial - bought " + weapon->itemStatus->displayName + " for " +
                        std::to_string(weapon->itemStatus->price) + ", put at " + CellText(*cell));
         return true;
@@ -341,7 +332,7 @@ bool BackpackPilot::TryBuy(PilotContext& context, GameStat& stat) {
         if (!placement) continue;
         buying = weapon;
         plan = DragPlan(context.touches, stat, *weapon, Vec2(slot.shopContentUI->PriceTagScreenPosition()),
-                        CellWorld(stat, placement->cell), placement->rotation, rotateArea);
+                        OverCell(stat, placement->cell), placement->rotation, rotateArea);
         const auto& item = *weapon->itemStatus;
         context.report("backpack: bought " + item.displayName + " tier " + std::to_string(item.tier) +
                        " for " + std::to_string(item.price) + ", put at " + CellText(placement->cell) +
@@ -452,7 +443,8 @@ void BackpackPilot::StartMove(PilotContext& context, GameStat& stat, GridWeaponC
     movingToSale = std::string_view(area) == "SellArea";
     movingTrade = TradeOf(weapon, BackPack::SalePrice(weapon.itemStatus->price, stat.additionalSellingPrice));
     moneyBeforeMove = stat.currentMoney;
-    plan = AreaDragPlan(context.touches, WeaponPoint(stat, weapon), AreaPoint(context, stat, area));
+    plan = DragPlan(context.touches, stat, weapon, WeaponPoint(stat, weapon), AreaPoint(context, stat, area),
+                    weapon.rotateIndex, {});
 }
 
 // A sale shows in the money, a park in the saved temporary slot; a weapon that went back counts as neither.
