@@ -6,6 +6,7 @@
 
 #include "FakeBattleAdapter.h"
 #include "content/AssetsDirectory.h"
+#include "content/battle/BattleContent.h"
 #include "data/loaders/BaseRecordLoader.h"
 #include "data/loaders/MasterDataBuilder.h"
 #include "data/loaders/MasterDataLoader.h"
@@ -24,7 +25,8 @@ class ShippedMasterSheets : public ::testing::Test {
 protected:
     void SetUp() override {
         sheets = MasterSheets::Read(kro::content::AssetsDirectory() / "master");
-        catalog = BaseRecordLoader::ImportItemCatalog(sheets.itemCatalog.lines, sheets.itemCatalog.source);
+        catalog = BaseRecordLoader::ImportItemCatalog(sheets.itemCatalog.lines, sheets.itemCatalog.source,
+                                                      kro::content::battle::GunAttackPatterns());
         for (const auto& entry : catalog) baseItems.push_back(entry.item);
         for (const char* name : {"Field", "Arena"}) {
             environmentObjects.push_back(platform::SceneObject::CreateDetached(name));
@@ -217,20 +219,25 @@ TEST_F(ShippedMasterSheets, ReferencesBetweenSheetsAreChecked) {
                   .find("spawn_settings.csv row " + std::to_string(sheets.spawnSettings.lines.size() + 2) +
                         " cell 3 (enemySetTableID)"),
               std::string::npos);
-    EXPECT_NE(failure([](MasterSheets& s) { s.spawnSettings.lines.push_back("1,1,0,0,9,1,FALSE"); })
-                  .find("cell 4 (tier): tier 9 does not exist"),
+    EXPECT_NE(failure([](MasterSheets& s) {
+                  s.spawnSettings.lines.push_back("1,1,0,0,9,1,FALSE");
+              }).find("cell 4 (tier): tier 9 does not exist"),
               std::string::npos);
-    EXPECT_NE(failure([](MasterSheets& s) { s.enemySets.lines.push_back("9,Ghost,7,1,1"); })
-                  .find("enemy_sets.csv row"),
+    EXPECT_NE(failure([](MasterSheets& s) {
+                  s.enemySets.lines.push_back("9,Ghost,7,1,1");
+              }).find("enemy_sets.csv row"),
               std::string::npos);
-    EXPECT_NE(failure([](MasterSheets& s) { s.weaponLotteryRawCSV += "77,1,1,1,1,1,Nothing\n"; })
-                  .find("weapon_lottery.csv row"),
+    EXPECT_NE(failure([](MasterSheets& s) {
+                  s.weaponLotteryRawCSV += "77,1,1,1,1,1,Nothing\n";
+              }).find("weapon_lottery.csv row"),
               std::string::npos);
-    EXPECT_NE(failure([](MasterSheets& s) { s.weaponLotteryRawCSV += "0,x,1,1,1,1,Handgun\n"; })
-                  .find("cell 1 (weight)"),
+    EXPECT_NE(failure([](MasterSheets& s) {
+                  s.weaponLotteryRawCSV += "0,x,1,1,1,1,Handgun\n";
+              }).find("cell 1 (weight)"),
               std::string::npos);
-    EXPECT_EQ(failure([](MasterSheets& s) { s.weaponLotteryRawCSV += "0,1,1,1,1,1,last cell is no weight\n"; }),
-              "(built)");
+    EXPECT_EQ(
+        failure([](MasterSheets& s) { s.weaponLotteryRawCSV += "0,1,1,1,1,1,last cell is no weight\n"; }),
+        "(built)");
 }
 
 TEST(MasterSheets, MissingSheetIsNamed) {
