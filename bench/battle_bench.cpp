@@ -9,9 +9,9 @@
 // pickups lying on the floor are kept at the asked number: the surplus is
 // carried to the gunman's feet, where his collector takes it and the
 // pickups fly to him. The floor's own spawn schedule is emptied, so the load
-// stays what is asked. Reported: the median and the fastest frame time (ms),
-// and heap allocations per steady-state frame (allocs_per_iter, counted by
-// the replaced operator new).
+// stays what is asked. Reported: the median and the 99th-percentile frame time
+// (ms) and heap allocations per steady-state frame (allocs_per_frame, counted
+// under malloc, so the libraries' allocations are in it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,6 +54,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/storage/DataDirectory.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchmarkMain.h"
 
 namespace {
 
@@ -245,25 +246,40 @@ private:
     int pickupTarget;
 };
 
-void RunFloor(benchmark::State& state, const Load& load) {
-    StressFloor floor(load);
-    std::vector<double> frameMs;
-    frameMs.reserve(1 << 16);
-    const std::uint64_t before = kro::bench::AllocationCount();
-    for (auto _ : state) {
+// Frame times and allocations of every timed frame, reported as frame_median_ms, frame_p99_ms and
+// allocs_per_frame.
+class FrameRecord {
+public:
+    FrameRecord() { frameMs.reserve(1 << 16); }
+
+    template <class Frame>
+    void Time(Frame&& frame) {
         const auto start = std::chrono::steady_clock::now();
-        floor.Frame();
+        frame();
         frameMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    const std::uint64_t allocations = kro::bench::AllocationCount() - before;
-    state.counters["allocs_per_iter"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    if (frameMs.empty()) return;
-    std::nth_element(frameMs.begin(), frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() / 2),
-                     frameMs.end());
-    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
-    state.counters["min_ms"] = *std::min_element(frameMs.begin(), frameMs.end());
+
+    void Report(benchmark::State& state) {
+        state.counters["allocs_per_frame"] =
+            benchmark::Counter(static_cast<double>(kro::bench::AllocationCount() - allocationsBefore),
+                               benchmark::Counter::kAvgIterations);
+        if (frameMs.empty()) return;
+        std::sort(frameMs.begin(), frameMs.end());
+        state.counters["frame_median_ms"] = frameMs[frameMs.size() / 2];
+        state.counters["frame_p99_ms"] = frameMs[std::min(frameMs.size() - 1, frameMs.size() * 99 / 100)];
+    }
+
+private:
+    std::vector<double> frameMs;
+    std::uint64_t allocationsBefore = kro::bench::AllocationCount();
+};
+
+void RunFloor(benchmark::State& state, const Load& load) {
+    StressFloor floor(load);
+    FrameRecord record;
+    for (auto _ : state) record.Time([&] { floor.Frame(); });
+    record.Report(state);
 }
 
 void BM_BattleStressFloor(benchmark::State& state) {
@@ -284,4 +300,4 @@ BENCHMARK(BM_BattleFrameByEnemies)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return kro::bench::RunBenchmarks(argc, argv); }

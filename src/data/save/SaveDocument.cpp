@@ -259,13 +259,18 @@ SaveData SaveDocument::FromJson(const nlohmann::ordered_json& document) {
 }
 
 SaveData SaveDocument::Read(std::string_view text) {
-    Json document;
+    // Our documents nest a few levels; a deeper one is not ours, and the tools' printers recurse.
+    const auto refuseDeepNesting = [](int depth, Json::parse_event_t, Json&) {
+        if (depth >= kMaxDepth)
+            throw SaveDocumentError("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return true;
+    };
     try {
-        document = Json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+        return FromJson(Json::parse(text, refuseDeepNesting));
+    } catch (const nlohmann::json::exception& error) {
+        // Every kind, not only syntax: a number beyond double range is an out_of_range error.
         throw SaveDocumentError(std::string("not a JSON document: ") + error.what());
     }
-    return FromJson(document);
 }
 
 }  // namespace kro::Common
