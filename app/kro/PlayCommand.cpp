@@ -137,6 +137,11 @@ int Run() {
         exitCode = 1;
     }
     platform::TouchInput::SetSource(nullptr);
+    if (const int failedSaves = content::FlushSaveAtExit(); failedSaves > 0) {
+        std::cerr << "play: the save could not be written (" << failedSaves
+                  << " failed saves); the progress since the last good save is lost" << std::endl;
+        exitCode = 1;
+    }
     return exitCode;
 }
 
