@@ -24,21 +24,31 @@ def check(condition, message):
 
 
 def start_display():
+    """A virtual X server on a display number it picks itself, or (None, None)."""
     if shutil.which("Xvfb") is None:
         return None, None
-    for number in range(80, 100):
-        if os.path.exists("/tmp/.X%d-lock" % number):
-            continue
-        server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(50):
-            if os.path.exists("/tmp/.X11-unix/X%d" % number):
-                return server, ":%d" % number
-            if server.poll() is not None:
-                break
-            time.sleep(0.1)
-        server.kill()
-    return None, None
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        number = announced.readline().strip()
+    if not number.isdigit():
+        stop(server)
+        return None, None
+    return server, ":" + number
+
+
+def stop(process):
+    """Ends a process of ours so that it can clean up after itself (an X server removes its lock file)."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 def tool(env, *args):
@@ -172,9 +182,9 @@ def main():
         game.wait(timeout=60)
         check(game.returncode == 0, "F11 there and back does not crash (%s)" % game.returncode)
     finally:
-        if game is not None and game.poll() is None:
-            game.kill()
-        server.kill()
+        if game is not None:
+            stop(game)
+        stop(server)
         shutil.rmtree(folder, ignore_errors=True)
     return 1 if failures else 0
 
