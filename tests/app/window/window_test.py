@@ -172,10 +172,13 @@ def main():
         settings = open(os.path.join(data, "settings.json")).read()
         check('"windowWidth": %d' % width in settings, "the window size is kept in the settings")
 
-        game = subprocess.Popen([binary, "play", "--silent", "--quiet", "--frames", "400", "--data-dir", data],
+        game = subprocess.Popen([binary, "play", "--silent", "--quiet", "--frames", "400", "--width", "360",
+                                 "--height", "640", "--data-dir", data],
                                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         window = window_of(env)
         time.sleep(1)
+        size = grab(env, window, folder, "sized")[:2]
+        check(size == (360, 640), "--width and --height size the window over the saved size (%dx%d)" % size)
         key(env, window, "F11")
         time.sleep(1)
         key(env, window, "F11")
