@@ -76,6 +76,10 @@ def key(env, window, name):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
+    # In a sanitizer build the desktop libraries (the session bus, the GL driver, loaded and unloaded at run
+    # time) keep memory to the end, which the leak check would count against the program; our own code's
+    # leaks are checked by the C++ suites. Every other sanitizer check stays on.
+    os.environ["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     with tempfile.TemporaryDirectory(prefix="kro-nodisplay-") as folder:
         for display in (None, ":999"):  # none named, and one named that does not answer
             env = dict(os.environ)
