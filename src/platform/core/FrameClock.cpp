@@ -8,6 +8,7 @@ struct ClockState {
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     double time = 0;
+    double sceneLoadTime = 0;
     std::int64_t frameCount = 0;
     float timeScale = 1;
     int targetFrameRate = -1;
@@ -18,14 +19,36 @@ ClockState& State() {
 }
 }  // namespace
 
-float FrameClock::DeltaTime() noexcept { return State().deltaTime; }
-float FrameClock::UnscaledDeltaTime() noexcept { return State().unscaledDeltaTime; }
-double FrameClock::Time() noexcept { return State().time; }
-std::int64_t FrameClock::FrameCount() noexcept { return State().frameCount; }
-float FrameClock::TimeScale() noexcept { return State().timeScale; }
-void FrameClock::SetTimeScale(float scale) noexcept { State().timeScale = std::max(0.0F, scale); }
-int FrameClock::TargetFrameRate() noexcept { return State().targetFrameRate; }
-void FrameClock::SetTargetFrameRate(int framesPerSecond) noexcept { State().targetFrameRate = framesPerSecond; }
+float FrameClock::DeltaTime() noexcept {
+    return State().deltaTime;
+}
+float FrameClock::UnscaledDeltaTime() noexcept {
+    return State().unscaledDeltaTime;
+}
+double FrameClock::Time() noexcept {
+    return State().time;
+}
+double FrameClock::TimeSinceSceneLoad() noexcept {
+    return State().time - State().sceneLoadTime;
+}
+void FrameClock::MarkSceneLoaded() noexcept {
+    State().sceneLoadTime = State().time;
+}
+std::int64_t FrameClock::FrameCount() noexcept {
+    return State().frameCount;
+}
+float FrameClock::TimeScale() noexcept {
+    return State().timeScale;
+}
+void FrameClock::SetTimeScale(float scale) noexcept {
+    State().timeScale = std::max(0.0F, scale);
+}
+int FrameClock::TargetFrameRate() noexcept {
+    return State().targetFrameRate;
+}
+void FrameClock::SetTargetFrameRate(int framesPerSecond) noexcept {
+    State().targetFrameRate = framesPerSecond;
+}
 
 void FrameClock::BeginFrame(float unscaledDeltaTime) noexcept {
     ClockState& s = State();
@@ -35,6 +58,8 @@ void FrameClock::BeginFrame(float unscaledDeltaTime) noexcept {
     ++s.frameCount;
 }
 
-void FrameClock::Reset() noexcept { State() = ClockState{}; }
+void FrameClock::Reset() noexcept {
+    State() = ClockState{};
+}
 
 }  // namespace platform
