@@ -1,9 +1,13 @@
 # make run   - install what is missing, build, play one floor headless (or open the window with a display)
 # make test  - install what is missing, build from scratch, run every test suite
+# make sanitize - the suite again, built with the address and undefined-behaviour sanitizers
+# make fuzz  - build the libFuzzer programs with clang and run each for FUZZ_SECONDS
 BUILD ?= build
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+FUZZ_CXX ?= clang++-14
 
-.PHONY: bootstrap configure build run test bench sanitize clean
+.PHONY: bootstrap configure build run test bench sanitize fuzz clean
 
 bootstrap:
 	bash scripts/bootstrap
@@ -28,5 +32,11 @@ sanitize: bootstrap
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) --timeout 900
 
+fuzz: bootstrap
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
+	  -DKRO_FUZZ=ON -DKRO_BUILD_TESTS=OFF -DKRO_BUILD_BENCH=OFF
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target kro_fuzzers
+	bash fuzz/run $(BUILD)-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
