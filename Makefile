@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_CXX ?= clang++-14
 
-.PHONY: bootstrap configure build run test bench sanitize fuzz clean
+.PHONY: bootstrap configure build run test bench sanitize fuzz format-check tidy clean
 
 bootstrap:
 	bash scripts/bootstrap
@@ -37,6 +37,17 @@ fuzz: bootstrap
 	  -DKRO_FUZZ=ON -DKRO_BUILD_TESTS=OFF -DKRO_BUILD_BENCH=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target kro_fuzzers
 	bash fuzz/run $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+# Every tracked C++ file as .clang-format lays it out; prints the files that differ.
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# clang-tidy over the C++ files changed since TIDY_BASE (default: the last commit), with the checks of .clang-tidy.
+TIDY_BASE ?= HEAD~1
+tidy: configure
+	@files=$$(git diff --name-only --diff-filter=d $(TIDY_BASE) -- '*.cpp' 2>/dev/null); \
+	if [ -z "$$files" ]; then echo "tidy: no C++ source changed since $(TIDY_BASE)"; exit 0; fi; \
+	echo "$$files" | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*'
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

@@ -23,6 +23,7 @@ void PlugInBattle() {
     static const Battle::BattleRecordAdapter adapter;
     Common::MasterDataLoader::SetBattleAdapter(&adapter);
     battle::InstallBattleTemplates();
+    Hooks().gunAttackPatterns = battle::GunAttackPatterns();
     Hooks().itemBinders.emplace_back([](Common::ItemCatalogEntry& entry) {
         if (auto* gun = dynamic_cast<Common::GunStatus*>(entry.item.get()))
             battle::EquipGun(*gun, entry.attackPattern);

@@ -11,6 +11,8 @@ struct ClockState {
     double sceneLoadTime = 0;
     std::int64_t frameCount = 0;
     float timeScale = 1;
+    float gameSpeed = 1;
+    bool paused = false;
     int targetFrameRate = -1;
 };
 ClockState& State() {
@@ -43,6 +45,18 @@ float FrameClock::TimeScale() noexcept {
 void FrameClock::SetTimeScale(float scale) noexcept {
     State().timeScale = std::max(0.0F, scale);
 }
+float FrameClock::GameSpeed() noexcept {
+    return State().gameSpeed;
+}
+void FrameClock::SetGameSpeed(float speed) noexcept {
+    State().gameSpeed = std::max(0.0F, speed);
+}
+bool FrameClock::Paused() noexcept {
+    return State().paused;
+}
+void FrameClock::SetPaused(bool paused) noexcept {
+    State().paused = paused;
+}
 int FrameClock::TargetFrameRate() noexcept {
     return State().targetFrameRate;
 }
@@ -53,7 +67,7 @@ void FrameClock::SetTargetFrameRate(int framesPerSecond) noexcept {
 void FrameClock::BeginFrame(float unscaledDeltaTime) noexcept {
     ClockState& s = State();
     s.unscaledDeltaTime = unscaledDeltaTime;
-    s.deltaTime = unscaledDeltaTime * s.timeScale;
+    s.deltaTime = s.paused ? 0.0F : unscaledDeltaTime * s.timeScale * s.gameSpeed;
     s.time += s.deltaTime;
     ++s.frameCount;
 }
