@@ -89,7 +89,7 @@ void BackpackVisit(SaveData& save, TutorialState step) {
 
 void FreePlayVisit(SaveData& save) {
     BackpackVisit(save, TutorialState::Finish);
-    save.mainGame.openableBlockCount = 3;
+    save.mainGame.openableBlockCount = 0;  // the unlock phase is over: the shop and the areas are open
     save.mainGame.stockWeaponDatas = {{kHandgunID, 0, {1, 0, 0}}, {kShotgunID, 0, {3, 0, 1}}};
 }
 
@@ -134,7 +134,7 @@ void HoldFirstWeapon(platform::Engine& engine) {
     const platform::Vec2 press = ScreenPointOf(stat, world);
     Finger().Down(press);
     Step(engine, 2);
-    const platform::Vec2 aside = press + platform::Vec2(0, 120);
+    const platform::Vec2 aside = press + platform::Vec2(-150, -150);  // over the grid, as a player tries a cell
     for (int i = 1; i <= 10; ++i) {
         Finger().MoveTo(press + (aside - press) * (static_cast<float>(i) / 10.0F));
         Step(engine, 1);

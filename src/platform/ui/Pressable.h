@@ -18,7 +18,8 @@ namespace platform {
 class Pressable : public UiWidget {
 public:
     bool interactable = true;
-    Rgba disabledTint{0.6F, 0.6F, 0.6F, 1.0F};  // for the graphics on its object while not pressable
+    Rgba disabledTint{0.6F, 0.6F, 0.6F,
+                      1.0F};  // for the graphics on its object and below it while not pressable
 
     // Own flag and the flags of the canvas groups above.
     [[nodiscard]] bool IsInteractable() const;
