@@ -104,7 +104,10 @@ void PermanentUpgradeUIManager::SetupListContents() {
             row->upgradeImage->sprite = std::shared_ptr<platform::Sprite>(
                 std::shared_ptr<void>(), const_cast<platform::Sprite*>(type.iconImage));
         }
-        if (row->nameText != nullptr) row->nameText->text = type.typeName;
+        const UpgradeWording* wording = FindWording(titleStat->upgradeWordings, type.typeName);
+        if (row->nameText != nullptr)
+            row->nameText->text = wording != nullptr ? wording->displayName : type.typeName;
+        if (row->effectText != nullptr) row->effectText->text = wording != nullptr ? wording->effect : "";
         row->targetUpgradeType = &type;
         if (row->upgradeButton != nullptr)
             row->upgradeButton->onClick.AddListener([this, row] { TryUpgrade(*row); });

@@ -54,7 +54,9 @@ void TitleMain::OnCreate() {
     }
 }
 
-void TitleMain::OnStart() { StartSequence(StartUp()); }
+void TitleMain::OnStart() {
+    StartSequence(StartUp());
+}
 
 platform::Sequence TitleMain::StartUp() {
     co_yield Common::Singleton::Init();
@@ -71,7 +73,9 @@ platform::Sequence TitleMain::StartUp() {
         co_return;
     }
 
-    titleEvent.onCoroutineActivate = [this](platform::Sequence sequence) { StartSequence(std::move(sequence)); };
+    titleEvent.onCoroutineActivate = [this](platform::Sequence sequence) {
+        StartSequence(std::move(sequence));
+    };
     titleEvent.onEntryGame = [this] { EntryGame(); };
     // The screen is still covered, so a resumed run loads without a fade-out.
     if (saveData->currentScene == battleSceneName) {
@@ -94,7 +98,8 @@ platform::Sequence TitleMain::SetupManagers() {
     for (auto& manager : managers) {
         manager->titleStat = titleStat;
         manager->titleEvent = &titleEvent;
-        if (auto* perFrame = dynamic_cast<Tessel::IUpdateSystem*>(manager.get())) updateSystems.push_back(perFrame);
+        if (auto* perFrame = dynamic_cast<Tessel::IUpdateSystem*>(manager.get()))
+            updateSystems.push_back(perFrame);
     }
     for (auto& manager : managers) co_yield manager->Setup();
 }
@@ -126,8 +131,8 @@ void TitleMain::StartNewRunData() {
         const auto element = save.permanentUpgrades.GetFromIndex(i);
         for (const auto& type : types) {
             if (type.typeName != element->key) continue;
-            const auto* entry =
-                dynamic_cast<const Common::PermanentUpgrades::IPermanentUpgrade_ApplyEntry*>(type.attribute.Item());
+            const auto* entry = dynamic_cast<const Common::PermanentUpgrades::IPermanentUpgrade_ApplyEntry*>(
+                type.attribute.Item());
             if (entry != nullptr) entry->ApplyPermanentUpgrade(element->value, save);
             break;
         }
@@ -141,7 +146,9 @@ void TitleMain::EntryGame() {
     Reload(battleSceneName);
 }
 
-void TitleMain::Reload(const std::string& sceneName) { StartSequence(ReloadCoroutine(sceneName)); }
+void TitleMain::Reload(const std::string& sceneName) {
+    StartSequence(ReloadCoroutine(sceneName));
+}
 
 platform::Sequence TitleMain::ReloadCoroutine(std::string sceneName) {
     if (fadeLayer != nullptr) co_yield fadeLayer->FadeOut(fadePeriod);
