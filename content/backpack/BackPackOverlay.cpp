@@ -6,6 +6,7 @@
 #include "content/backpack/PointerSprites.h"
 #include "content/ui/FadeOverlay.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RefusalShake.h"
 
 namespace kro::content::backpack {
 namespace {
@@ -86,6 +87,7 @@ BackPack::GamePlayUI& BuildGameOverlay(platform::Scene& scene, int shopSlots, Ba
     ui.rerollButton =
         &AddButton(overlay, "RerollButton", {1, 0.5F}, {-10, 0}, kRerollSize, {0.3F, 0.6F, 0.9F, 1}, "");
     ui.rerollButton->disabledTint = kDisabledTint;
+    ui.rerollButton->Object().AddComponent<platform::RefusalShake>();
     platform::SceneObject& reroll = ui.rerollButton->Object();
     ui.rerollButtonAnimator = &AddController(reroll, "BackPack/Shake", {{"Idle", 1}, {"Shake", 0.5F, false}});
     AddText(reroll, "Caption", {0.5F, 1}, {0, -8}, {kRerollSize.x - 10, 50}, "REROLL", 34);

@@ -10,6 +10,7 @@
 #include "data/upgrades/PermanentUpgradeType.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RefusalShake.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 #include "title/PermanentUpgradeListContent.h"
@@ -76,6 +77,7 @@ const kro::Title::PermanentUpgradeListContent& RowTemplate() {
         row.lamps.push_back(&lamp);
     }
     row.upgradeButton = &kit::AddButton(root, "BuyButton", {0.84F, 0.5F}, {0, 0}, {270, 110}, kBuy, "");
+    row.upgradeButton->Object().AddComponent<platform::RefusalShake>();  // a row too dear answers a tap
     row.requireNumText =
         &kit::AddText(row.upgradeButton->Object(), "Price", {0.5F, 0.5F}, {0, 0}, {260, 100}, "", 44);
     row.requireNumText->spriteAsset = PriceSprites();

@@ -22,6 +22,7 @@
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RefusalShake.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "support/TempDir.h"
@@ -170,6 +171,15 @@ TEST_F(TitleUpgradeScenario, EveryRowSaysWhatItsUpgradeIsAndDoesAndDimsWhatIsToo
         EXPECT_EQ(row->upgradeButton->IsInteractable(), affordable)
             << "a row too dear for 5 gems looks disabled";
     }
+    const auto dear = std::ranges::find_if(
+        shop.listContents,
+        [](const Title::PermanentUpgradeListContent* row) { return !row->upgradeButton->IsInteractable(); });
+    ASSERT_NE(dear, shop.listContents.end());
+    bot::TapWidget(touches, *(*dear)->upgradeButton->Object().GetComponent<platform::UiRect>());
+    Step(3);
+    EXPECT_TRUE((*dear)->upgradeButton->Object().GetComponent<platform::RefusalShake>()->Playing())
+        << "a tap on a row too dear shows that it was refused";
+    EXPECT_EQ(Singleton::instance->saveData.gem, 5);
 }
 
 }  // namespace

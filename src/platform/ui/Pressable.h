@@ -28,6 +28,8 @@ public:
     virtual void OnPressBegan(Vec2 /*screenPoint*/) {}
     virtual void OnPressMoved(Vec2 /*screenPoint*/, Vec2 /*delta*/) {}
     virtual void OnPressEnded(Vec2 /*screenPoint*/, bool /*releasedOver*/) {}
+    // A finger came down on the widget while it could not act (whatever under it takes the touch).
+    virtual void OnPressRefused(Vec2 /*screenPoint*/) {}
 
 protected:
     Pressable() = default;
