@@ -31,7 +31,6 @@ void CleanUpMemory() {
     platform::Log::Info("CleanUpMemory Completed");
 }
 
-constexpr int kStartHitPoints = 100;
 constexpr int kStartMoneyInTutorial = 400;
 constexpr int kStartMoney = 300;
 
@@ -114,8 +113,8 @@ void TitleMain::StartNewRunData() {
     save.mainGame = Common::SaveData::MainGameData{};
     Common::SaveData::MainGameData& run = save.mainGame;
     run.nowPlayingStageID = 0;
-    run.hp = kStartHitPoints;
-    run.hpMax = kStartHitPoints;
+    run.hp = Common::ResourcesData::kPlayerHitPoints;
+    run.hpMax = Common::ResourcesData::kPlayerHitPoints;
     run.money = save.tutorialState < Common::TutorialState::Finish ? kStartMoneyInTutorial : kStartMoney;
     const Common::ResourcesData* resources = Common::Singleton::instance->resourceData;
     if (resources != nullptr && !resources->stageDatas().empty() &&
