@@ -118,19 +118,19 @@ BackPack::TutorialUI& BuildTutorialOverlay(platform::Scene& scene) {
     ui.hintText = &AddText(hint.Object(), "HintText", {0.5F, 0.5F}, {0, 0}, {960, 110}, "", 48);
     hint.Object().SetActive(false);
     platform::UiImage& finger = AddImage(root, "Finger", {0, 0}, {0, 0}, {130, 130}, kWhite);
-    finger.sprite = FingerSprite();
+    finger.sprite = FingerSprite().get();
     PassTouchesThrough(finger);
     ui.fingerUIAnimator = &AddController(finger.Object(), "BackPack/Finger",
                                          {{"Unlock", 1.0F}, {"Hold", 1.0F}, {"Shop", 1.2F}});
     finger.Object().SetActive(false);
     ui.fingerUIRoot = &finger.Object();
     platform::UiImage& arrow = AddImage(root, "Arrow", {0, 0}, {0, 0}, {90, 90}, kWhite);
-    arrow.sprite = CornerArrowSprite();
+    arrow.sprite = CornerArrowSprite().get();
     PassTouchesThrough(arrow);
     arrow.Object().SetActive(false);
     ui.arrowUIRoot = &arrow.Object();
     platform::UiImage& finish = AddImage(root, "FinishArrow", {0, 0}, {0, 0}, {110, 110}, kWhite);
-    finish.sprite = DownArrowSprite();
+    finish.sprite = DownArrowSprite().get();
     PassTouchesThrough(finish);
     finish.Object().SetActive(false);
     ui.finishArrowUIRoot = &finish.Object();
