@@ -89,13 +89,15 @@ struct Load {
     int pickups;  // lying on the floor, waiting to be collected
 };
 
-// The running battle floor's shared state, or nullptr outside a battle or before its systems run. (The
-// master system is out of reach here: without the development menu the game hands it to nobody.)
-const Battle::GameStat* FloorStat(platform::Engine& engine) {
+// Whether a battle floor is being fought in the second half of its clock. (Its state is read from the
+// scene: without the development menu the game hands its master system to nobody.)
+bool InSecondHalf(platform::Engine& engine) {
     auto* object = engine.Current().Find("GameMain");
     auto* main = object != nullptr ? object->GetComponent<Battle::GameMain>() : nullptr;
-    return main != nullptr && main->updater != nullptr && main->updater->IsEnabled() ? &main->gameStat
-                                                                                     : nullptr;
+    if (main == nullptr || main->updater == nullptr || !main->updater->IsEnabled() || main->FloorEnded())
+        return false;
+    const Battle::GameStat& stat = main->gameStat;
+    return stat.playable && stat.battleTime > 0 && stat.battleTime < stat.floorData->battleTime / 2;
 }
 
 // The battle scene of the first floor, started, with the gunman and his guns; what both loads share.
@@ -490,9 +492,9 @@ BENCHMARK(BM_BattleRealEnemies)
     ->Iterations(600);
 
 // A whole first floor as `kro autoplay` plays it: the shipped game from the title, the bot's pilots at
-// the touch screen, the floor's own schedule. Counted: the heap allocations of the frames in the second
-// half of the floor's clock (goal: at most 0.1 a frame), the pools having been sized when the floor
-// started.
+// the touch screen, the floor's own schedule. Counted: the heap allocations of the game's frames in the
+// second half of the floor's clock (goal: at most 0.1 a frame), the pools having been sized when the
+// floor started.
 void BM_AutoplayFloorSecondHalf(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     platform::SetDataDirectory(std::filesystem::temp_directory_path() / "kro-autoplay-bench");
@@ -521,16 +523,16 @@ void BM_AutoplayFloorSecondHalf(benchmark::State& state) {
                 kro::bot::PilotContext context{engine.Current(), touches, report, progress};
                 if (pilot) pilot->OnSceneEntered(context);
             }
-            const Battle::GameStat* stat = FloorStat(engine);
-            const bool secondHalf = stat != nullptr && stat->playable && stat->battleTime > 0 &&
-                                    stat->battleTime < stat->floorData->battleTime / 2;
-            const std::uint64_t before = kro::bench::AllocationCount();
             if (pilot) {
                 kro::bot::PilotContext context{engine.Current(), touches, report, progress};
                 pilot->OnFrame(context, kFrame);
             }
+            // The game's frames only (the pilot stands in for a finger), and the fight's only: the frame
+            // the floor ends in saves the run and builds the result, once a floor.
+            const bool secondHalf = InSecondHalf(engine);
+            const std::uint64_t before = kro::bench::AllocationCount();
             engine.Step(kFrame);
-            if (secondHalf) {
+            if (secondHalf && InSecondHalf(engine)) {
                 allocations += kro::bench::AllocationCount() - before;
                 ++counted;
             }
