@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "battle/BattleResources.h"
+#include "battle/enemies/AIInputComponent.h"
+#include "battle/enemies/ObjectThrow.h"
 #include "battle/items/ItemDropperComponent.h"
 #include "battle/items/ItemType.h"
 #include "framework/battle/EntityComponent.h"
@@ -13,11 +15,13 @@
 namespace kro::Battle {
 namespace {
 
-// The template's dropper as its component list holds it (a later one of a class wins, as on a copy).
-const ItemDropperComponent* DropperOf(const platform::SceneObject& enemy) {
-    const ItemDropperComponent* found = nullptr;
+// The template's component of a class as its component list holds it (a later one of a class wins, as
+// on a copy).
+template <class T>
+const T* TemplateComponent(const platform::SceneObject& enemy) {
+    const T* found = nullptr;
     for (const auto& component : enemy.GetComponent<EntityComponent>()->components) {
-        if (const auto* dropper = dynamic_cast<const ItemDropperComponent*>(component.get())) found = dropper;
+        if (const auto* typed = dynamic_cast<const T*>(component.get())) found = typed;
     }
     return found;
 }
@@ -51,7 +55,18 @@ public:
     void AddEnemy(const platform::SceneObject* enemy, int count, const BattleResources& resources) {
         if (enemy == nullptr || count <= 0) return;
         Add(enemy, count);
-        const ItemDropperComponent* dropper = DropperOf(*enemy);
+        // An attack shows one warning at a time; a thrower holds one object, which lands before the attack
+        // ends.
+        if (const auto* ai = TemplateComponent<AIInputComponent>(*enemy);
+            ai != nullptr && !ai->attackPattern.empty()) {
+            Add(resources.attackPredictEffectPrefab_Circle, count);
+            Add(resources.attackPredictEffectPrefab_Box, count);
+            for (const auto& attack : ai->attackPattern) {
+                if (const auto* thrown = dynamic_cast<const ObjectThrow*>(attack.Item()))
+                    Add(thrown->throwObjectPrefab, count);
+            }
+        }
+        const auto* dropper = TemplateComponent<ItemDropperComponent>(*enemy);
         if (dropper == nullptr) return;
         // A tier sets the money and experience a death drops, so a template's own zero says nothing.
         AddPickup(resources.itemType_Money, count);

@@ -4,10 +4,12 @@
 //
 // What a floor may need at once is bounded by its spawn schedule: every enemy
 // the fixed schedule releases and every enemy the random spawners can roll
-// over the floor's clock, and every pickup those enemies can drop (money, an
+// over the floor's clock, the warnings their attacks show and the objects the
+// throwers among them lift, and every pickup those enemies can drop (money, an
 // experience orb, and each roll of their other drops; each prefab a random
-// pickup may take). The pools keep what they are given, so a later floor
-// only adds what it needs beyond the copies left from earlier ones.
+// pickup may take). The pools keep what they are given, so a later floor only
+// adds what it needs beyond the copies left from earlier ones. The gunman's
+// bullets are not sized here: they follow his guns, not the schedule.
 #pragma once
 
 #include <span>
