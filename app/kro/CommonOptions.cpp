@@ -8,8 +8,10 @@ namespace kro::app {
 
 void AddCommonOptions(CLI::App& command, CommonOptions& options) {
     command.add_option("--seed", options.seed, "Seed of the random source (same seed, same run)");
-    command.add_option("--data-dir", options.dataDir, "Folder of the save store and the analytics outbox");
-    command.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    command.add_option("--data-dir", options.dataDir, "Folder of the save store and the analytics outbox")
+        ->check(kNonEmptyFolder);
+    command.add_option("--frames", options.frames, "Stop after this many frames")
+        ->check(CLI::NonNegativeNumber);
     command.add_flag("--quiet", options.quiet, "Print only summaries and errors, not the game's log lines");
 }
 

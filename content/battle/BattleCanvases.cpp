@@ -72,7 +72,7 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     platform::SceneObject& progressCanvas = NewCanvas(ui, "ProgressCanvas", 0, true);
     auto& progress = progressCanvas.AddComponent<Battle::ProgressUI>();
     platform::UiRect& bar = AddRect(progressCanvas, "TopBar", kTop, {1080, 150}, {0, -75});
-    AddImage(bar, {0.0F, 0.0F, 0.0F, 0.45F});
+    AddImage(bar, {0.11F, 0.13F, 0.11F, 1.0F});  // opaque, like the rows under it
     progress.fieldNumberText = &AddLabel(AddRect(bar.Object(), "Field", {0.25F, 0.5F}, {400, 120}),
                                          "field 01", 56, platform::Rgba::White());
     progress.remainTimeText = &AddLabel(AddRect(bar.Object(), "Time", {0.75F, 0.5F}, {400, 120}), "00:00", 72,

@@ -54,14 +54,7 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
     gameMain = main != nullptr ? main->GetComponent<kro::Battle::GameMain>() : nullptr;
     platform::SceneObject* player = context.scene.Find("Player");
     const auto* holder = player != nullptr ? player->GetComponent<kro::Battle::EntityComponent>() : nullptr;
-    playerHP = nullptr;
-    if (holder != nullptr) {
-        for (const auto& component : holder->components) {
-            if (auto* hp = dynamic_cast<kro::Battle::HitpointComponent*>(component.get())) {
-                playerHP = hp;
-            }
-        }
-    }
+    playerHP = holder != nullptr ? holder->Find<kro::Battle::HitpointComponent>() : nullptr;
     summary = {};
     heard = std::make_shared<BattleCounts>();
     listening = false;

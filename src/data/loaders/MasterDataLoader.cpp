@@ -78,7 +78,7 @@ std::vector<std::shared_ptr<AItemStatus>> MasterDataLoader::ImportFromCSV_ItemSt
                        "no item \"" + displayName + "\" of tier " + std::to_string(tier) + " exists");
         }
         std::shared_ptr<AItemStatus> copy = (*found)->Clone();
-        copy->price = cells.Int(3, "price");
+        copy->price = cells.Int(3, "price", MasterRanges::kPrice);
         if (auto* gun = dynamic_cast<GunStatus*>(copy.get())) ApplyGunCells(*gun, cells);
         if (auto* attachment = dynamic_cast<AttachmentStatus*>(copy.get())) {
             ApplyAttachmentCells(*attachment, cells);
@@ -105,8 +105,8 @@ std::vector<EnemySetTable> MasterDataLoader::ImportFromCSV_EnemtSetTables(
         EnemySetTable table;
         table.setName = cells.Text(1);
         table.enemyID = cells.Int(2, "enemyID");
-        table.spawnCount = cells.Int(3, "spawnCount");
-        table.spawnTime = cells.Float(4, "spawnTime");
+        table.spawnCount = cells.Int(3, "spawnCount", MasterRanges::kSpawnCount);
+        table.spawnTime = cells.Float(4, "spawnTime", MasterRanges::kSecondsInFloor);
         result.push_back(std::move(table));
     }
     return result;
@@ -136,13 +136,19 @@ StageData MasterDataLoader::ImportFromCSV_SpawnSetting(Lines lines,
         const int tier = cells.Int(4, "tier");
         if (tier < 1) cells.Fail(4, "tier", "tier numbers start at 1");
         records.push_back({floor, cells.Int(1, "variation"),
-                           SpawnFixEnemyInfo(cells.Float(2, "startTime"), cells.Int(5, "count"), tier - 1,
+                           SpawnFixEnemyInfo(cells.Float(2, "startTime", MasterRanges::kSecondsInFloor),
+                                             cells.Int(5, "count", MasterRanges::kSpawnCount), tier - 1,
                                              cells.Int(3, "enemySetTableID"), cells.Text(6) == "TRUE")});
         highestFloor = std::max(highestFloor, floor);
     }
 
     StageData stage = stageData != nullptr ? *stageData : StageData();
     if (stageData == nullptr) stage.floorDatas.resize(static_cast<std::size_t>(highestFloor));
+    // The battle scene starts on floor 1 and has nothing to stand on without it.
+    if (stage.floorDatas.empty()) {
+        throw MasterDataError(source.sheet, source.firstRow, -1,
+                              source.sheet + ": no floor: a stage needs at least one");
+    }
     for (FloorData& floor : stage.floorDatas) floor.fixSpawnVeriations.clear();
     for (const Record& record : records) {
         auto& blocks = stage.floorDatas[static_cast<std::size_t>(record.floor - 1)].fixSpawnVeriations;
@@ -176,9 +182,9 @@ ImportedEnemies MasterDataLoader::ImportFromCSV_EnemyStatus(Lines lines,
                        "no enemy template " + std::to_string(id) + " (the list holds " +
                            std::to_string(templates.size()) + ")");
         }
-        const int hitPoints = cells.Int(5, "hit points");
-        const float moveSpeed = cells.Float(6, "move speed");
-        const int attackPower = cells.Int(8, "attack power");
+        const int hitPoints = cells.Int(5, "hit points", MasterRanges::kHitPoints);
+        const float moveSpeed = cells.Float(6, "move speed", MasterRanges::kMoveSpeed);
+        const int attackPower = cells.Int(8, "attack power", MasterRanges::kAttackPower);
         platform::SceneObject& copy =
             platform::Instantiate(*templates[static_cast<std::size_t>(id)], imported.root.get());
         if (!adapter.ApplyEnemyStatus(copy, hitPoints, moveSpeed, attackPower)) {

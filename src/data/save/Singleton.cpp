@@ -6,6 +6,7 @@
 
 #include "data/save/DateTime.h"
 #include "data/save/SaveDocument.h"
+#include "data/save/SaveSanitiser.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/StorageError.h"
@@ -51,6 +52,7 @@ void Singleton::LoadSave() {
     }
     try {
         saveData = SaveDocument::Read(*text);
+        for (const std::string& note : SanitiseSaveData(saveData, resourceData)) platform::Log::Error(note);
         return;
     } catch (const SaveDocumentError& error) {
         std::string kept = "kept as \"" + std::string(CorruptSaveDataPath) + "\"";

@@ -42,6 +42,7 @@ public:
     // Reads "GameSave" into a new SaveData, or makes a default one when there is none.
     // A stored text that is not a valid document is copied to "GameSave.corrupt",
     // reported in one error line, and replaced in memory by a default record.
+    // Single values out of range are mended (SanitiseSaveData against resourceData), one error line each.
     void LoadSave();
     // Starts the play-time interval when the save has none.
     void Initialized();

@@ -1,11 +1,13 @@
 #include "data/tools/SaveTool.h"
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "data/save/SaveDocument.h"
+#include "data/save/SaveSanitiser.h"
 #include "data/save/Singleton.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/StorageError.h"
@@ -86,6 +88,8 @@ int SaveTool::Import(const std::filesystem::path& file, std::ostream& out, std::
     SaveData imported;
     try {
         imported = SaveDocument::Read(text.str());
+        for (const std::string& note : SanitiseSaveData(imported, nullptr))
+            out << "Mended: " << note << ".\n";
     } catch (const SaveDocumentError& error) {
         err << "save: " << file.string() << " is not a valid save document: " << error.what()
             << "; nothing was changed\n";
@@ -108,10 +112,14 @@ int SaveTool::Check(std::ostream& out, std::ostream& err) {
             return 0;
         }
         try {
-            const SaveData save = SaveDocument::Read(*text);
+            SaveData save = SaveDocument::Read(*text);
+            // The tool has no master data: only the ranges that hold without it are checked here.
+            for (const std::string& note : SanitiseSaveData(save, nullptr)) {
+                out << "Mended when the game reads it: " << note << ".\n";
+            }
             out << "The save document is valid: " << save.gem << " gems, run on floor "
-                << save.mainGame.currentFloor + 1 << ", " << save.mainGame.stockWeaponDatas.size()
-                << " items in the backpack.\n";
+                << static_cast<std::int64_t>(save.mainGame.currentFloor) + 1 << ", "
+                << save.mainGame.stockWeaponDatas.size() << " items in the backpack.\n";
         } catch (const SaveDocumentError& error) {
             err << "save: the stored document is not valid: " << error.what() << '\n';
             return 1;

@@ -71,6 +71,11 @@ void Engine::Step(float deltaTime) {
     FrameClock::BeginFrame(deltaTime);
     const float dt = FrameClock::DeltaTime();
     Scene* scenes[] = {persistent.get(), current.get()};
+    if (FrameClock::Paused()) {
+        // The paused frame is drawn again; touches wait in their source until the game runs on.
+        for (Scene* scene : scenes) scene->StepDraw();
+        return;
+    }
 
     TouchInput::Sample();
     for (Scene* scene : scenes) scene->StepInput();

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Every kro command that meets bad input ends with its exit code (1, or the
+# command-line parser's code for a refused option) and one line on standard
+# error that names the fault; none may end in a signal.
+# Usage: command_failures.sh KRO_BINARY ASSETS_DIR
+set -uo pipefail
+kro=$1
+assets=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cp -r "$assets" "$work/assets"
+sed -i '2s/,30,/,lots,/' "$work/assets/master/enemies.csv"
+printf '%s' '{"nodes": [{"position": [0, 0, 1e999]}, {"position": [0, 0, 1]}]}' >"$work/huge.json"
+printf '%s' '{"nodes": [{"position": [0, 0, 1e39]}, {"position": [0, 0, 1]}]}' >"$work/beyond.json"
+
+failures=0
+# exit code | expected text | command line (run with the broken sheets and a data folder of its own)
+usage=105  # the parser's code for an option value it refuses
+cases=(
+  '1|enemies.csv row 2 cell 5|autoplay --frames 5'
+  '1|enemies.csv row 2 cell 5|snapshot --scene TitleScene --out '"$work"'/s.png'
+  '1|enemies.csv row 2 cell 5|bake --template Enemy_Chaser --out '"$work"'/bake'
+  '1|not JSON|spline --nodes '"$work"'/huge.json --out '"$work"'/a.obj'
+  '1|beyond the float range|spline --nodes '"$work"'/beyond.json --out '"$work"'/b.obj'
+  "$usage"'|--data-dir: the folder name is empty|save check --data-dir ""'
+  "$usage"'|--data-dir: the folder name is empty|autoplay --frames 1 --data-dir ""'
+)
+for entry in "${cases[@]}"; do
+  want=${entry%%|*}
+  rest=${entry#*|}
+  expected=${rest%%|*}
+  command=${rest#*|}
+  KRO_ASSETS="$work/assets" XDG_DATA_HOME="$work/data" eval "\"$kro\" $command" >"$work/out" 2>"$work/err"
+  code=$?
+  # The parser adds its "--help" hint on a second line.
+  lines=$(grep -vc -- "--help" "$work/err")
+  if [ "$code" -ne "$want" ] || [ "$lines" -ne 1 ] || ! grep -qF -- "$expected" "$work/err"; then
+    echo "FAIL: kro $command -> exit $code, $lines error lines (wanted $want and one line naming \"$expected\"):"
+    cat "$work/err"
+    failures=$((failures + 1))
+  fi
+done
+[ "$failures" -eq 0 ] && echo "every command failed cleanly"
+exit "$failures"
