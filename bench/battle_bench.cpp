@@ -105,7 +105,11 @@ class BattleFloor {
 public:
     BattleFloor(const BattleFloor&) = delete;
     BattleFloor& operator=(const BattleFloor&) = delete;
-    virtual ~BattleFloor() { Battle::GameMain::debugManagerExists = nullptr; }
+    // The first floor's record is the game's own (process-wide): later benchmarks meet it as shipped.
+    virtual ~BattleFloor() {
+        Battle::GameMain::debugManagerExists = nullptr;
+        if (floor != nullptr) *floor = shippedFloor;
+    }
 
     void Frame() {
         TopUpBullets();
@@ -151,17 +155,18 @@ protected:
     Battle::SystemBaseItems& Items() const { return Master()->GetSystemBaseItems(); }
 
 private:
-    static void PrepareRun() {
+    void PrepareRun() {
         kro::Common::Singleton& singleton = kro::Common::Singleton::Create();
         singleton.resourceData =
             platform::ResourceRegistry::Load<kro::Common::ResourcesData>("ResourcesData");
         Tessel::ECSDefinition::Init();
         // The benchmark is the whole load: the floor's own schedule stays quiet and its clock never runs
         // out.
-        kro::Common::FloorData& floor = singleton.resourceData->_stageDatas.at(0).floorDatas.at(0);
-        floor.fixSpawnVeriations.clear();
-        floor.spawnEnemies.clear();
-        floor.battleTime = 1.0e6F;
+        floor = &singleton.resourceData->_stageDatas.at(0).floorDatas.at(0);
+        shippedFloor = *floor;
+        floor->fixSpawnVeriations.clear();
+        floor->spawnEnemies.clear();
+        floor->battleTime = 1.0e6F;
         kro::Common::SaveData::MainGameData run;
         run.hp = run.hpMax = 1'000'000'000;  // the gunman outlives every benchmark
         for (int id : kStock) {
@@ -208,6 +213,8 @@ private:
     mutable platform::Engine engine;
     int bulletTarget;
     int pickupTarget;
+    kro::Common::FloorData* floor = nullptr;
+    kro::Common::FloorData shippedFloor;
 };
 
 // An enemy that stands where it is put and falls only to the benchmark's blow: a kinematic body with a
@@ -341,13 +348,14 @@ StageMix MixOfStage(const kro::Common::StageData& stage, const kro::Common::Enem
 // enemies without AI. Tougher by this factor they live on the floor for several seconds, walking.
 constexpr int kToughness = 4;
 
-void Toughen(const kro::Common::EnemyDefinition& enemies) {
+// Multiplies (or, with `undo`, divides) the templates' hit points by kToughness.
+void Toughen(const kro::Common::EnemyDefinition& enemies, bool undo = false) {
     for (platform::SceneObject* enemyTemplate : enemies.definedEnemyList()) {
         auto* holder = enemyTemplate->GetComponent<Battle::EntityComponent>();
         if (holder == nullptr) continue;
         for (const auto& component : holder->components) {
             if (auto* hp = dynamic_cast<Battle::HitpointComponent*>(component.get())) {
-                hp->maxHP *= kToughness;
+                hp->maxHP = undo ? hp->maxHP / kToughness : hp->maxHP * kToughness;
                 hp->currentHP = hp->maxHP;
             }
         }
@@ -367,6 +375,7 @@ public:
         Toughen(*Battle::Resources().enemyDefinition);
         Warm();
     }
+    ~RealEnemyFloor() override { Toughen(*Battle::Resources().enemyDefinition, true); }
 
     [[nodiscard]] double MeanEnemies() const {
         return frames == 0 ? 0.0 : static_cast<double>(enemySum) / static_cast<double>(frames);
@@ -457,48 +466,20 @@ void RunFloor(benchmark::State& state, const Load& load) {
     record.Report(state);
 }
 
-void BM_BattleStressFloor(benchmark::State& state) {
-    RunFloor(state, {300, 600, 300});
-}
-BENCHMARK(BM_BattleStressFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
-
-void BM_BattleFrameByEnemies(benchmark::State& state) {
-    RunFloor(state, {static_cast<int>(state.range(0)), 600, 300});
-}
-BENCHMARK(BM_BattleFrameByEnemies)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(800)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(300);
-
-void BM_BattleRealEnemies(benchmark::State& state) {
-    RealEnemyFloor floor({static_cast<int>(state.range(0)), 600, 300});
-    floor.ResetTally();
-    FrameRecord record;
-    for (auto _ : state) record.Time([&] { floor.Frame(); });
-    record.Report(state);
-    // What the frames carried: enemies on the floor, those with their AI on, and drop-ins per frame.
-    state.counters["enemies"] = floor.MeanEnemies();
-    state.counters["walking"] = floor.MeanWalking();
-    state.counters["spawns_per_frame"] = floor.DeathsPerFrame();
-}
-BENCHMARK(BM_BattleRealEnemies)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(600);
-
-// A whole first floor as `kro autoplay` plays it: the shipped game from the title, the bot's pilots at
-// the touch screen, the floor's own schedule. Counted: the heap allocations of the game's frames in the
-// second half of the floor's clock (goal: at most 0.1 a frame), the pools having been sized when the
+// A whole first floor as `kro autoplay` plays it (registered first, so that it meets the game as a fresh
+// process would: the other loads leave process-wide state behind): the shipped game from the title, the bot's
+// pilots at the touch screen, the floor's own schedule. Counted: the heap allocations of the game's frames in
+// the second half of the floor's clock (goal: at most 0.1 a frame), the pools having been sized when the
 // floor started.
 void BM_AutoplayFloorSecondHalf(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     platform::SetDataDirectory(std::filesystem::temp_directory_path() / "kro-autoplay-bench");
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "kro-autoplay-bench");
+    // A fresh process as far as the game can tell: no run, save or tables left by another benchmark, and
+    // the seed `kro autoplay` starts from.
+    platform::Random::Seed(1);
+    kro::Common::Singleton::ResetForTesting();
+    Tessel::ECSDefinition::ResetForTesting();
     platform::Engine engine;
     kro::content::InstallGame({.withPilots = true});
     platform::ScriptedTouchSource touches;
@@ -547,6 +528,40 @@ void BM_AutoplayFloorSecondHalf(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(counted);
 }
 BENCHMARK(BM_AutoplayFloorSecondHalf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_BattleStressFloor(benchmark::State& state) {
+    RunFloor(state, {300, 600, 300});
+}
+BENCHMARK(BM_BattleStressFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_BattleFrameByEnemies(benchmark::State& state) {
+    RunFloor(state, {static_cast<int>(state.range(0)), 600, 300});
+}
+BENCHMARK(BM_BattleFrameByEnemies)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+
+void BM_BattleRealEnemies(benchmark::State& state) {
+    RealEnemyFloor floor({static_cast<int>(state.range(0)), 600, 300});
+    floor.ResetTally();
+    FrameRecord record;
+    for (auto _ : state) record.Time([&] { floor.Frame(); });
+    record.Report(state);
+    // What the frames carried: enemies on the floor, those with their AI on, and drop-ins per frame.
+    state.counters["enemies"] = floor.MeanEnemies();
+    state.counters["walking"] = floor.MeanWalking();
+    state.counters["spawns_per_frame"] = floor.DeathsPerFrame();
+}
+BENCHMARK(BM_BattleRealEnemies)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 }  // namespace
 
