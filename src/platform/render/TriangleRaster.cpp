@@ -29,33 +29,24 @@ void BlendPixel(std::uint8_t* pixel, Color32 color) noexcept {
     pixel[3] = static_cast<std::uint8_t>(a + Div255(pixel[3] * keep));
 }
 
-// One flat colour over a run of pixels: opaque runs are plain stores, translucent ones blend with the
-// colour's share worked out once.
-void FillRun(std::uint8_t* row, int x0, int x1, Color32 color) noexcept {
-    if (color.a == 0) return;
+// Pixels as words, for runs of one opaque colour; the alias marks the byte image as read this way too.
+using PixelWord [[gnu::may_alias]] = std::uint32_t;
+
+PixelWord OpaqueWord(Color32 color) noexcept {
+    const std::uint8_t bytes[4] = {color.r, color.g, color.b, 255};
+    PixelWord word = 0;
+    std::memcpy(&word, bytes, 4);
+    return word;
+}
+
+// One flat colour over a run of pixels: translucent runs blend with the colour's share worked out once.
+void BlendRun(std::uint8_t* row, int x0, int x1, Color32 color) noexcept {
     std::uint8_t* pixel = row + static_cast<std::ptrdiff_t>(x0) * 4;
-    const int count = x1 - x0;
-    if (color.a == 255) {
-        constexpr int kBlock = 16;  // pixels copied at a time
-        std::uint8_t block[kBlock * 4];
-        for (int i = 0; i < kBlock; ++i) {
-            block[i * 4] = color.r;
-            block[i * 4 + 1] = color.g;
-            block[i * 4 + 2] = color.b;
-            block[i * 4 + 3] = 255;
-        }
-        for (int done = 0; done < count; done += kBlock) {
-            const int n = std::min(kBlock, count - done);
-            std::memcpy(pixel + static_cast<std::ptrdiff_t>(done) * 4, block,
-                        static_cast<std::size_t>(n) * 4);
-        }
-        return;
-    }
     const unsigned keep = 255U - color.a;
     const unsigned r = color.r * color.a;
     const unsigned g = color.g * color.a;
     const unsigned b = color.b * color.a;
-    for (int i = 0; i < count; ++i, pixel += 4) {
+    for (int x = x0; x < x1; ++x, pixel += 4) {
         pixel[0] = static_cast<std::uint8_t>(Div255(r + pixel[0] * keep));
         pixel[1] = static_cast<std::uint8_t>(Div255(g + pixel[1] * keep));
         pixel[2] = static_cast<std::uint8_t>(Div255(b + pixel[2] * keep));
@@ -68,7 +59,6 @@ struct Edge {
     double a = 0;  // per unit of x
     double b = 0;  // per unit of y
     double c = 0;
-    bool horizontalInside = false;  // a horizontal edge keeps the centres lying on it
 
     Edge(Vec2 from, Vec2 to) {
         const double dx = static_cast<double>(to.x) - from.x;
@@ -76,7 +66,6 @@ struct Edge {
         a = -dy;
         b = dx;
         c = dy * from.x - dx * from.y;
-        horizontalInside = dx > 0;
     }
     [[nodiscard]] double At(double x, double y) const noexcept { return a * x + b * y + c; }
 };
@@ -89,19 +78,25 @@ Color32 Mix(const RasterVertex* v, double w0, double w1, double w2) noexcept {
     return {channel(&Color32::r), channel(&Color32::g), channel(&Color32::b), channel(&Color32::a)};
 }
 
-// Smallest integer not below v, for v well inside the int range (the callers clamp it there).
-int CeilToInt(double v) noexcept {
-    const int truncated = static_cast<int>(v);
-    return truncated + (truncated < v ? 1 : 0);
-}
-
 constexpr double kFarPixels = 1.0e9;  // beyond any image: keeps rounding inside the int range
 
-// Where an edge crosses a row, as a function of the row's centre: x = slope * y + offset.
+// The first pixel whose centre is at or past v: runs start there (inclusive) and end there (exclusive).
+int FirstCentreFrom(double v) noexcept {
+    const double shifted = std::clamp(v - 0.5, -kFarPixels, kFarPixels);
+    const int truncated = static_cast<int>(shifted);
+    return truncated + (truncated < shifted ? 1 : 0);
+}
+
+// Where an edge crosses the row whose centre is at y.
 struct Crossing {
-    double slope = 0;
-    double offset = 0;
-    [[nodiscard]] double At(double y) const noexcept { return slope * y + offset; }
+    double x = 0;
+    double y = 0;
+    double slope = 0;  // x per unit of y
+    Crossing(Vec2 from, Vec2 to)
+        : x(from.x),
+          y(from.y),
+          slope((static_cast<double>(to.x) - from.x) / (static_cast<double>(to.y) - from.y)) {}
+    [[nodiscard]] double At(double rowY) const noexcept { return x + (rowY - y) * slope; }
 };
 
 void FillTriangle(const RasterImage& image, const RasterClip& clip, RasterVertex v0, RasterVertex v1,
@@ -111,61 +106,58 @@ void FillTriangle(const RasterImage& image, const RasterClip& clip, RasterVertex
                         (static_cast<double>(v2.position.x) - v0.position.x) *
                             (static_cast<double>(v1.position.y) - v0.position.y);
     if (!(std::abs(area) > 0) || !std::isfinite(area)) return;
-    if (area < 0) std::swap(v1, v2);
-    const RasterVertex corners[3] = {v0, v1, v2};
-    // Edge k faces corner k, so its value over the area is that corner's weight.
+    // Rows from the top corner down; the long edge from top to bottom lies on one side all the way, the
+    // two short ones on the other, one above the middle corner and one below it.
+    Vec2 top = v0.position;
+    Vec2 middle = v1.position;
+    Vec2 bottom = v2.position;
+    if (middle.y < top.y) std::swap(top, middle);
+    if (bottom.y < middle.y) std::swap(middle, bottom);
+    if (middle.y < top.y) std::swap(top, middle);
+    const bool longEdgeLeft =
+        (static_cast<double>(middle.x) - top.x) * (static_cast<double>(bottom.y) - top.y) -
+            (static_cast<double>(bottom.x) - top.x) * (static_cast<double>(middle.y) - top.y) >
+        0;
+    const Crossing longEdge(top, bottom);
+    const bool flat = v0.color == v1.color && v1.color == v2.color;
+    const Color32 color = v0.color;
+    if (flat && color.a == 0) return;
+    const PixelWord word = OpaqueWord(color);
+    // Corner weights for shaded triangles: edge k faces corner k of (v0, v1, v2).
+    const RasterVertex shaded[3] = {v0, v1, v2};
     const Edge edges[3] = {Edge(v1.position, v2.position), Edge(v2.position, v0.position),
                            Edge(v0.position, v1.position)};
-    // Each sloped edge bounds the rows' runs on one side; a horizontal one keeps or drops whole rows.
-    Crossing lefts[3];
-    Crossing rights[3];
-    const Edge* levels[3];
-    int leftCount = 0;
-    int rightCount = 0;
-    int levelCount = 0;
-    for (const Edge& edge : edges) {
-        if (edge.a > 0) {
-            lefts[leftCount++] = {-edge.b / edge.a, -edge.c / edge.a};
-        } else if (edge.a < 0) {
-            rights[rightCount++] = {-edge.b / edge.a, -edge.c / edge.a};
-        } else {
-            levels[levelCount++] = &edge;
-        }
-    }
-    const bool flat = v0.color == v1.color && v1.color == v2.color;
     const double weightScale = 1.0 / area;
 
-    const double top =
-        std::clamp<double>(std::min({v0.position.y, v1.position.y, v2.position.y}), -kFarPixels, kFarPixels);
-    const double bottom =
-        std::clamp<double>(std::max({v0.position.y, v1.position.y, v2.position.y}), -kFarPixels, kFarPixels);
-    const int firstRow = std::max(clip.y0, CeilToInt(top - 0.5));
-    const int endRow = std::min(clip.y1, static_cast<int>(std::floor(bottom - 0.5)) + 1);
-    for (int row = firstRow; row < endRow; ++row) {
-        const double y = row + 0.5;
-        bool empty = false;
-        for (int k = 0; k < levelCount; ++k) {
-            const double rest = levels[k]->b * y + levels[k]->c;
-            if (rest < 0 || (rest == 0 && !levels[k]->horizontalInside)) empty = true;
-        }
-        if (empty) continue;
-        double left = -kFarPixels;  // centres from here on are inside
-        double right = kFarPixels;  // centres from here on are outside
-        for (int k = 0; k < leftCount; ++k) left = std::max(left, lefts[k].At(y));
-        for (int k = 0; k < rightCount; ++k) right = std::min(right, rights[k].At(y));
-        const int x0 = std::max(clip.x0, CeilToInt(std::min(left, kFarPixels) - 0.5));
-        const int x1 = std::min(clip.x1, CeilToInt(std::max(right, -kFarPixels) - 0.5));
-        if (x0 >= x1) continue;
-        std::uint8_t* pixels = image.pixels + static_cast<std::ptrdiff_t>(row) * image.pitch;
-        if (flat) {
-            FillRun(pixels, x0, x1, v0.color);
-            continue;
-        }
-        for (int x = x0; x < x1; ++x) {
-            const double cx = x + 0.5;
-            const Color32 color = Mix(corners, edges[0].At(cx, y) * weightScale,
-                                      edges[1].At(cx, y) * weightScale, edges[2].At(cx, y) * weightScale);
-            BlendPixel(pixels + static_cast<std::ptrdiff_t>(x) * 4, color);
+    const int firstRow = std::max(clip.y0, FirstCentreFrom(top.y));
+    const int middleRow = FirstCentreFrom(middle.y);
+    const int endRow = std::min(clip.y1, FirstCentreFrom(bottom.y));
+    for (int half = 0; half < 2; ++half) {
+        const int from = half == 0 ? firstRow : std::max(firstRow, middleRow);
+        const int to = half == 0 ? std::min(endRow, middleRow) : endRow;
+        if (from >= to) continue;
+        const Crossing shortEdge = half == 0 ? Crossing(top, middle) : Crossing(middle, bottom);
+        const Crossing& leftEdge = longEdgeLeft ? longEdge : shortEdge;
+        const Crossing& rightEdge = longEdgeLeft ? shortEdge : longEdge;
+        for (int row = from; row < to; ++row) {
+            const double y = row + 0.5;
+            const int x0 = std::max(clip.x0, FirstCentreFrom(leftEdge.At(y)));
+            const int x1 = std::min(clip.x1, FirstCentreFrom(rightEdge.At(y)));
+            if (x0 >= x1) continue;
+            std::uint8_t* pixels = image.pixels + static_cast<std::ptrdiff_t>(row) * image.pitch;
+            if (flat && color.a == 255) {
+                std::fill(reinterpret_cast<PixelWord*>(pixels) + x0,
+                          reinterpret_cast<PixelWord*>(pixels) + x1, word);
+            } else if (flat) {
+                BlendRun(pixels, x0, x1, color);
+            } else {
+                for (int x = x0; x < x1; ++x) {
+                    const double cx = x + 0.5;
+                    BlendPixel(pixels + static_cast<std::ptrdiff_t>(x) * 4,
+                               Mix(shaded, edges[0].At(cx, y) * weightScale, edges[1].At(cx, y) * weightScale,
+                                   edges[2].At(cx, y) * weightScale));
+                }
+            }
         }
     }
 }
