@@ -32,6 +32,8 @@ void AddBackpack(const Common::Singleton& process, FloorRecord& floor) {
         floor.weapons.push_back(item != nullptr ? OwnedWeapon{item->displayName, item->tier}
                                                 : OwnedWeapon{"item " + std::to_string(stock.weaponID), 0});
     }
+    if (!game.backPackInitialized) return;
+    floor.backpackCells = 0;
     for (const auto& tile : game.gridTileStatus.elementList) {
         if (!tile->value) ++floor.backpackCells;
     }
