@@ -109,7 +109,7 @@ TEST_F(TitleUpgradeScenario, HitPointsBoughtAtTheTitleRaiseTheNextRunsHitPoints)
     EXPECT_EQ(shop.listContents.size(), 6U);
     EXPECT_EQ(maxHP->requireNumText->text, "<sprite=0>  5");
     Tap(*maxHP->upgradeButton);
-    EXPECT_EQ(Singleton::instance->saveData.gem, 0);
+    EXPECT_EQ(Singleton::Current()->saveData.gem, 0);
 
     Tap(*shop.closeButton);
     ASSERT_TRUE(StepUntil([&stat] { return stat.titleUI->startButton->IsInteractable(); }, 120));
