@@ -83,8 +83,11 @@ struct MasterFixture {
 
 void ImportAll(const Common::MasterSheets& sheets, MasterFixture& fixture) {
     using namespace Common;
-    const auto catalogue =
-        BaseRecordLoader::ImportItemCatalog(sheets.itemCatalog.lines, sheets.itemCatalog.source);
+    // The importer takes whatever attack patterns the content registers; the fuzzer links no content, so it
+    // names the shipped ones itself (the parser treats any name alike).
+    static const std::vector<std::string> kGunAttackPatterns{"HandGun", "ShotGun", "Grenede", "RocketLauncher"};
+    const auto catalogue = BaseRecordLoader::ImportItemCatalog(sheets.itemCatalog.lines, sheets.itemCatalog.source,
+                                                               kGunAttackPatterns);
     std::vector<std::shared_ptr<AItemStatus>> baseItems;
     for (const auto& entry : catalogue) baseItems.push_back(entry.item);
     const MasterData data = MasterDataBuilder::Build(sheets, {baseItems, fixture.environments, {}, "Stage1"});

@@ -138,7 +138,7 @@ GameDebug::DebugManager& DebugFixture::Manager() const {
 }
 
 Common::SaveData& DebugFixture::Save() const {
-    return Common::Singleton::instance->saveData;
+    return Common::Singleton::Current()->saveData;
 }
 
 Common::SaveData DebugFixture::StoredSave() const {
