@@ -2,12 +2,16 @@
 #                its saves and settings live in $(BUILD)/run-data, apart from the player's own
 # make test    - install what is missing, build from scratch, run every test suite
 # make package - build the Debian package $(BUILD)/kro_<version>_<arch>.deb
+# make sanitize - the suite again, built with the address and undefined-behaviour sanitizers
+# make fuzz    - build the libFuzzer programs with clang and run each for FUZZ_SECONDS
 BUILD ?= build
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+FUZZ_CXX ?= clang++-14
 
 RUN_DATA ?= $(BUILD)/run-data
 
-.PHONY: bootstrap configure build run test bench sanitize format-check tidy clean package
+.PHONY: bootstrap configure build run test bench sanitize fuzz format-check tidy clean package
 
 bootstrap:
 	bash scripts/bootstrap
@@ -36,6 +40,12 @@ sanitize: bootstrap
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) --timeout 900
 
+fuzz: bootstrap
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
+	  -DKRO_FUZZ=ON -DKRO_BUILD_TESTS=OFF -DKRO_BUILD_BENCH=OFF
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target kro_fuzzers
+	bash fuzz/run $(BUILD)-fuzz $(FUZZ_SECONDS)
+
 # Every tracked C++ file as .clang-format lays it out; prints the files that differ.
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
@@ -48,4 +58,4 @@ tidy: configure
 	echo "$$files" | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*'
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
