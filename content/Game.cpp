@@ -14,6 +14,7 @@
 #include "content/title/TitleScene.h"
 #include "data/loaders/MasterDataLoader.h"
 #include "data/master/ItemStatus.h"
+#include "data/save/Singleton.h"
 
 namespace kro::content {
 namespace {
@@ -40,6 +41,12 @@ void PlugInBackPack() {
 }
 
 }  // namespace
+
+int FlushSaveAtExit() {
+    const Common::Singleton* singleton = Common::Singleton::Current();
+    if (singleton == nullptr || singleton->FlushUnsaved()) return 0;
+    return singleton->FailedSaveCount();
+}
 
 void InstallGame(const GameOptions& options) {
     static bool installed = false;

@@ -6,12 +6,15 @@
 #include "content/battle/GunTemplates.h"
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "battle/Groups.h"
 #include "battle/LayerDefinition.h"
+#include "battle/buffs/BuffType.h"
+#include "battle/buffs/Buff_MoveStop.h"
 #include "battle/guns/Grenede.h"
 #include "battle/guns/HandGun.h"
 #include "battle/guns/RocketLauncher.h"
@@ -74,6 +77,30 @@ Pattern& Equip(kro::Common::GunStatus& gun, std::string_view gunTemplate, std::s
     return pattern;
 }
 
+// The heavier tiers of the spread and blast guns stun what they hit, holding a crowd that closes in
+// while the other guns work. Short times: every hit restarts the stun, and a shotgun hits often.
+struct Stun {
+    std::string_view attackPattern;
+    int tier;
+    float seconds;
+};
+constexpr Stun kStuns[] = {
+    {"ShotGun", 3, 0.3F},
+    {"ShotGun", 4, 0.45F},
+    {"Grenede", 3, 0.6F},
+    {"Grenede", 4, 0.9F},
+};
+
+void GiveStun(kro::Common::GunStatus& gun, std::string_view attackPattern) {
+    for (const Stun& stun : kStuns) {
+        if (stun.attackPattern != attackPattern || stun.tier != gun.tier) continue;
+        auto buff = std::make_shared<Battle::BuffType>();
+        buff->activeTime = stun.seconds;
+        buff->buffFunc.Emplace<Battle::Buff_MoveStop>();
+        gun.attackStatus.takeBuffs.push_back(std::move(buff));
+    }
+}
+
 // Every gun kind of the game, once: the item catalogue's attack pattern name,
 // the gun that floats in battle, and the pattern it fires. A new kind is one
 // more entry here; the catalogue accepts whatever this list names.
@@ -128,7 +155,10 @@ std::vector<std::string> GunAttackPatterns() {
 void EquipGun(kro::Common::GunStatus& gun, std::string_view attackPattern) {
     InstallBattleTemplates();
     for (const GunKind& kind : kGunKinds) {
-        if (kind.attackPattern == attackPattern) return kind.equip(gun);
+        if (kind.attackPattern != attackPattern) continue;
+        kind.equip(gun);
+        GiveStun(gun, attackPattern);
+        return;
     }
     throw std::invalid_argument("no gun attack pattern named \"" + std::string(attackPattern) + "\"");
 }

@@ -1,5 +1,6 @@
 #include "content/bot/BattlePilot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "battle/BattleResources.h"
@@ -11,6 +12,7 @@
 #include "battle/screens/AContentRoot.h"
 #include "battle/ui/AResultCanvas.h"
 #include "battle/ui/Canvases.h"
+#include "content/bot/BotProfile.h"
 #include "content/bot/WidgetTaps.h"
 #include "data/currency/Currency.h"
 #include "data/save/Singleton.h"
@@ -65,6 +67,8 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
     loopSign = 1.0F;
     fingerDown = false;
     pressedRestart = false;
+    profile = &CurrentProfile();
+    reactionWait = 0.0F;
     if (kro::Common::Singleton::Current() != nullptr) {
         summary.floor = kro::Common::Singleton::Get().saveData.mainGame.currentFloor + 1;
     }
@@ -298,8 +302,10 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     const platform::Vec3 player = playerHP->owner()->transform->Position();
     const platform::Vec3 away = WatchEnemies(context, player);
     TakeCounts();
-    if (!holdStill) {
-        Steer(context, WalkDirection(player, away, loopSign));
+    reactionWait = std::max(0.0F, reactionWait - deltaTime);
+    if (!holdStill && reactionWait <= 0.0F) {
+        reactionWait = profile->reactionSeconds;
+        Steer(context, WalkDirection(player, away * profile->enemyPushScale, loopSign));
     }
     if (playTime >= nextReport) {
         nextReport += 1.0F;

@@ -9,6 +9,7 @@
 #include "battle/TagDefinition.h"
 #include "battle/bullets/Bullet_ThrowableObj.h"
 #include "battle/components/AttackerComponent.h"
+#include "battle/components/BuffRecieverComponent.h"
 #include "battle/components/BulletComponent.h"
 #include "battle/components/HitpointComponent.h"
 #include "battle/components/HumanComponent.h"
@@ -154,6 +155,8 @@ Battle::AIInputComponent& ListComponents(const KindSpec& kind, const Body& body)
     touch.attackStatus = Attack(0);
     touch.attackCollider = body.touchCollider;
     touch.listener = body.touchListener;
+
+    holder.Emplace<Battle::BuffRecieverComponent>();  // stunning guns freeze it
     return ai;
 }
 
