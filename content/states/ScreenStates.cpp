@@ -115,7 +115,8 @@ bool Running(platform::Engine& engine, const std::string& scene) {
         return main != nullptr && main->updater != nullptr && main->updater->IsEnabled();
     }
     const BackPack::GameMain* main = BackpackMain(engine);
-    const auto* updater = main != nullptr ? main->Object().GetComponent<BackPack::GameMainUpdater>() : nullptr;
+    const auto* updater =
+        main != nullptr ? main->Object().GetComponent<BackPack::GameMainUpdater>() : nullptr;
     return updater != nullptr && updater->IsEnabled();
 }
 
