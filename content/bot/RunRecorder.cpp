@@ -32,6 +32,9 @@ void AddBackpack(const Common::Singleton& process, FloorRecord& floor) {
         floor.weapons.push_back(item != nullptr ? OwnedWeapon{item->displayName, item->tier}
                                                 : OwnedWeapon{"item " + std::to_string(stock.weaponID), 0});
     }
+    // A new run starts with no tiles in the save: the first backpack visit writes the grid.
+    if (game.gridTileStatus.Count() == 0) return;
+    floor.backpackCells = 0;
     for (const auto& tile : game.gridTileStatus.elementList) {
         if (!tile->value) ++floor.backpackCells;
     }

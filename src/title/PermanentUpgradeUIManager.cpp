@@ -104,7 +104,10 @@ void PermanentUpgradeUIManager::SetupListContents() {
         if (row->upgradeImage != nullptr && type.iconImage != nullptr) {
             row->upgradeImage->sprite = type.iconImage;
         }
-        if (row->nameText != nullptr) row->nameText->text = type.typeName;
+        const UpgradeWording* wording = FindWording(titleStat->upgradeWordings, type.typeName);
+        if (row->nameText != nullptr)
+            row->nameText->text = wording != nullptr ? wording->displayName : type.typeName;
+        if (row->effectText != nullptr) row->effectText->text = wording != nullptr ? wording->effect : "";
         row->targetUpgradeType = &type;
         if (row->upgradeButton != nullptr)
             row->upgradeButton->onClick.AddListener([this, row] { TryUpgrade(*row); });

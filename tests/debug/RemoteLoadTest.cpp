@@ -239,6 +239,14 @@ TEST_F(RemoteLoad, OnlyWebAddressesAreFetched) {
     EXPECT_FALSE(Common::DownloadedMasterData::Current()->loadedItemStatuses.has_value());
 }
 
+TEST_F(RemoteLoad, APlainHttpEndpointIsRefusedUnlessTheSettingsAllowIt) {
+    platform::Settings::Set(GameDebug::DebugSettings::SheetAllowPlainHttp.name, "false");
+    LoadScene("TitleScene");
+    EXPECT_TRUE(sheets.Requests().empty()) << "nothing was sent in the clear";
+    EXPECT_EQ(log->Count("plain http is refused"), 10);
+    EXPECT_FALSE(Common::DownloadedMasterData::Current()->loadedItemStatuses.has_value());
+}
+
 TEST_F(RemoteLoad, NothingRunsWhenDevelopModeIsOff) {
     engine.reset();
     platform::Settings::Set(GameDebug::DebugSettings::DevelopMode.name, "false");

@@ -27,10 +27,14 @@ protected:
 
 TEST_F(TitleFlowTest, FirstStartGoesStraightIntoANewRunWithTutorialMoney) {
     ASSERT_TRUE(engine.LoadNow("TitleScene"));
-    kro::Title::TitleMain& main = Main();
-    RunUntilTitleLeft(120);
+    // Watched frame by frame while the title scene lives: its objects are gone once the battle loads.
+    bool titleScreenShown = false;
+    for (int frame = 0; frame < 120 && engine.Current().Name() == "TitleScene"; ++frame) {
+        titleScreenShown = titleScreenShown || Main().isSetup;
+        Step();
+    }
     EXPECT_EQ(engine.Current().Name(), "BattleScene");
-    EXPECT_FALSE(main.isSetup) << "a first start never shows the title screen";
+    EXPECT_FALSE(titleScreenShown) << "a first start never shows the title screen";
 
     const SaveData stored = StoredSave();
     EXPECT_NE(stored.firstPlayDate, 0);

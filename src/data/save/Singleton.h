@@ -58,9 +58,9 @@ public:
     [[nodiscard]] bool HasUnsavedRecord() const noexcept { return unsaved; }
 
 private:
-    static inline Singleton* instance = nullptr;
     mutable int failedSaves = 0;
     mutable bool unsaved = false;
+    static inline Singleton* instance = nullptr;
 };
 
 }  // namespace kro::Common
