@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: bootstrap configure build run test bench sanitize clean
+.PHONY: bootstrap configure build run test bench sanitize format-check tidy clean
 
 bootstrap:
 	bash scripts/bootstrap
@@ -27,6 +27,17 @@ sanitize: bootstrap
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKRO_SANITIZE=ON -DKRO_BUILD_BENCH=OFF
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) --timeout 900
+
+# Every tracked C++ file as .clang-format lays it out; prints the files that differ.
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# clang-tidy over the C++ files changed since TIDY_BASE (default: the last commit), with the checks of .clang-tidy.
+TIDY_BASE ?= HEAD~1
+tidy: configure
+	@files=$$(git diff --name-only --diff-filter=d $(TIDY_BASE) -- '*.cpp' 2>/dev/null); \
+	if [ -z "$$files" ]; then echo "tidy: no C++ source changed since $(TIDY_BASE)"; exit 0; fi; \
+	echo "$$files" | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*'
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan

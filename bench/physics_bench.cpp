@@ -1,15 +1,11 @@
 // Physics and navigation under battle load: one fixed step of an arena with
 // walking characters and flying bullets, queries against it, the crowd update
-// and the navigation-mesh build. Bullet's, Recast's and Detour's own
-// allocations are routed to the same counter as operator new, so
-// allocs_per_iter covers them (goal: 0 once warm).
-#include <DetourAlloc.h>
-#include <LinearMath/btAlignedAllocator.h>
-#include <RecastAlloc.h>
+// and the navigation-mesh build. The allocation counter sits under malloc, so
+// allocs_per_frame covers Bullet's, Recast's and Detour's own allocations
+// (goal: 0 once warm).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -25,24 +21,11 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchmarkMain.h"
 
 namespace {
 
 using platform::Vec3;
-
-void* CountedAlloc(std::size_t size) {
-    kro::bench::CountAllocation();
-    return std::malloc(size);
-}
-void* CountedDetourAlloc(std::size_t size, dtAllocHint /*hint*/) {
-    return CountedAlloc(size);
-}
-void* CountedRecastAlloc(std::size_t size, rcAllocHint /*hint*/) {
-    return CountedAlloc(size);
-}
-void CountedFree(void* memory) {
-    std::free(memory);
-}
 
 constexpr int kBulletLayer = 26;
 constexpr int kCharacterLayer = 25;
@@ -154,7 +137,7 @@ struct Arena {
 
 void ReportAllocations(benchmark::State& state, std::uint64_t before) {
     const auto allocations = static_cast<double>(kro::bench::AllocationCount() - before);
-    state.counters["allocs_per_iter"] = allocations / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = allocations / static_cast<double>(state.iterations());
 }
 
 void PhysicsStep(benchmark::State& state) {
@@ -302,13 +285,4 @@ BENCHMARK(NavMeshBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    btAlignedAllocSetCustom(CountedAlloc, CountedFree);
-    dtAllocSetCustom(CountedDetourAlloc, CountedFree);
-    rcAllocSetCustom(CountedRecastAlloc, CountedFree);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kro::bench::RunBenchmarks(argc, argv); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/kro/Commands.h"
+#include "app/kro/CommonOptions.h"
 #include "data/tools/SaveTool.h"
 #include "platform/storage/DataDirectory.h"
 
@@ -23,7 +24,8 @@ SaveOptions options;
 void Attach(CLI::App& app) {
     CLI::App* save = app.add_subcommand("save", "Show, export, import, check or reset the save document");
     save->add_option("--data-dir", options.dataDir,
-                     "Folder of the save store (default: the user data folder)");
+                     "Folder of the save store (default: the user data folder)")
+        ->check(kNonEmptyFolder);
     save->require_subcommand(1);
     const auto action = [save](const char* name, const char* description) {
         CLI::App* command = save->add_subcommand(name, description);

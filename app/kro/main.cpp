@@ -1,9 +1,27 @@
 // kro - the game's command-line program: play, headless runs and tools.
 // Subcommands register themselves through Commands.h, one file each.
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
 
 #include "app/kro/Commands.h"
+
+namespace {
+
+// Whatever a command lets escape (bad master data at start-up, a store that fails, no memory) ends
+// the program with one line and exit code 1, never in terminate.
+int RunReportingFailures(const kro::app::Command& command) {
+    try {
+        return command.run();
+    } catch (const std::exception& error) {
+        std::cerr << "kro " << command.name << ": " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "kro " << command.name << ": stopped by an unknown error\n";
+    }
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"kro - a top-down action game with a backpack between floors"};
@@ -20,7 +38,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     for (const auto& command : kro::app::CommandRegistry()) {
-        if (app.got_subcommand(command.name)) return command.run();
+        if (app.got_subcommand(command.name)) return RunReportingFailures(command);
     }
     return 0;
 }

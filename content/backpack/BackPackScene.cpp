@@ -39,14 +39,6 @@ constexpr float kAreaRowZ = -5.3F;
 constexpr float kSlotSpacing = 2.6F;
 constexpr float kAreaSpacing = 3.0F;
 
-template <class T>
-T* Held(EntityComponent& holder) {
-    for (const auto& component : holder.components) {
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
-    }
-    return nullptr;
-}
-
 void PlaceCameraPose(platform::SceneObject& object, const Vec3& position) {
     object.GetTransform().localPosition = position;
     object.GetTransform().localRotation = platform::EulerDegrees(55, 0, 0);
@@ -97,7 +89,7 @@ void BuildGrid(platform::Scene& scene, GameStat& stat, BackPack::Level& level) {
             tile.name = "Tile_" + std::to_string(x) + "_" + std::to_string(z);
             tile.GetTransform().localPosition = {static_cast<float>(x), 0, static_cast<float>(z)};
             auto& holder = *tile.GetComponent<EntityComponent>();
-            Held<BackPack::GridTileComponent>(holder)->isLock = std::abs(x) > 1 || std::abs(z) > 1;
+            holder.Find<BackPack::GridTileComponent>()->isLock = std::abs(x) > 1 || std::abs(z) > 1;
             level.levelEntities.push_back(&holder);
         }
     }
@@ -170,7 +162,7 @@ EntityComponent& BuildArea(platform::SceneObject& parent, const std::string& nam
     data->inactiveSprite =
         backpack::SolidSprite(name + "Inactive", colour * 0.5F + platform::Rgba{0.2F, 0.2F, 0.2F, 0.5F}, 16);
     data->inactiveSprite->pixelsPerWorldUnit = 16.0F / 2.2F;
-    renderer.sprite = data->inactiveSprite;
+    renderer.sprite = data->inactiveSprite.get();
     auto& holder = area.AddComponent<EntityComponent>();
     auto& component = holder.Emplace<BackPack::InteractiveAreaComponent>();
     component.collider = &collider;

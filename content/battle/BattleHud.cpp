@@ -27,7 +27,8 @@ namespace {
 
 constexpr platform::Vec2 kTop{0.5F, 1.0F};
 constexpr platform::Vec2 kLeft{0.0F, 0.5F};
-constexpr platform::Rgba kRowColour{0.0F, 0.0F, 0.0F, 0.3F};
+// Opaque: the arena scrolls under the HUD, and a see-through strip lets barrels and trees show through it.
+constexpr platform::Rgba kRowColour{0.16F, 0.19F, 0.16F, 1.0F};
 constexpr platform::Rgba kBadgeColour{1.0F, 0.85F, 0.25F, 1.0F};
 constexpr float kBadgePopScale = 1.6F;
 constexpr float kBadgePopTime = 0.3F;  // seconds
@@ -96,6 +97,7 @@ kro::Common::CurrencyUI& AddCurrencyHud(platform::SceneObject& canvas) {
 Battle::PlayerExperienceUI& AddExperienceHud(platform::SceneObject& canvas) {
     auto& experience = canvas.AddComponent<Battle::PlayerExperienceUI>();
     platform::UiRect& row = AddRect(canvas, "ExperienceRow", kTop, {1080, 70}, {0, -285});
+    AddImage(row, kRowColour);
     experience.expBar = &AddExperienceBar(row.Object());
 
     platform::UiRect& badge = AddRect(row.Object(), "LevelUp", kLeft, {230, 60}, {935, 0});

@@ -1,6 +1,8 @@
 // The player stands on the player layer, tagged "Player". His solid capsule
 // keeps him on the floor and against walls; a slightly larger trigger
-// capsule on the same object is the only collider attacks land through. A
+// capsule is the only collider attacks land through. It sits on a child of
+// its own layer, and his collector and range sphere on the sensor layer,
+// because his shots take his layer: they must meet none of his colliders. A
 // high linear drag brings a released player to rest in a few frames. The
 // gun carry point sits behind him, so the fan of resting guns trails him;
 // the range sphere's centre (1.5 above his feet) is the guns' height. The
@@ -15,6 +17,7 @@
 #include "battle/TagDefinition.h"
 #include "battle/ui/DotLineCircle.h"
 #include "content/battle/BattleLook.h"
+#include "data/master/ResourcesData.h"
 #include "framework/battle/EntityComponent.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationController.h"
@@ -31,7 +34,6 @@ namespace kro::content::battle {
 namespace {
 
 constexpr float kMoveSpeed = 5.0F;
-constexpr int kPlayerHitPoints = 100;
 constexpr float kPlayerInvincibility = 0.6F;
 constexpr float kPickupRadius = 1.8F;
 
@@ -107,10 +109,13 @@ std::unique_ptr<platform::SceneObject> MakePlayer(kro::Battle::CommonBar* hpBar)
     body.SetDrag(8.0F);
     auto& capsule = player->AddComponent<platform::CapsuleCollider>(0.4F, 1.8F);
     capsule.SetCenter({0, 0.9F, 0});
-    auto& damage = player->AddComponent<platform::CapsuleCollider>(0.5F, 1.9F);
+    platform::SceneObject& damageObject = player->CreateChild("DamageCollider");
+    damageObject.tag = player->tag;
+    damageObject.SetLayer(Battle::LayerDefinition::LAYERNUMBER_PLAYERDAMAGE);
+    auto& damage = damageObject.AddComponent<platform::CapsuleCollider>(0.5F, 1.9F);
     damage.SetCenter({0, 0.95F, 0});
     damage.SetTrigger(true);
-    auto& listener = player->AddComponent<Battle::ColliderTriggerListener>();
+    auto& listener = damageObject.AddComponent<Battle::ColliderTriggerListener>();
 
     const auto material = LookMaterial("Player", {0.25F, 0.45F, 0.85F, 1.0F});
     platform::SceneObject& model = player->CreateChild(std::string(kBodyName));
@@ -121,12 +126,14 @@ std::unique_ptr<platform::SceneObject> MakePlayer(kro::Battle::CommonBar* hpBar)
     platform::SceneObject& carry = player->CreateChild("GunCarryPoint");
     carry.GetTransform().localPosition = {0, 1.5F, -1.2F};
     platform::SceneObject& range = player->CreateChild("GunsRange");
+    range.SetLayer(Battle::LayerDefinition::LAYERNUMBER_PLAYERSENSOR);
     auto& rangeSphere = range.AddComponent<platform::SphereCollider>(0.5F);
     rangeSphere.SetTrigger(true);
     rangeSphere.SetCenter({0, 1.5F, 0});
     rangeSphere.SetEnabled(false);
     auto& rangeListener = range.AddComponent<Battle::ColliderTriggerListener>();
     platform::SceneObject& collector = player->CreateChild("ItemCollector");
+    collector.SetLayer(Battle::LayerDefinition::LAYERNUMBER_PLAYERSENSOR);
     auto& collectorSphere = collector.AddComponent<platform::SphereCollider>(kPickupRadius);
     collectorSphere.SetTrigger(true);
     collectorSphere.SetCenter({0, 0.9F, 0});
@@ -153,7 +160,7 @@ std::unique_ptr<platform::SceneObject> MakePlayer(kro::Battle::CommonBar* hpBar)
     hitpoint.characterRenderer = &bodyRenderer;
     hitpoint.damageRecieveCollider = &damage;
     hitpoint.damageRecieveListener = &listener;
-    hitpoint.maxHP = kPlayerHitPoints;
+    hitpoint.maxHP = kro::Common::ResourcesData::kPlayerHitPoints;
     hitpoint.damageApplyInterval = kPlayerInvincibility;
     hitpoint.showHPGauge = true;
     hitpoint.hpBar = hpBar;

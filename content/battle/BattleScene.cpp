@@ -3,8 +3,8 @@
 // collision layers of the battle are set on the scene's physics world.
 #include <string>
 
+#include "battle/BattleCollisionLayers.h"
 #include "battle/GameMain.h"
-#include "battle/LayerDefinition.h"
 #include "battle/systems/CameraSystem.h"
 #include "battle/ui/Canvases.h"
 #include "battle/ui/HitPointBarUI.h"
@@ -21,45 +21,7 @@
 namespace kro::content::battle {
 namespace {
 
-using Layers = kro::Battle::LayerDefinition;
-
 constexpr float kCameraHeight = 14.0F;
-
-// Who meets whom: the floor meets everything solid; live enemies meet the
-// player's side and the walls but not each other (their agents keep them
-// apart); enemies still dropping in meet only the floor; guns and grenades
-// meet the floor and the walls; enemy attacks meet only the player's side.
-void SetBattleLayers(platform::PhysicsWorld& world) {
-    const int battleLayers[] = {
-        Layers::LAYERNUMBER_DEADCHARACTER, Layers::LAYERNUMBER_NOLANDING, Layers::LAYERNUMBER_BATTLEDEFAULT,
-        Layers::LAYERNUMBER_PLAYER,        Layers::LAYERNUMBER_WALL,      Layers::LAYERNUMBER_EFFECT,
-        Layers::LAYERNUMBER_ITEM,          Layers::LAYERNUMBER_CHARACTER, Layers::LAYERNUMBER_GUN};
-    for (int a : battleLayers) {
-        for (int b = 0; b < 32; ++b) {
-            world.SetLayerCollision(a, b, false);
-        }
-    }
-    const std::pair<int, int> pairs[] = {
-        {Layers::LAYERNUMBER_DEFAULT, Layers::LAYERNUMBER_DEADCHARACTER},
-        {Layers::LAYERNUMBER_DEFAULT, Layers::LAYERNUMBER_NOLANDING},
-        {Layers::LAYERNUMBER_DEFAULT, Layers::LAYERNUMBER_BATTLEDEFAULT},
-        {Layers::LAYERNUMBER_DEFAULT, Layers::LAYERNUMBER_PLAYER},
-        {Layers::LAYERNUMBER_DEFAULT, Layers::LAYERNUMBER_EFFECT},
-        {Layers::LAYERNUMBER_DEFAULT, Layers::LAYERNUMBER_ITEM},
-        {Layers::LAYERNUMBER_DEFAULT, Layers::LAYERNUMBER_GUN},
-        {Layers::LAYERNUMBER_BATTLEDEFAULT, Layers::LAYERNUMBER_PLAYER},
-        {Layers::LAYERNUMBER_BATTLEDEFAULT, Layers::LAYERNUMBER_WALL},
-        {Layers::LAYERNUMBER_PLAYER, Layers::LAYERNUMBER_WALL},
-        {Layers::LAYERNUMBER_PLAYER, Layers::LAYERNUMBER_ITEM},
-        {Layers::LAYERNUMBER_PLAYER, Layers::LAYERNUMBER_CHARACTER},
-        {Layers::LAYERNUMBER_WALL, Layers::LAYERNUMBER_GUN},
-        {Layers::LAYERNUMBER_WALL, Layers::LAYERNUMBER_ITEM},
-        {Layers::LAYERNUMBER_DEADCHARACTER, Layers::LAYERNUMBER_WALL},
-    };
-    for (const auto& [a, b] : pairs) {
-        world.SetLayerCollision(a, b, true);
-    }
-}
 
 std::unique_ptr<platform::SceneObject> MakeCamera() {
     auto camera = platform::SceneObject::CreateDetached("MainCamera");
@@ -73,7 +35,7 @@ std::unique_ptr<platform::SceneObject> MakeCamera() {
 }
 
 void BuildBattleScene(platform::Scene& scene) {
-    SetBattleLayers(scene.Service<platform::PhysicsWorld>());
+    scene.Service<platform::PhysicsWorld>().SetLayers(kro::Battle::BattleCollisionMatrix());
     scene.AddRoot(MakeCamera());
 
     auto main = platform::SceneObject::CreateDetached("GameMain");

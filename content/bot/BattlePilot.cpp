@@ -1,5 +1,6 @@
 #include "content/bot/BattlePilot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "battle/BattleResources.h"
@@ -11,6 +12,7 @@
 #include "battle/screens/AContentRoot.h"
 #include "battle/ui/AResultCanvas.h"
 #include "battle/ui/Canvases.h"
+#include "content/bot/BotProfile.h"
 #include "content/bot/WidgetTaps.h"
 #include "data/currency/Currency.h"
 #include "data/save/Singleton.h"
@@ -54,14 +56,7 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
     gameMain = main != nullptr ? main->GetComponent<kro::Battle::GameMain>() : nullptr;
     platform::SceneObject* player = context.scene.Find("Player");
     const auto* holder = player != nullptr ? player->GetComponent<kro::Battle::EntityComponent>() : nullptr;
-    playerHP = nullptr;
-    if (holder != nullptr) {
-        for (const auto& component : holder->components) {
-            if (auto* hp = dynamic_cast<kro::Battle::HitpointComponent*>(component.get())) {
-                playerHP = hp;
-            }
-        }
-    }
+    playerHP = holder != nullptr ? holder->Find<kro::Battle::HitpointComponent>() : nullptr;
     summary = {};
     heard = std::make_shared<BattleCounts>();
     listening = false;
@@ -72,6 +67,8 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
     loopSign = 1.0F;
     fingerDown = false;
     pressedRestart = false;
+    profile = &CurrentProfile();
+    reactionWait = 0.0F;
     if (kro::Common::Singleton::instance != nullptr) {
         summary.floor = kro::Common::Singleton::instance->saveData.mainGame.currentFloor + 1;
     }
@@ -305,8 +302,10 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     const platform::Vec3 player = playerHP->owner()->transform->Position();
     const platform::Vec3 away = WatchEnemies(context, player);
     TakeCounts();
-    if (!holdStill) {
-        Steer(context, WalkDirection(player, away, loopSign));
+    reactionWait = std::max(0.0F, reactionWait - deltaTime);
+    if (!holdStill && reactionWait <= 0.0F) {
+        reactionWait = profile->reactionSeconds;
+        Steer(context, WalkDirection(player, away * profile->enemyPushScale, loopSign));
     }
     if (playTime >= nextReport) {
         nextReport += 1.0F;

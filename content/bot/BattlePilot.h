@@ -3,7 +3,9 @@
 // and moved each frame toward the wanted direction. It walks a loop around
 // the arena's centre (turning round when something blocks it) and bends
 // away from the enemies close to it; the guns fire on their own. Once a
-// second of game time it reports a progress line.
+// second of game time it reports a progress line. How hard it bends away
+// (or towards the enemies) and how often it re-aims the stick come from the
+// process's bot profile.
 //
 // From the floor's first frame of play it listens to the battle's events:
 // the currencies the pickups grant, the deaths of enemies (by the guns, or
@@ -19,6 +21,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "content/bot/BotProfile.h"
 #include "content/bot/Pilot.h"
 #include "platform/core/Math.h"
 
@@ -96,6 +99,8 @@ private:
     int enemiesOnFloor = 0;
     bool fingerDown = false;
     bool pressedRestart = false;
+    const BotProfile* profile = &CurrentProfile();  // how this kind of player reacts to the enemies around it
+    float reactionWait = 0.0F;                      // seconds until the stick may change direction again
 };
 
 void RegisterBattlePilot();

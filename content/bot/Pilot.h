@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/bot/RunRecord.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TouchInput.h"
 
@@ -52,7 +53,8 @@ struct AutoplayProgress {
     int runsFinished = 0;    // runs that reached their result screen and went back to the title
     // A result screen's restart was pressed; the run ends when the title is back.
     bool restartPressed = false;
-    RunSummary run;  // the run being played; the loop starts a fresh one when the title is back
+    RunSummary run;       // the run being played; the loop starts a fresh one when the title is back
+    BackpackVisit visit;  // the latest backpack visit, kept until the next floor has been recorded
 };
 
 // "money 812, gems 3, experience 640, level-ups 7, unlocks 14" - what some floors earned.

@@ -68,7 +68,7 @@ const kro::Title::PermanentUpgradeListContent& RowTemplate() {
     for (int i = 0; i < kLampCount; ++i) {
         platform::UiImage& lamp = kit::AddImage(root, "Lamp" + std::to_string(i), {0.185F, 0.28F},
                                                 {static_cast<float>(i) * 62.0F, 0}, {50, 28}, Rgba::White());
-        lamp.sprite = LampOff();
+        lamp.sprite = LampOff().get();
         row.lamps.push_back(&lamp);
     }
     row.upgradeButton = &kit::AddButton(root, "BuyButton", {0.84F, 0.5F}, {0, 0}, {270, 110}, kBuy, "");

@@ -4,7 +4,8 @@
 // enemies on LAYERNUMBER_BATTLEDEFAULT; anything that must be neither targeted
 // nor collected (enemies still dropping in, collected pickups, spent thrown
 // objects) sits on LAYERNUMBER_EFFECT. Dead characters move to
-// LAYERNUMBER_DEADCHARACTER. Shared by every battle system and the content.
+// LAYERNUMBER_DEADCHARACTER. Shared by every battle system and the content;
+// which layers meet is BattleCollisionMatrix().
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,14 @@ struct LayerDefinition {
     static constexpr int LAYERNUMBER_DEADCHARACTER = 1;  // characters whose hit points reached 0
     // Level geometry that a thrown object bounces off without landing (walls' tops, props).
     static constexpr int LAYERNUMBER_NOLANDING = 7;
+    // Grenades in flight: they bounce off the floor, the walls and enemy bodies, so that one thrown
+    // at an enemy drops beside it instead of rolling on past it.
+    static constexpr int LAYERNUMBER_GRENADE = 22;
+    // The player's damage collider, on a child of its own, so that enemy attacks meet it and the
+    // player's own shots (which share his layer) never do.
+    static constexpr int LAYERNUMBER_PLAYERDAMAGE = 23;
+    // The player's own triggers that are no target: the pickup collector and the guns' range sphere.
+    static constexpr int LAYERNUMBER_PLAYERSENSOR = 24;
     static constexpr int LAYERNUMBER_BATTLEDEFAULT = 25;  // live enemies
     static constexpr int LAYERNUMBER_PLAYER = 26;
     static constexpr int LAYERNUMBER_WALL = 27;

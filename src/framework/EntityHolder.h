@@ -36,6 +36,15 @@ public:
     // The first call builds the entity from the list and sets every component's owner; later calls return it.
     Entity& ToEntity();
 
+    // The first component of the list that is a T (or derives from T); nullptr when none is.
+    template <class T>
+    [[nodiscard]] T* Find() const {
+        for (const auto& component : components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+
     // Appends a component to the list (content builders and tests).
     template <class T, class... Args>
     T& Emplace(Args&&... args) {

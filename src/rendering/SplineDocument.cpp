@@ -1,5 +1,7 @@
 #include "rendering/SplineDocument.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -21,7 +23,12 @@ constexpr int kMeasureChords = 64;
 
 float NumberAt(const Json& value, const std::string& where) {
     if (!value.is_number()) Fail(where, "expected a number");
-    return value.get<float>();
+    // Narrowed here, so anything a float cannot hold is refused instead of becoming inf or nan in the mesh.
+    const auto number = value.get<double>();
+    if (!(std::abs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        Fail(where, "a number beyond the float range");
+    }
+    return static_cast<float>(number);
 }
 
 Vec3 Vec3At(const Json& value, const std::string& where) {
@@ -128,7 +135,7 @@ std::unique_ptr<platform::SceneObject> SplineDocument::Build(std::string_view js
     Json document;
     try {
         document = Json::parse(jsonText);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // every kind: 1e999 is an out_of_range error
         Fail("document", std::string("not JSON (") + error.what() + ")");
     }
     if (!document.is_object()) Fail("document", "expected an object");

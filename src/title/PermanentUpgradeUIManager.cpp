@@ -101,8 +101,7 @@ void PermanentUpgradeUIManager::SetupListContents() {
         if (row == nullptr) continue;
         // A type without an icon keeps the template's picture.
         if (row->upgradeImage != nullptr && type.iconImage != nullptr) {
-            row->upgradeImage->sprite = std::shared_ptr<platform::Sprite>(
-                std::shared_ptr<void>(), const_cast<platform::Sprite*>(type.iconImage));
+            row->upgradeImage->sprite = type.iconImage;
         }
         if (row->nameText != nullptr) row->nameText->text = type.typeName;
         row->targetUpgradeType = &type;
@@ -127,7 +126,7 @@ void PermanentUpgradeUIManager::RefreshListContent(PermanentUpgradeListContent& 
     const Common::SaveData& save = Common::Singleton::instance->saveData;
     const int level = LevelOf(save, type.typeName);
     for (int i = 0; i < level && i < static_cast<int>(row.lamps.size()); ++i) {
-        row.lamps[static_cast<std::size_t>(i)]->sprite = titleStat->permanentUpgradeUI->rampOn;
+        row.lamps[static_cast<std::size_t>(i)]->sprite = titleStat->permanentUpgradeUI->rampOn.get();
     }
     const auto& definition = type.upgradeDefinition;
     std::string label(MAXTEXT);

@@ -2,6 +2,7 @@
 
 #include "data/loaders/MasterDataError.h"
 #include "debug/SheetTables.h"
+#include "platform/render/Material.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(SheetTables, RerollPricesSkipEmptyCellsAndLotteryStartsWithTheHeadersPlace)
 }
 
 TEST(SheetTables, TiersTakeTheirMaterialFromTheCurrentTierOfTheirNumber) {
-    const platform::Material* steel = reinterpret_cast<const platform::Material*>(0x10);
+    const auto steel = platform::Material::Create("Standard", platform::Rgba::White());
     const std::vector<kro::Common::TierDefinition> current = {{steel, 1, 1, 1, 0, 0}};
     const auto tiers =
         SheetTables::EnemyTiers(Sheet(Layouts::EnemyTiers, {"1,4,2,1.5,1.25,1.1"}), "Tiers", current);

@@ -72,6 +72,21 @@ TEST_F(EntityHolderTest, ToEntityBuildsOnceAndTheLaterOfTwoSameClassComponentsWi
     EXPECT_EQ(second.owner(), &entity);
 }
 
+// Unlike the entity, whose later component of a class wins, Find reads the
+// list as the template has it: the first match, subclasses included.
+TEST_F(EntityHolderTest, FindReturnsTheFirstComponentOfAKindOrItsSubclass) {
+    auto& holder = engine.Current().CreateObject("enemy").AddComponent<Tessel::EntityComponent>();
+    EXPECT_EQ(holder.Find<Move>(), nullptr);
+    Move& first = holder.Emplace<Move>();
+    holder.Emplace<Move>();
+    Human& human = holder.Emplace<Human>();
+    EXPECT_EQ(holder.Find<Move>(), &first);
+    EXPECT_EQ(holder.Find<Character>(), &human);
+    EXPECT_EQ(holder.Find<Hitpoint>(), nullptr);
+    const Tessel::EntityHolder& viewed = holder;
+    EXPECT_EQ(viewed.Find<const Human>(), &human);
+}
+
 TEST_F(EntityHolderTest, CopiesOfATemplateHaveIndependentComponents) {
     auto templ = platform::SceneObject::CreateDetached("bullet");
     platform::SceneObject& graphic = templ->CreateChild("graphic");

@@ -61,6 +61,12 @@ TEST(SplineDocument, NamesTheMemberAtFault) {
          "shape: expected at least two"},
         {R"({"nodes": [{"position": [0, 0, 0], "distanceToNextNode": -1}, {"position": [0, 0, 1]}]})",
          "nodes[0].distanceToNextNode: must be above 0"},
+        {R"({"nodes": [{"position": [0, 0, 1e999]}, {"position": [0, 0, 1]}]})", "document: not JSON"},
+        {R"({"nodes": [{"position": [0, 0, 0]}, {"position": [1e39, 0, 1]}]})",
+         "nodes[1].position: a number beyond the float range"},
+        {R"({"splineWidth": -1e39, "nodes": [{"position": [0, 0, 0]}, {"position": [0, 0, 1]}]})",
+         "splineWidth: a number beyond the float range"},
+        {R"({"nodes": [{"position": [-3e38, 0, 0]}, {"position": [3e38, 0, 0]}]})", "rings"},
     };
     for (const auto& c : cases) {
         try {

@@ -184,6 +184,22 @@ TEST_F(BackpackArrange, ParkingAndSellingFollowTheSlotAndPayAFifthPlusTheUpgrade
     EXPECT_FALSE(shotgun->owner()->gameObject->ActiveSelf()) << "back in the pool";
 }
 
+TEST_F(BackpackArrange, AParkedWeaponPutBackOnTheGridIsNotChargedAgain) {
+    GridWeaponComponent* shotgun = WeaponAt({-1, 0, 0});
+    ASSERT_NE(shotgun, nullptr);
+    DragFingerTo(WeaponScreenPoint(*shotgun), AreaPoint("TemporaryArea"));
+    ASSERT_EQ(shotgun->putState, WeaponState::Temporary);
+
+    DragToCell(WeaponScreenPoint(*shotgun), {-1, 0, 1});
+    ASSERT_EQ(shotgun->putState, WeaponState::BackPack);
+    EXPECT_EQ(shotgun->gridPosition, Vec3i(-1, 0, 1));
+    EXPECT_EQ(Stat().currentMoney, 500);
+    const Common::SaveData stored = StoredSave();
+    EXPECT_EQ(stored.mainGame.money, 500);
+    EXPECT_EQ(stored.mainGame.temporaryWeapon, -1);
+    EXPECT_EQ(stored.mainGame.stockWeaponDatas.size(), 2U);
+}
+
 TEST_F(BackpackArrange, HoldingAShopWeaponLightsUpOnlyTheRotateArea) {
     auto shows = [this](const std::string& name, bool active) {
         const auto* area = engine->Current()
@@ -192,7 +208,7 @@ TEST_F(BackpackArrange, HoldingAShopWeaponLightsUpOnlyTheRotateArea) {
                                ->owner()
                                ->GetComponent<BackPack::InteractiveAreaComponent>();
         return area->spriteRenderer->sprite ==
-               (active ? area->data->activeSprite : area->data->inactiveSprite);
+               (active ? area->data->activeSprite : area->data->inactiveSprite).get();
     };
     touches.Down(PriceTagPoint(0));
     Step(3);

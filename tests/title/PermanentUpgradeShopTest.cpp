@@ -75,9 +75,9 @@ protected:
         throw std::runtime_error("no row named " + name);
     }
     int LitLamps(const PermanentUpgradeListContent& row) {
-        return static_cast<int>(
-            std::count_if(row.lamps.begin(), row.lamps.end(),
-                          [this](const platform::UiImage* lamp) { return lamp->sprite == Shop().rampOn; }));
+        return static_cast<int>(std::count_if(
+            row.lamps.begin(), row.lamps.end(),
+            [this](const platform::UiImage* lamp) { return lamp->sprite == Shop().rampOn.get(); }));
     }
     static int VisibleLamps(const PermanentUpgradeListContent& row) {
         return static_cast<int>(
@@ -103,7 +103,7 @@ TEST_F(PermanentUpgradeShop, RowsFollowTheUpgradeTypesWithIconNameAndOneLampPerL
     ASSERT_EQ(Shop().listContents.size(), 2U);
     EXPECT_EQ(Shop().listContents[0]->nameText->text, "Damage") << "rows in resource order";
     EXPECT_EQ(Shop().listContents[1]->nameText->text, "Speed");
-    EXPECT_EQ(Row("Damage").upgradeImage->sprite.get(), damageIcon.get());
+    EXPECT_EQ(Row("Damage").upgradeImage->sprite, damageIcon.get());
     EXPECT_EQ(Row("Damage").targetUpgradeType, &resources->_permanentUpgradeTypes[0]);
     EXPECT_EQ(VisibleLamps(Row("Damage")), 5);
     EXPECT_EQ(VisibleLamps(Row("Speed")), 3) << "lamps beyond the highest level are hidden";

@@ -20,6 +20,7 @@ protected:
         kro::Common::PermanentUpgradeType money;
         money.typeName = "InitMoney";
         money.attribute.Emplace<kro::Common::PermanentUpgrades::InitMoneyUp>().amountOnLevel = {50, 120};
+        money.upgradeDefinition.maxLevel = 2;  // the level the returning player owns
         resources->_permanentUpgradeTypes.push_back(std::move(money));
     }
 };

@@ -41,25 +41,11 @@ const platform::Gradient& AuraGradient(int tier) {
     return gradient;
 }
 
-BackPack::WeaponAuraComponent* FindAura(EntityComponent& holder) {
-    for (const auto& component : holder.components) {
-        if (auto* aura = dynamic_cast<BackPack::WeaponAuraComponent*>(component.get())) return aura;
-    }
-    return nullptr;
-}
-
-BackPack::GridWeaponComponent* FindWeapon(EntityComponent& holder) {
-    for (const auto& component : holder.components) {
-        if (auto* weapon = dynamic_cast<BackPack::GridWeaponComponent*>(component.get())) return weapon;
-    }
-    return nullptr;
-}
-
 // The aura hugs the weapon's body blocks (not their caps).
 void AttachWeaponAura(platform::SceneObject& weaponTemplate) {
     auto* holder = weaponTemplate.GetComponent<EntityComponent>();
-    if (holder == nullptr || FindAura(*holder) != nullptr) return;
-    BackPack::GridWeaponComponent* weapon = FindWeapon(*holder);
+    if (holder == nullptr || holder->Find<BackPack::WeaponAuraComponent>() != nullptr) return;
+    BackPack::GridWeaponComponent* weapon = holder->Find<BackPack::GridWeaponComponent>();
     if (weapon == nullptr) return;
     auto& aura = holder->Emplace<BackPack::WeaponAuraComponent>();
     for (platform::Renderer* renderer : weapon->weaponRenderers) {

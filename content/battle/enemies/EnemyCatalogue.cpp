@@ -16,7 +16,7 @@ std::vector<kro::Common::TierDefinition> EnemyTierLooks() {
     std::vector<kro::Common::TierDefinition> tiers;
     for (const auto& material : EnemyLooks().tierMaterials) {
         kro::Common::TierDefinition tier;
-        tier.material = material.get();
+        tier.material = material;
         tiers.push_back(tier);
     }
     return tiers;

@@ -74,12 +74,8 @@ kro::Battle::DropItemComponent& BuildPickup(const PickupLook& look, kro::Battle:
 
 kro::Battle::ItemDropperComponent& DropperOf(platform::SceneObject& enemy) {
     auto* holder = enemy.GetComponent<kro::Battle::EntityComponent>();
-    if (holder != nullptr) {
-        for (auto& component : holder->components) {
-            if (auto* dropper = dynamic_cast<kro::Battle::ItemDropperComponent*>(component.get()))
-                return *dropper;
-        }
-    }
+    auto* dropper = holder != nullptr ? holder->Find<kro::Battle::ItemDropperComponent>() : nullptr;
+    if (dropper != nullptr) return *dropper;
     throw std::logic_error("enemy template \"" + enemy.name + "\" has no ItemDropperComponent");
 }
 

@@ -52,7 +52,7 @@ void InteractiveAreaSystem::SetLook(InteractiveAreaComponent& area, bool active,
                                     const platform::Rgba& color) {
     platform::SpriteRenderer* renderer = area.spriteRenderer;
     if (renderer == nullptr || !area.data) return;
-    renderer->sprite = active ? area.data->activeSprite : area.data->inactiveSprite;
+    renderer->sprite = active ? area.data->activeSprite.get() : area.data->inactiveSprite.get();
     renderer->GetPropertyBlock(propertyBlock);
     propertyBlock.SetColor(platform::kColorProperty, color);
     renderer->SetPropertyBlock(propertyBlock);

@@ -27,9 +27,7 @@ bool ShopContentUI::IsShown() const {
 void ShopContentUI::SetPrice(std::string_view text, const platform::Sprite* tierSprite) {
     if (priceText != nullptr) priceText->text.assign(text);
     if (priceTagImage != nullptr && tierSprite != nullptr) {
-        // The tier sprites belong to the resources for the whole process; the image only shows one.
-        priceTagImage->sprite = std::shared_ptr<platform::Sprite>(std::shared_ptr<void>(),
-                                                                  const_cast<platform::Sprite*>(tierSprite));
+        priceTagImage->sprite = tierSprite;
     }
 }
 

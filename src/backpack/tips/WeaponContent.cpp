@@ -50,9 +50,7 @@ void FormatText(std::string& out, std::string_view pattern, std::string_view val
 }
 
 void ShowSprite(platform::UiImage& image, const platform::Sprite* sprite) {
-    // The resources keep their sprites for the whole process; the image only shows one.
-    image.sprite =
-        std::shared_ptr<platform::Sprite>(std::shared_ptr<void>(), const_cast<platform::Sprite*>(sprite));
+    image.sprite = sprite;
 }
 
 }  // namespace kro::BackPack

@@ -9,18 +9,6 @@
 
 namespace kro::Battle {
 
-namespace {
-
-template <class T>
-T* FirstOf(EntityComponent& holder) {
-    for (const auto& component : holder.components) {
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 int* BattleRecordAdapter::ShotGunBulletCount(kro::Common::GunStatus& gun) const {
     auto* shotGun = dynamic_cast<ShotGun*>(gun.gunAttackFunc.Item());
     return shotGun != nullptr ? &shotGun->fireBulletNum : nullptr;
@@ -29,12 +17,12 @@ int* BattleRecordAdapter::ShotGunBulletCount(kro::Common::GunStatus& gun) const 
 bool BattleRecordAdapter::ApplyEnemyStatus(platform::SceneObject& enemy, int hitPoints, float moveSpeed,
                                            int attackPower) const {
     auto* holder = enemy.GetComponent<EntityComponent>();
-    HitpointComponent* hp = holder != nullptr ? FirstOf<HitpointComponent>(*holder) : nullptr;
+    HitpointComponent* hp = holder != nullptr ? holder->Find<HitpointComponent>() : nullptr;
     if (hp == nullptr) return false;
     hp->currentHP = hitPoints;
     hp->maxHP = hitPoints;
-    if (auto* move = FirstOf<MoveComponent>(*holder)) move->moveSpeed = moveSpeed;
-    if (auto* attacker = FirstOf<AttackerComponent>(*holder)) attacker->attackStatus.power = attackPower;
+    if (auto* move = holder->Find<MoveComponent>()) move->moveSpeed = moveSpeed;
+    if (auto* attacker = holder->Find<AttackerComponent>()) attacker->attackStatus.power = attackPower;
     return true;
 }
 

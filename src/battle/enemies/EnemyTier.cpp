@@ -46,10 +46,7 @@ const T& TemplateComponent(const platform::SceneObject& enemyTemplate, int index
 // The template's first component of a type, wherever it sits; nullptr when it has none.
 template <class T>
 const T* FindTemplateComponent(const platform::SceneObject& enemyTemplate) {
-    for (const auto& component : enemyTemplate.GetComponent<EntityComponent>()->components) {
-        if (const auto* found = dynamic_cast<const T*>(component.get())) return found;
-    }
-    return nullptr;
+    return enemyTemplate.GetComponent<EntityComponent>()->Find<const T>();
 }
 
 ItemDropperComponent& DropperOf(const Tessel::Entity& entity) {
@@ -62,12 +59,6 @@ ItemDropperComponent& DropperOf(const Tessel::Entity& entity) {
 
 int Scaled(float multiplier, int value) {
     return static_cast<int>(multiplier * static_cast<float>(value));
-}
-
-// Tier materials are content assets that live for the process; renderers take
-// them through a pointer that owns nothing.
-std::shared_ptr<platform::Material> SharedLook(const platform::Material* material) {
-    return {std::shared_ptr<platform::Material>{}, const_cast<platform::Material*>(material)};
 }
 
 // What a tier gives an enemy; the template's own values are a tier of multipliers 1.
@@ -127,7 +118,7 @@ void EnemySpawnSystem::ApplyTier(Tessel::Entity& entity, const platform::SceneOb
     const bool paysBase = DropperOf(entity).isDropBaseItems;
     ApplyTierValues(entity, enemyTemplate,
                     {t.hpMultiplier, t.attackMultiplier, t.speedMultipllier, paysBase ? t.getMoneyAmount : 0,
-                     paysBase ? t.getExpAmount : 0, SharedLook(t.material)});
+                     paysBase ? t.getExpAmount : 0, t.material});
 }
 
 void EnemySpawnSystem::ResetTierValues(Tessel::Entity& entity, const platform::SceneObject& enemyTemplate) {

@@ -32,12 +32,7 @@ namespace {
 
 const ACharacterComponent* CharacterOf(const platform::SceneObject& enemyTemplate) {
     const auto* holder = enemyTemplate.GetComponent<EntityComponent>();
-    if (holder == nullptr) return nullptr;
-    for (const auto& component : holder->components) {
-        if (const auto* character = dynamic_cast<const ACharacterComponent*>(component.get()))
-            return character;
-    }
-    return nullptr;
+    return holder != nullptr ? holder->Find<const ACharacterComponent>() : nullptr;
 }
 
 // The first enemy of a floor: the enemy of the set named by the first entry of its first fixed block.

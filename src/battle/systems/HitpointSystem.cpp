@@ -209,10 +209,10 @@ void HitpointSystem::SetupHPBar(HitpointComponent& hitpoint) {
             bar->numText->Object().SetActive(false);
         }
         if (platform::UiImage* fill = bar->MainFillImage()) {
-            fill->sprite = resources.hpBarGraphicsDef.enemyFillTexture;
+            fill->sprite = resources.hpBarGraphicsDef.enemyFillTexture.get();
         }
         if (platform::UiImage* trail = bar->AnimateFillImage()) {
-            trail->sprite = resources.hpBarGraphicsDef.enemyDamageTexture;
+            trail->sprite = resources.hpBarGraphicsDef.enemyDamageTexture.get();
         }
     }
 }

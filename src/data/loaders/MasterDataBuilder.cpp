@@ -54,6 +54,7 @@ void CheckSpawns(const MasterSheets& sheets, std::size_t setCount, std::size_t t
 // contains "ID" and the row's ID must be that very item - and carry integer weights.
 void CheckLottery(const MasterSheets& sheets, std::span<const std::shared_ptr<AItemStatus>> items) {
     const auto rows = Tessel::Common::CSVReader::LoadCSV(sheets.weaponLotteryRawCSV);
+    std::vector<std::int64_t> columnTotals;  // by floor; 64 bits, as each weight may reach the range's top
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const RecordCells cells(rows[r], sheets.weaponLotterySource, r);
         const int id = cells.Int(0, "ID");
@@ -64,7 +65,16 @@ void CheckLottery(const MasterSheets& sheets, std::span<const std::shared_ptr<AI
         if (found == items.end() || (*found)->ID != id) {
             cells.Fail(0, "ID", "the shop would not find item " + std::to_string(id) + " by its asset name");
         }
-        for (std::size_t c = 1; c + 1 < cells.Size(); ++c) (void)cells.NumberInt(c, "weight");
+        for (std::size_t c = 1; c + 1 < cells.Size(); ++c) {
+            if (columnTotals.size() < c) columnTotals.resize(c, 0);
+            columnTotals[c - 1] += cells.NumberInt(c, "weight", MasterRanges::kLotteryWeight);
+        }
+    }
+    // A floor whose weights are all 0 would leave the shop with nothing to draw.
+    for (std::size_t c = 0; c < columnTotals.size(); ++c) {
+        if (columnTotals[c] > 0) continue;
+        const RecordCells header(rows.front(), sheets.weaponLotterySource, 0);
+        header.Fail(c + 1, "weight", "every weight in this floor's column is 0");
     }
 }
 

@@ -51,12 +51,42 @@ void ApplyGunCells(GunStatus& gun, const RecordCells& cells) {
     }
 }
 
+// Every bonus helps when it is positive; a reload bonus is the time taken off each reload. An attachment
+// with a penalty and no gain can only have its sign the wrong way round (a "faster reload" of -0.2 s made
+// every reload slower), while a penalty beside a gain is a trade-off the designer may mean.
+void RefusePenaltyOnlyAttachment(const RecordCells& cells) {
+    struct Bonus {
+        std::size_t cell;
+        const char* field;
+        const char* meaning;
+    };
+    static constexpr Bonus kBonuses[] = {
+        {16, "reload", "seconds taken off each reload"},
+        {17, "moveSpeed", "added walking speed"},
+        {18, "revolverSize", "added rounds per magazine"},
+        {19, "damage", "added damage per hit"},
+        {20, "range", "added range"},
+    };
+    const Bonus* penalty = nullptr;
+    for (const Bonus& bonus : kBonuses) {
+        const float value = cells.Number(bonus.cell, bonus.field);
+        if (value > 0) return;
+        if (value < 0 && penalty == nullptr) penalty = &bonus;
+    }
+    if (penalty != nullptr) {
+        cells.Fail(penalty->cell, penalty->field,
+                   "\"" + cells.Text(penalty->cell) + "\" works against the bonus (" + penalty->meaning +
+                       ") and the attachment gives nothing in return; write it as a positive number");
+    }
+}
+
 void ApplyAttachmentCells(AttachmentStatus& attachment, const RecordCells& cells) {
     attachment.dataToPlayer.moveSpeed = cells.Number(17, "moveSpeed");
     attachment.dataToGun.damage = cells.NumberInt(19, "damage");
     attachment.dataToGun.range = cells.Number(20, "range");
     attachment.dataToGun.reload = cells.Number(16, "reload");
     attachment.dataToGun.revolverSize = cells.NumberInt(18, "revolverSize");
+    RefusePenaltyOnlyAttachment(cells);
 }
 
 }  // namespace
@@ -78,7 +108,7 @@ std::vector<std::shared_ptr<AItemStatus>> MasterDataLoader::ImportFromCSV_ItemSt
                        "no item \"" + displayName + "\" of tier " + std::to_string(tier) + " exists");
         }
         std::shared_ptr<AItemStatus> copy = (*found)->Clone();
-        copy->price = cells.Int(3, "price");
+        copy->price = cells.Int(3, "price", MasterRanges::kPrice);
         if (auto* gun = dynamic_cast<GunStatus*>(copy.get())) ApplyGunCells(*gun, cells);
         if (auto* attachment = dynamic_cast<AttachmentStatus*>(copy.get())) {
             ApplyAttachmentCells(*attachment, cells);
@@ -105,8 +135,8 @@ std::vector<EnemySetTable> MasterDataLoader::ImportFromCSV_EnemtSetTables(
         EnemySetTable table;
         table.setName = cells.Text(1);
         table.enemyID = cells.Int(2, "enemyID");
-        table.spawnCount = cells.Int(3, "spawnCount");
-        table.spawnTime = cells.Float(4, "spawnTime");
+        table.spawnCount = cells.Int(3, "spawnCount", MasterRanges::kSpawnCount);
+        table.spawnTime = cells.Float(4, "spawnTime", MasterRanges::kSecondsInFloor);
         result.push_back(std::move(table));
     }
     return result;
@@ -136,13 +166,19 @@ StageData MasterDataLoader::ImportFromCSV_SpawnSetting(Lines lines,
         const int tier = cells.Int(4, "tier");
         if (tier < 1) cells.Fail(4, "tier", "tier numbers start at 1");
         records.push_back({floor, cells.Int(1, "variation"),
-                           SpawnFixEnemyInfo(cells.Float(2, "startTime"), cells.Int(5, "count"), tier - 1,
+                           SpawnFixEnemyInfo(cells.Float(2, "startTime", MasterRanges::kSecondsInFloor),
+                                             cells.Int(5, "count", MasterRanges::kSpawnCount), tier - 1,
                                              cells.Int(3, "enemySetTableID"), cells.Text(6) == "TRUE")});
         highestFloor = std::max(highestFloor, floor);
     }
 
     StageData stage = stageData != nullptr ? *stageData : StageData();
     if (stageData == nullptr) stage.floorDatas.resize(static_cast<std::size_t>(highestFloor));
+    // The battle scene starts on floor 1 and has nothing to stand on without it.
+    if (stage.floorDatas.empty()) {
+        throw MasterDataError(source.sheet, source.firstRow, -1,
+                              source.sheet + ": no floor: a stage needs at least one");
+    }
     for (FloorData& floor : stage.floorDatas) floor.fixSpawnVeriations.clear();
     for (const Record& record : records) {
         auto& blocks = stage.floorDatas[static_cast<std::size_t>(record.floor - 1)].fixSpawnVeriations;
@@ -176,9 +212,9 @@ ImportedEnemies MasterDataLoader::ImportFromCSV_EnemyStatus(Lines lines,
                        "no enemy template " + std::to_string(id) + " (the list holds " +
                            std::to_string(templates.size()) + ")");
         }
-        const int hitPoints = cells.Int(5, "hit points");
-        const float moveSpeed = cells.Float(6, "move speed");
-        const int attackPower = cells.Int(8, "attack power");
+        const int hitPoints = cells.Int(5, "hit points", MasterRanges::kHitPoints);
+        const float moveSpeed = cells.Float(6, "move speed", MasterRanges::kMoveSpeed);
+        const int attackPower = cells.Int(8, "attack power", MasterRanges::kAttackPower);
         platform::SceneObject& copy =
             platform::Instantiate(*templates[static_cast<std::size_t>(id)], imported.root.get());
         if (!adapter.ApplyEnemyStatus(copy, hitPoints, moveSpeed, attackPower)) {

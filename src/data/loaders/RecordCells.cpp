@@ -1,5 +1,7 @@
 #include "data/loaders/RecordCells.h"
 
+#include <sstream>
+
 #include "data/csv/CSVReader.h"
 #include "data/csv/Parse.h"
 
@@ -50,6 +52,46 @@ float RecordCells::Number(std::size_t cell, std::string_view field) const {
     } catch (const FormatError& error) {
         Fail(cell, field, error.what());
     }
+}
+
+namespace {
+
+std::string RangeEnd(int value) {
+    return std::to_string(value);
+}
+
+std::string RangeEnd(float value) {
+    std::ostringstream text;
+    text << value;  // shortest plain form: "0.01", "3600"
+    return text.str();
+}
+
+template <class T>
+T InRange(const RecordCells& cells, std::size_t cell, std::string_view field, T value, Range<T> range) {
+    if (!range.Holds(value)) {
+        cells.Fail(
+            cell, field,
+            "\"" + cells.Text(cell) + "\" is outside " + RangeEnd(range.low) + " to " + RangeEnd(range.high));
+    }
+    return value;
+}
+
+}  // namespace
+
+int RecordCells::Int(std::size_t cell, std::string_view field, Range<int> range) const {
+    return InRange(*this, cell, field, Int(cell, field), range);
+}
+
+float RecordCells::Float(std::size_t cell, std::string_view field, Range<float> range) const {
+    return InRange(*this, cell, field, Float(cell, field), range);
+}
+
+int RecordCells::NumberInt(std::size_t cell, std::string_view field, Range<int> range) const {
+    return InRange(*this, cell, field, NumberInt(cell, field), range);
+}
+
+float RecordCells::Number(std::size_t cell, std::string_view field, Range<float> range) const {
+    return InRange(*this, cell, field, Number(cell, field), range);
 }
 
 void RecordCells::Fail(std::size_t cell, std::string_view field, const std::string& problem) const {

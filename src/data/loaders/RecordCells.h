@@ -2,7 +2,8 @@
 //
 // Used by the importers: each accessor names the cell in the error it throws
 // (MasterDataError with sheet, row and cell). "Int"/"Float" cells must hold a
-// number; "Number" cells count as 0 when empty.
+// number; "Number" cells count as 0 when empty. The overloads with a Range
+// also refuse a value outside it (MasterDataRanges).
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "data/loaders/MasterDataError.h"
+#include "data/loaders/MasterDataRanges.h"
 
 namespace kro::Common {
 
@@ -30,6 +32,10 @@ public:
     [[nodiscard]] float Float(std::size_t cell, std::string_view field) const;
     [[nodiscard]] int NumberInt(std::size_t cell, std::string_view field) const;
     [[nodiscard]] float Number(std::size_t cell, std::string_view field) const;
+    [[nodiscard]] int Int(std::size_t cell, std::string_view field, Range<int> range) const;
+    [[nodiscard]] float Float(std::size_t cell, std::string_view field, Range<float> range) const;
+    [[nodiscard]] int NumberInt(std::size_t cell, std::string_view field, Range<int> range) const;
+    [[nodiscard]] float Number(std::size_t cell, std::string_view field, Range<float> range) const;
 
     [[noreturn]] void Fail(std::size_t cell, std::string_view field, const std::string& problem) const;
     [[noreturn]] void FailRecord(const std::string& problem) const;

@@ -20,11 +20,11 @@ std::vector<TierDefinition> SheetRecordLoader::ImportEnemyTiers(Lines lines,
         if (static_cast<std::size_t>(number) <= current.size()) {
             tier.material = current[static_cast<std::size_t>(number) - 1].material;
         }
-        tier.getMoneyAmount = cells.Int(1, "getMoneyAmount");
-        tier.getExpAmount = cells.Int(2, "getExpAmount");
-        tier.hpMultiplier = cells.Float(3, "hpMultiplier");
-        tier.attackMultiplier = cells.Float(4, "attackMultiplier");
-        tier.speedMultipllier = cells.Float(5, "speedMultipllier");
+        tier.getMoneyAmount = cells.Int(1, "getMoneyAmount", MasterRanges::kRewardPerKill);
+        tier.getExpAmount = cells.Int(2, "getExpAmount", MasterRanges::kRewardPerKill);
+        tier.hpMultiplier = cells.Float(3, "hpMultiplier", MasterRanges::kTierMultiplier);
+        tier.attackMultiplier = cells.Float(4, "attackMultiplier", MasterRanges::kTierMultiplier);
+        tier.speedMultipllier = cells.Float(5, "speedMultipllier", MasterRanges::kTierMultiplier);
         result.push_back(tier);
     }
     return result;
@@ -40,7 +40,7 @@ StageData SheetRecordLoader::ApplyFloorSettings(Lines lines, const StageData& st
         const int floorNumber = cells.Int(0, "floor");
         if (floorNumber < 1 || static_cast<std::size_t>(floorNumber) > result.floorDatas.size()) continue;
         FloorData& floor = result.floorDatas[static_cast<std::size_t>(floorNumber) - 1];
-        floor.battleTime = cells.Float(1, "battleTime");
+        floor.battleTime = cells.Float(1, "battleTime", MasterRanges::kBattleTime);
         const int environment = cells.Int(2, "environment");
         if (environment < 1 || static_cast<std::size_t>(environment) > stageEnvironments.size()) {
             cells.Fail(2, "environment",
@@ -48,7 +48,8 @@ StageData SheetRecordLoader::ApplyFloorSettings(Lines lines, const StageData& st
                            std::to_string(stageEnvironments.size()) + ")");
         }
         floor.stageEnvironment = stageEnvironments[static_cast<std::size_t>(environment) - 1];
-        floor.environmentRotateAmount = cells.Float(3, "environmentRotateAmount");
+        floor.environmentRotateAmount =
+            cells.Float(3, "environmentRotateAmount", MasterRanges::kRotateAmount);
     }
     return result;
 }
@@ -61,7 +62,11 @@ LevelSetting SheetRecordLoader::ImportLevelSetting(const Tessel::Common::CSVRows
         for (std::string& cell : cells) std::erase(cell, '"');
         const RecordCells record(std::move(cells), source, i);
         record.Require(2);
-        setting.nextLevelRequire.push_back(record.Int(1, "nextLevelRequire"));
+        setting.nextLevelRequire.push_back(record.Int(1, "nextLevelRequire", MasterRanges::kLevelRequire));
+    }
+    if (setting.nextLevelRequire.empty()) {
+        throw MasterDataError(source.sheet, source.firstRow, -1,
+                              source.sheet + ": no level: the table needs at least one");
     }
     return setting;
 }
@@ -93,7 +98,7 @@ std::vector<PermanentUpgradeType> SheetRecordLoader::ImportPermanentUpgrades(
         type.upgradeDefinition.requireOfNextLevel.clear();
         for (std::size_t level = 0; level < levels; ++level) {
             type.upgradeDefinition.requireOfNextLevel.push_back(
-                cells.Int(kFirstPriceCell + level, "requireOfNextLevel"));
+                cells.Int(kFirstPriceCell + level, "requireOfNextLevel", MasterRanges::kPrice));
         }
         std::vector<std::string> values;
         for (std::size_t level = 0; level < levels; ++level) {
@@ -117,7 +122,7 @@ std::vector<int> SheetRecordLoader::ImportRerollPrices(Lines lines, const SheetS
         if (lines[i].empty()) continue;
         const RecordCells cells(lines[i], source, i);
         cells.Require(3);
-        prices.push_back(cells.Int(2, "price"));
+        prices.push_back(cells.Int(2, "price", MasterRanges::kPrice));
     }
     return prices;
 }

@@ -4,10 +4,11 @@
 // The battle's tuning record points at it; it lives here because the master
 // data importers read and build its lists. The views return the debug tools'
 // downloaded list instead while one is installed (DownloadedMasterData); the
-// stored lists are the built-in data. Templates and materials are non-owning
-// pointers to content-owned objects.
+// stored lists are the built-in data. Templates are non-owning pointers to
+// content-owned objects; a tier shares its material with the renderers it dresses.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ struct EnemySetTable {
 };
 
 struct TierDefinition {
-    const platform::Material* material = nullptr;
+    std::shared_ptr<platform::Material> material;
     float hpMultiplier = 1.0F;
     float attackMultiplier = 1.0F;
     float speedMultipllier = 1.0F;

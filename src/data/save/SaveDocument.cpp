@@ -1,6 +1,9 @@
 #include "data/save/SaveDocument.h"
 
 #include <limits>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 namespace kro::Common {
 
@@ -9,61 +12,151 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Tessel::Common::SeriarizableDictionary;
 
+// ---- the stored fields ---------------------------------------------------
+//
+// Each record's stored fields, once, in document order: the writer, the
+// reader and the member order all come from these lists, so a field cannot be
+// written and forgotten by the reader (or the other way round). A member
+// missing from a document keeps the record's own default initialiser.
+
+template <class Record, class Member>
+struct Field {
+    const char* name;
+    Member Record::*member;
+};
+
+template <class Record, class Member>
+constexpr Field<Record, Member> Stored(const char* name, Member Record::*member) {
+    return {name, member};
+}
+
+template <class Record>
+struct Fields;  // Fields<R>::list: a tuple of Field<R, ...>
+
+template <>
+struct Fields<platform::Vec3i> {
+    static constexpr auto list = std::tuple{
+        Stored("x", &platform::Vec3i::x), Stored("y", &platform::Vec3i::y), Stored("z", &platform::Vec3i::z)};
+};
+
+template <>
+struct Fields<ResultData> {
+    static constexpr auto list = std::tuple{
+        Stored("inventoryExpanded", &ResultData::inventoryExpanded),
+        Stored("moneyEarned", &ResultData::moneyEarned), Stored("enemyDefeated", &ResultData::enemyDefeated),
+        Stored("totalDamage", &ResultData::totalDamage), Stored("playTime", &ResultData::playTime)};
+};
+
+template <>
+struct Fields<StockWeaponData> {
+    static constexpr auto list = std::tuple{Stored("weaponID", &StockWeaponData::weaponID),
+                                            Stored("rotateIndex", &StockWeaponData::rotateIndex),
+                                            Stored("position", &StockWeaponData::position)};
+};
+
+template <>
+struct Fields<SaveData::StageCountInfo> {
+    using R = SaveData::StageCountInfo;
+    static constexpr auto list =
+        std::tuple{Stored("clearCount", &R::clearCount), Stored("defeatCount", &R::defeatCount)};
+};
+
+template <>
+struct Fields<BattleTutorialInfo> {
+    static constexpr auto list =
+        std::tuple{Stored("isCompletedTutorial_Move", &BattleTutorialInfo::isCompletedTutorial_Move)};
+};
+
+template <>
+struct Fields<SaveData::MainGameData> {
+    using R = SaveData::MainGameData;
+    static constexpr auto list = std::tuple{Stored("nowPlayingStageID", &R::nowPlayingStageID),
+                                            Stored("currentFloor", &R::currentFloor),
+                                            Stored("money", &R::money),
+                                            Stored("gem", &R::gem),
+                                            Stored("level", &R::level),
+                                            Stored("exp", &R::exp),
+                                            Stored("expMax", &R::expMax),
+                                            Stored("openableBlockCount", &R::openableBlockCount),
+                                            Stored("hp", &R::hp),
+                                            Stored("hpMax", &R::hpMax),
+                                            Stored("resultData", &R::resultData),
+                                            Stored("backPackInitialized", &R::backPackInitialized),
+                                            Stored("stockWeaponDatas", &R::stockWeaponDatas),
+                                            Stored("gridTileStatus", &R::gridTileStatus),
+                                            Stored("temporaryWeapon", &R::temporaryWeapon),
+                                            Stored("backPackPNGBinary", &R::backPackPNGBinary)};
+};
+
+// `_wholePlayTime` is left out on purpose: play time restarts in every process.
+template <>
+struct Fields<SaveData> {
+    using R = SaveData;
+    static constexpr auto list = std::tuple{Stored("playStartTime", &R::playStartTime),
+                                            Stored("currentScene", &R::currentScene),
+                                            Stored("stageCountInfos", &R::stageCountInfos),
+                                            Stored("battleTutorialInfo", &R::battleTutorialInfo),
+                                            Stored("firstPlayDate", &R::firstPlayDate),
+                                            Stored("hadGotGem", &R::hadGotGem),
+                                            Stored("gem", &R::gem),
+                                            Stored("mainGame", &R::mainGame),
+                                            Stored("permanentUpgrades", &R::permanentUpgrades),
+                                            Stored("tutorialState", &R::tutorialState)};
+};
+
+template <class T>
+concept StoredRecord = requires {
+    Fields<T>::list;
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+struct IsDictionary : std::false_type {};
+template <class K, class V>
+struct IsDictionary<SeriarizableDictionary<K, V>> : std::true_type {};
+
+template <class Record, class Visit>
+void ForEachField(Visit visit) {
+    std::apply([&](const auto&... field) { (visit(field), ...); }, Fields<Record>::list);
+}
+
 // ---- writing -------------------------------------------------------------
 
-Json Vec3iJson(const platform::Vec3i& cell) {
-    return Json{{"x", cell.x}, {"y", cell.y}, {"z", cell.z}};
-}
-
-template <class K, class V, class KeyJson, class ValueJson>
-Json DictionaryJson(const SeriarizableDictionary<K, V>& dictionary, KeyJson keyJson, ValueJson valueJson) {
-    Json elements = Json::array();
-    for (const auto& element : dictionary.elementList) {
-        elements.push_back(Json{{"key", keyJson(element->key)}, {"value", valueJson(element->value)}});
+template <class T>
+Json Encode(const T& value) {
+    if constexpr (StoredRecord<T>) {
+        Json json = Json::object();
+        ForEachField<T>([&](const auto& field) { json[field.name] = Encode(value.*field.member); });
+        return json;
+    } else if constexpr (IsVector<T>::value) {
+        Json elements = Json::array();
+        for (const auto& element : value) elements.push_back(Encode(element));
+        return elements;
+    } else if constexpr (IsDictionary<T>::value) {
+        Json elements = Json::array();
+        for (const auto& element : value.elementList) {
+            elements.push_back(Json{{"key", Encode(element->key)}, {"value", Encode(element->value)}});
+        }
+        return Json{{"elementList", std::move(elements)}};
+    } else if constexpr (std::is_enum_v<T>) {
+        return Json(static_cast<std::underlying_type_t<T>>(value));
+    } else {
+        return Json(value);
     }
-    return Json{{"elementList", std::move(elements)}};
-}
-
-Json ResultDataJson(const ResultData& result) {
-    return Json{{"inventoryExpanded", result.inventoryExpanded},
-                {"moneyEarned", result.moneyEarned},
-                {"enemyDefeated", result.enemyDefeated},
-                {"totalDamage", result.totalDamage},
-                {"playTime", result.playTime}};
-}
-
-Json MainGameJson(const SaveData::MainGameData& game) {
-    Json stock = Json::array();
-    for (const StockWeaponData& weapon : game.stockWeaponDatas) {
-        stock.push_back(Json{{"weaponID", weapon.weaponID},
-                             {"rotateIndex", weapon.rotateIndex},
-                             {"position", Vec3iJson(weapon.position)}});
-    }
-    Json json = Json::object();
-    json["nowPlayingStageID"] = game.nowPlayingStageID;
-    json["currentFloor"] = game.currentFloor;
-    json["money"] = game.money;
-    json["gem"] = game.gem;
-    json["level"] = game.level;
-    json["exp"] = game.exp;
-    json["expMax"] = game.expMax;
-    json["openableBlockCount"] = game.openableBlockCount;
-    json["hp"] = game.hp;
-    json["hpMax"] = game.hpMax;
-    json["resultData"] = ResultDataJson(game.resultData);
-    json["backPackInitialized"] = game.backPackInitialized;
-    json["stockWeaponDatas"] = std::move(stock);
-    json["gridTileStatus"] =
-        DictionaryJson(game.gridTileStatus, Vec3iJson, [](bool locked) { return Json(locked); });
-    json["temporaryWeapon"] = game.temporaryWeapon;
-    json["backPackPNGBinary"] = game.backPackPNGBinary;
-    return json;
 }
 
 // ---- reading -------------------------------------------------------------
 
 [[noreturn]] void Fail(const std::string& path, const std::string& expected) {
     throw SaveDocumentError("member \"" + path + "\" is not " + expected);
+}
+
+std::string MemberPath(const std::string& path, const char* name) {
+    return path.empty() ? std::string(name) : path + "." + name;
 }
 
 std::int64_t AsInt64(const Json& value, const std::string& path) {
@@ -86,143 +179,72 @@ int AsInt(const Json& value, const std::string& path) {
     return static_cast<int>(wide);
 }
 
-bool AsBool(const Json& value, const std::string& path) {
-    if (!value.is_boolean()) Fail(path, "true or false");
-    return value.get<bool>();
+void RequireObject(const Json& value, const std::string& path) {
+    if (!value.is_object()) Fail(path.empty() ? "(document)" : path, "an object");
 }
 
-std::string AsString(const Json& value, const std::string& path) {
-    if (!value.is_string()) Fail(path, "a string");
-    return value.get<std::string>();
+// Calls visit(member, memberPath) when the object has the member.
+template <class Visit>
+void WithMember(const Json& object, const std::string& path, const char* name, Visit visit) {
+    const auto found = object.find(name);
+    if (found != object.end()) visit(*found, MemberPath(path, name));
 }
 
-// The members of one object; a missing member leaves its target untouched.
-class Members {
-public:
-    Members(const Json& object, std::string path) : object(object), path(std::move(path)) {
-        if (!object.is_object()) Fail(this->path.empty() ? "(document)" : this->path, "an object");
-    }
-
-    void Int(const char* name, int& target) const {
-        Read(name, [&](const Json& v, const std::string& p) { target = AsInt(v, p); });
-    }
-    void Int64(const char* name, std::int64_t& target) const {
-        Read(name, [&](const Json& v, const std::string& p) { target = AsInt64(v, p); });
-    }
-    void Bool(const char* name, bool& target) const {
-        Read(name, [&](const Json& v, const std::string& p) { target = AsBool(v, p); });
-    }
-    void String(const char* name, std::string& target) const {
-        Read(name, [&](const Json& v, const std::string& p) { target = AsString(v, p); });
-    }
-    template <class ReadObject>
-    void Object(const char* name, ReadObject readObject) const {
-        Read(name, [&](const Json& v, const std::string& p) { readObject(Members(v, p)); });
-    }
-    // Calls readElement(value, path) for each element of an array member.
-    template <class ReadElement>
-    void Array(const char* name, ReadElement readElement) const {
-        Read(name, [&](const Json& v, const std::string& p) {
-            if (!v.is_array()) Fail(p, "an array");
-            for (std::size_t i = 0; i < v.size(); ++i) readElement(v[i], p + "[" + std::to_string(i) + "]");
+template <class T>
+void Decode(const Json& value, const std::string& path, T& target) {
+    if constexpr (StoredRecord<T>) {
+        RequireObject(value, path);
+        ForEachField<T>([&](const auto& field) {
+            WithMember(value, path, field.name, [&](const Json& member, const std::string& memberPath) {
+                Decode(member, memberPath, target.*field.member);
+            });
         });
+    } else if constexpr (IsVector<T>::value) {
+        if (!value.is_array()) Fail(path, "an array");
+        target.clear();
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            typename T::value_type element{};
+            Decode(value[i], path + "[" + std::to_string(i) + "]", element);
+            target.push_back(std::move(element));
+        }
+    } else if constexpr (IsDictionary<T>::value) {
+        // A dictionary member without "elementList" reads as empty.
+        RequireObject(value, path);
+        target.elementList.clear();
+        WithMember(value, path, "elementList", [&](const Json& elements, const std::string& listPath) {
+            if (!elements.is_array()) Fail(listPath, "an array");
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                const std::string elementPath = listPath + "[" + std::to_string(i) + "]";
+                RequireObject(elements[i], elementPath);
+                auto element = std::make_shared<typename T::Element>(decltype(T::Element::key){},
+                                                                     decltype(T::Element::value){});
+                WithMember(elements[i], elementPath, "key",
+                           [&](const Json& v, const std::string& p) { Decode(v, p, element->key); });
+                WithMember(elements[i], elementPath, "value",
+                           [&](const Json& v, const std::string& p) { Decode(v, p, element->value); });
+                target.elementList.push_back(std::move(element));
+            }
+        });
+    } else if constexpr (std::is_enum_v<T>) {
+        target = static_cast<T>(AsInt(value, path));
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!value.is_boolean()) Fail(path, "true or false");
+        target = value.get<bool>();
+    } else if constexpr (std::is_same_v<T, int>) {
+        target = AsInt(value, path);
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        target = AsInt64(value, path);
+    } else {
+        static_assert(std::is_same_v<T, std::string>, "a stored field of a kind the document cannot hold");
+        if (!value.is_string()) Fail(path, "a string");
+        target = value.get<std::string>();
     }
-
-    template <class Visit>
-    void Read(const char* name, Visit visit) const {
-        const auto found = object.find(name);
-        if (found != object.end()) visit(*found, path.empty() ? std::string(name) : path + "." + name);
-    }
-
-private:
-    const Json& object;
-    std::string path;
-};
-
-platform::Vec3i AsVec3i(const Json& value, const std::string& path) {
-    platform::Vec3i cell{0, 0, 0};
-    const Members members(value, path);
-    members.Int("x", cell.x);
-    members.Int("y", cell.y);
-    members.Int("z", cell.z);
-    return cell;
-}
-
-template <class K, class V, class ReadKey, class ReadValue>
-void ReadDictionary(const Members& members, SeriarizableDictionary<K, V>& dictionary, ReadKey readKey,
-                    ReadValue readValue) {
-    // A dictionary member without "elementList" reads as empty.
-    dictionary.elementList.clear();
-    members.Array("elementList", [&](const Json& element, const std::string& path) {
-        K key{};
-        V value{};
-        const Members fields(element, path);
-        fields.Read("key", [&](const Json& v, const std::string& p) { key = readKey(v, p); });
-        fields.Read("value", [&](const Json& v, const std::string& p) { value = readValue(v, p); });
-        dictionary.elementList.push_back(std::make_shared<typename SeriarizableDictionary<K, V>::Element>(
-            std::move(key), std::move(value)));
-    });
-}
-
-void ReadResultData(const Members& members, ResultData& result) {
-    members.Int("inventoryExpanded", result.inventoryExpanded);
-    members.Int("moneyEarned", result.moneyEarned);
-    members.Int("enemyDefeated", result.enemyDefeated);
-    members.Int("totalDamage", result.totalDamage);
-    members.Int("playTime", result.playTime);
-}
-
-void ReadMainGame(const Members& members, SaveData::MainGameData& game) {
-    members.Int("nowPlayingStageID", game.nowPlayingStageID);
-    members.Int("currentFloor", game.currentFloor);
-    members.Int("money", game.money);
-    members.Int("gem", game.gem);
-    members.Int("level", game.level);
-    members.Int("exp", game.exp);
-    members.Int("expMax", game.expMax);
-    members.Int("openableBlockCount", game.openableBlockCount);
-    members.Int("hp", game.hp);
-    members.Int("hpMax", game.hpMax);
-    members.Object("resultData", [&](const Members& result) { ReadResultData(result, game.resultData); });
-    members.Bool("backPackInitialized", game.backPackInitialized);
-    members.Array("stockWeaponDatas", [&](const Json& element, const std::string& path) {
-        StockWeaponData weapon;
-        const Members fields(element, path);
-        fields.Int("weaponID", weapon.weaponID);
-        fields.Int("rotateIndex", weapon.rotateIndex);
-        fields.Read("position",
-                    [&](const Json& v, const std::string& p) { weapon.position = AsVec3i(v, p); });
-        game.stockWeaponDatas.push_back(weapon);
-    });
-    members.Object("gridTileStatus", [&](const Members& dictionary) {
-        ReadDictionary(dictionary, game.gridTileStatus, AsVec3i, AsBool);
-    });
-    members.Int("temporaryWeapon", game.temporaryWeapon);
-    members.String("backPackPNGBinary", game.backPackPNGBinary);
 }
 
 }  // namespace
 
 nlohmann::ordered_json SaveDocument::ToJson(const SaveData& saveData) {
-    Json json = Json::object();
-    json["playStartTime"] = saveData.playStartTime;
-    json["currentScene"] = saveData.currentScene;
-    json["stageCountInfos"] = DictionaryJson(
-        saveData.stageCountInfos, [](const std::string& name) { return Json(name); },
-        [](const SaveData::StageCountInfo& info) {
-            return Json{{"clearCount", info.clearCount}, {"defeatCount", info.defeatCount}};
-        });
-    json["battleTutorialInfo"] =
-        Json{{"isCompletedTutorial_Move", saveData.battleTutorialInfo.isCompletedTutorial_Move}};
-    json["firstPlayDate"] = saveData.firstPlayDate;
-    json["hadGotGem"] = saveData.hadGotGem;
-    json["gem"] = saveData.gem;
-    json["mainGame"] = MainGameJson(saveData.mainGame);
-    json["permanentUpgrades"] = DictionaryJson(
-        saveData.permanentUpgrades, [](const std::string& name) { return Json(name); },
-        [](int level) { return Json(level); });
-    json["tutorialState"] = static_cast<int>(saveData.tutorialState);
-    return json;
+    return Encode(saveData);
 }
 
 std::string SaveDocument::Write(const SaveData& saveData) {
@@ -232,43 +254,23 @@ std::string SaveDocument::Write(const SaveData& saveData) {
 
 SaveData SaveDocument::FromJson(const nlohmann::ordered_json& document) {
     SaveData saveData;
-    const Members members(document, "");
-    members.Int64("playStartTime", saveData.playStartTime);
-    members.String("currentScene", saveData.currentScene);
-    members.Object("stageCountInfos", [&](const Members& dictionary) {
-        ReadDictionary(dictionary, saveData.stageCountInfos, AsString,
-                       [](const Json& v, const std::string& p) {
-                           SaveData::StageCountInfo info;
-                           const Members fields(v, p);
-                           fields.Int("clearCount", info.clearCount);
-                           fields.Int("defeatCount", info.defeatCount);
-                           return info;
-                       });
-    });
-    members.Object("battleTutorialInfo", [&](const Members& info) {
-        info.Bool("isCompletedTutorial_Move", saveData.battleTutorialInfo.isCompletedTutorial_Move);
-    });
-    members.Int64("firstPlayDate", saveData.firstPlayDate);
-    members.Bool("hadGotGem", saveData.hadGotGem);
-    members.Int("gem", saveData.gem);
-    members.Object("mainGame", [&](const Members& game) { ReadMainGame(game, saveData.mainGame); });
-    members.Object("permanentUpgrades", [&](const Members& dictionary) {
-        ReadDictionary(dictionary, saveData.permanentUpgrades, AsString, AsInt);
-    });
-    int tutorialState = static_cast<int>(saveData.tutorialState);
-    members.Int("tutorialState", tutorialState);
-    saveData.tutorialState = static_cast<TutorialState>(tutorialState);
+    Decode(document, "", saveData);
     return saveData;
 }
 
 SaveData SaveDocument::Read(std::string_view text) {
-    Json document;
+    // Our documents nest a few levels; a deeper one is not ours, and the tools' printers recurse.
+    const auto refuseDeepNesting = [](int depth, Json::parse_event_t, Json&) {
+        if (depth >= kMaxDepth)
+            throw SaveDocumentError("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return true;
+    };
     try {
-        document = Json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+        return FromJson(Json::parse(text, refuseDeepNesting));
+    } catch (const nlohmann::json::exception& error) {
+        // Every kind, not only syntax: a number beyond double range is an out_of_range error.
         throw SaveDocumentError(std::string("not a JSON document: ") + error.what());
     }
-    return FromJson(document);
 }
 
 }  // namespace kro::Common

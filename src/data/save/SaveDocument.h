@@ -9,7 +9,8 @@
 // does not know and leaves missing ones at their defaults; text that is not
 // JSON, a top level that is not an object, or a known member of the wrong type
 // (an int that is not an integer in range, say) throws SaveDocumentError
-// naming the member, and nothing is returned.
+// naming the member, and nothing is returned; so does a document nested deeper
+// than kMaxDepth.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,8 @@ public:
 
 class SaveDocument {
 public:
+    static constexpr int kMaxDepth = 32;
+
     [[nodiscard]] static nlohmann::ordered_json ToJson(const SaveData& saveData);
     [[nodiscard]] static std::string Write(const SaveData& saveData);  // compact text
     [[nodiscard]] static SaveData FromJson(const nlohmann::ordered_json& document);

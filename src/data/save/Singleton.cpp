@@ -6,6 +6,7 @@
 
 #include "data/save/DateTime.h"
 #include "data/save/SaveDocument.h"
+#include "data/save/SaveSanitiser.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/StorageError.h"
@@ -51,6 +52,7 @@ void Singleton::LoadSave() {
     }
     try {
         saveData = SaveDocument::Read(*text);
+        for (const std::string& note : SanitiseSaveData(saveData, resourceData)) platform::Log::Error(note);
         return;
     } catch (const SaveDocumentError& error) {
         std::string kept = "kept as \"" + std::string(CorruptSaveDataPath) + "\"";
@@ -72,11 +74,21 @@ void Singleton::Initialized() {
 bool Singleton::Save() const {
     try {
         platform::PreferencesStore::Shared().SetString(SaveDataPath, SaveDocument::Write(saveData));
+        unsaved = false;
         return true;
     } catch (const platform::StorageError& error) {
-        platform::Log::Error(std::string("Save data could not be written: ") + error.what());
+        ++failedSaves;
+        unsaved = true;
+        platform::Log::Error(
+            std::string("Save data could not be written (kept in memory, written again at the "
+                        "next save point): ") +
+            error.what());
         return false;
     }
+}
+
+bool Singleton::FlushUnsaved() const {
+    return !unsaved || Save();
 }
 
 }  // namespace kro::Common

@@ -12,7 +12,9 @@
 //   7. drawing
 //   8. end of frame: destroyed objects are freed, a requested scene load
 //      happens, and after the first load the once-per-process hooks run.
-// Headless runs call Step with FrameClock::kHeadlessDeltaTime.
+// While FrameClock is paused a step only draws (7.): no input, physics,
+// behaviour, sequence or load runs. Headless runs call Step with
+// FrameClock::kHeadlessDeltaTime.
 #pragma once
 
 #include <functional>

@@ -21,6 +21,12 @@ void CollisionMatrix::SetCollision(int a, int b, bool collide) {
     }
 }
 
+void CollisionMatrix::Isolate(int layer) {
+    for (int other = 0; other < kLayerCount; ++other) {
+        SetCollision(layer, other, false);
+    }
+}
+
 bool CollisionMatrix::Collides(int a, int b) const noexcept {
     return (MaskFor(a) & LayerBit(b)) != 0;
 }

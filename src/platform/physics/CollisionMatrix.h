@@ -27,6 +27,8 @@ public:
 
     // Lets layers a and b meet (or not); out-of-range layers are ignored with a log line.
     void SetCollision(int a, int b, bool collide);
+    // Layer meets no layer, itself included: the start of a layer that is given only the pairs it needs.
+    void Isolate(int layer);
     [[nodiscard]] bool Collides(int a, int b) const noexcept;
     // The layers that layer meets, as a mask.
     [[nodiscard]] LayerMask MaskFor(int layer) const noexcept;

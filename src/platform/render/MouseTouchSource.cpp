@@ -12,17 +12,34 @@ constexpr std::int64_t kMouse = -1;
 }  // namespace
 
 void MouseTouchSource::SetWindowSize(int width, int height) {
+    SetLetterbox(width, height, Letterbox{0, 0, std::max(width, 1), std::max(height, 1)});
+}
+
+void MouseTouchSource::SetLetterbox(int width, int height, const Letterbox& picture) {
     windowWidth = std::max(width, 1);
     windowHeight = std::max(height, 1);
+    letterbox = picture;
+}
+
+void MouseTouchSource::ReleaseAll() {
+    for (Finger& finger : fingers) {
+        const bool downAtEnd = finger.pending.empty() ? finger.down : finger.pending.back().step != Step::Up;
+        const Vec2 last = finger.pending.empty() ? finger.position : finger.pending.back().position;
+        if (downAtEnd) finger.pending.push_back({Step::Up, last});
+    }
 }
 
 Vec2 MouseTouchSource::FromWindow(float x, float y) const {
-    return {x / static_cast<float>(windowWidth) * static_cast<float>(Screen::Width()),
-            (1.0F - y / static_cast<float>(windowHeight)) * static_cast<float>(Screen::Height())};
+    return letterbox.ToPicture({x, y}, Screen::Width(), Screen::Height());
 }
 
-Vec2 MouseTouchSource::FromNormalised(float x, float y) {
-    return {x * static_cast<float>(Screen::Width()), (1.0F - y) * static_cast<float>(Screen::Height())};
+Vec2 MouseTouchSource::FromNormalised(float x, float y) const {
+    return FromWindow(x * static_cast<float>(windowWidth), y * static_cast<float>(windowHeight));
+}
+
+bool MouseTouchSource::OnPicture(Vec2 screen) const {
+    return screen.x >= 0 && screen.y >= 0 && screen.x <= static_cast<float>(Screen::Width()) &&
+           screen.y <= static_cast<float>(Screen::Height());
 }
 
 MouseTouchSource::Finger& MouseTouchSource::FingerFor(std::int64_t deviceFinger) {
@@ -46,6 +63,7 @@ void MouseTouchSource::Queue(std::int64_t deviceFinger, Step step, Vec2 screen) 
         return f.deviceFinger == deviceFinger;
     });
     if (!known && step != Step::Down) return;  // movement of a mouse that is not pressed
+    if (!known && !OnPicture(screen)) return;  // a press on a bar beside the picture
     FingerFor(deviceFinger).pending.push_back({step, screen});
 }
 
@@ -72,10 +90,6 @@ void MouseTouchSource::HandleEvent(const SDL_Event& event) {
                   FromNormalised(event.tfinger.x, event.tfinger.y));
             return;
         }
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                SetWindowSize(event.window.data1, event.window.data2);
-            return;
         default:
             return;
     }

@@ -5,7 +5,10 @@
 // the frame), a frame without movement Stationary, the release Ended - one
 // phase per finger and frame, so a press and release within one frame still
 // reach the game as two frames. Positions are converted from window
-// coordinates to screen pixels from the bottom-left. Mouse events that SDL
+// coordinates through the letterbox the picture is shown in to screen pixels
+// from the bottom-left; a press on a bar beside the picture is no touch.
+// ReleaseAll lifts every finger (the game is paused under a held finger, and
+// the release will not come to it). Mouse events that SDL
 // makes up from touches are ignored (the touches come themselves). The
 // window presenter feeds it the events it pumps.
 #pragma once
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/TouchInput.h"
+#include "platform/render/Letterbox.h"
 
 union SDL_Event;
 
@@ -21,8 +25,11 @@ namespace platform {
 
 class MouseTouchSource : public TouchSource {
 public:
-    // Window size in the coordinates of mouse events (kept up to date by resize events).
+    // Window size in the coordinates of mouse events, the picture filling all of it.
     void SetWindowSize(int width, int height);
+    // Window size and where the picture sits in it (both in the coordinates of mouse events).
+    void SetLetterbox(int windowWidth, int windowHeight, const Letterbox& picture);
+    void ReleaseAll();
     void HandleEvent(const SDL_Event& event);
     void Sample(std::vector<Touch>& out) override;
 
@@ -45,11 +52,13 @@ private:
     static bool Report(Finger& finger, std::vector<Touch>& out);
     void Queue(std::int64_t deviceFinger, Step step, Vec2 screen);
     [[nodiscard]] Vec2 FromWindow(float x, float y) const;
-    [[nodiscard]] static Vec2 FromNormalised(float x, float y);
+    [[nodiscard]] Vec2 FromNormalised(float x, float y) const;
+    [[nodiscard]] bool OnPicture(Vec2 screen) const;
 
     std::vector<Finger> fingers;
     int windowWidth = 1;
     int windowHeight = 1;
+    Letterbox letterbox;
 };
 
 }  // namespace platform

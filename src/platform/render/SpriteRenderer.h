@@ -6,7 +6,6 @@
 // is drawn. A material's "_Color" tints further (see Renderer).
 #pragma once
 
-#include <memory>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -15,7 +14,7 @@ namespace platform {
 
 class SpriteRenderer : public ClonedComponent<SpriteRenderer, Renderer> {
 public:
-    std::shared_ptr<Sprite> sprite;
+    const Sprite* sprite = nullptr;  // an asset that outlives the renderer
     Rgba color = Rgba::White();
 
     [[nodiscard]] Bounds LocalBounds() const override;

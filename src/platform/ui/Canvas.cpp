@@ -5,14 +5,17 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/StackLayout.h"
 #include "platform/ui/UiEventDispatcher.h"
 #include "platform/ui/UiRect.h"
 
 namespace platform {
 namespace {
 
-// Inactive objects too: a panel shown later must already sit where its anchors put it.
+// Inactive objects too: a panel shown later must already sit where its anchors put it. A stack is laid out
+// before its children follow it, so they follow from where it put them.
 void FollowParents(SceneObject& object) {
+    if (const auto* stack = object.GetComponent<StackLayout>()) stack->Apply();
     for (const auto& child : object.Children()) {
         if (auto* rect = child->GetComponent<UiRect>()) rect->FollowParent();
         FollowParents(*child);

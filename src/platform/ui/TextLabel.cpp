@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/TextMeasure.h"
 #include "platform/ui/UiRect.h"
 
 namespace platform {
@@ -22,9 +23,14 @@ void TextLabel::AppendDraw(UiDrawList& out, const UiDrawState& state) const {
     const float localHeight = rect->LocalRect().height;
     const float scale =
         localHeight > 0 ? glm::length(corners[1] - corners[0]) / localHeight : state.canvasScale;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-    out.AddText({text, spriteAsset.get(), pixelSize, tint,
-                 platform::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, alignment});
+    const platform::Rect box{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    if (fitToRect) {
+        const int floor =
+            std::min(pixelSize, std::max(1, static_cast<int>(std::lround(minimumFontSize * scale))));
+        pixelSize = FitPixelSize(text, pixelSize, spriteAsset.get(), {box.width, box.height}, floor);
+    }
+    out.AddText({text, spriteAsset.get(), pixelSize, tint, box, alignment});
 }
 
 }  // namespace platform

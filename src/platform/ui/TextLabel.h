@@ -4,7 +4,9 @@
 //
 // fontSize is in canvas units: it grows and shrinks with the canvas and the
 // label's own scale. Labels do not catch touches unless catchesTouches is set.
-// Text that does not fit is drawn anyway (no wrapping, no clipping).
+// Text wider or taller than its rectangle is drawn smaller until it fits
+// (fitToRect, on by default), down to minimumFontSize; below that it is drawn
+// anyway (no wrapping, no clipping).
 #pragma once
 
 #include <memory>
@@ -22,6 +24,8 @@ public:
 
     std::string text;
     float fontSize = 36.0F;
+    bool fitToRect = true;
+    float minimumFontSize = 16.0F;
     TextAlignment alignment = TextAlignment::Center;
     std::shared_ptr<SpriteSet> spriteAsset;
 

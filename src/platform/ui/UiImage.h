@@ -6,7 +6,6 @@
 // sweep from the top around its centre (Radial360) - hit-point bars, timers.
 #pragma once
 
-#include <memory>
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiWidget.h"
@@ -17,7 +16,7 @@ enum class ImageFill { None = 0, Horizontal = 1, Vertical = 2, Radial360 = 3 };
 
 class UiImage : public ClonedComponent<UiImage, UiGraphic> {
 public:
-    std::shared_ptr<Sprite> sprite;
+    const Sprite* sprite = nullptr;  // an asset that outlives the image; nullptr: a plain rectangle
     ImageFill fillMode = ImageFill::None;
     float fillAmount = 1.0F;
 

@@ -101,7 +101,7 @@ TEST_F(WeaponTip, AGunOpensTheGunContentWithItsTierNameAndValues) {
     EXPECT_FALSE(tip->buffContent->Object().ActiveSelf());
     EXPECT_EQ(tip->gunContent->weaponTierText->text, "Tier 2");
     EXPECT_EQ(tip->gunContent->weaponNameText->text, "Handgun");
-    EXPECT_EQ(tip->gunContent->backgroundImage->sprite.get(), resources.gunTipsBackgroundSprites[1]);
+    EXPECT_EQ(tip->gunContent->backgroundImage->sprite, resources.gunTipsBackgroundSprites[1]);
     std::vector<std::string> values;
     for (const GunEffectUIPerType& ui : tip->gunContent->gunEffectUIs) values.push_back(ui.effectText->text);
     EXPECT_EQ(values, (std::vector<std::string>{"12", "7.5", "6", "1.25"}));  // power, range, ammo, reload
@@ -116,19 +116,19 @@ TEST_F(WeaponTip, BuffLinesShowEachNonZeroBonusInOrderWithItsIconAndSign) {
     EXPECT_TRUE(tip->buffContent->Object().ActiveSelf());
     EXPECT_FALSE(tip->gunContent->Object().ActiveSelf());
     EXPECT_EQ(tip->buffContent->weaponTierText->text, "Tier 3");
-    EXPECT_EQ(tip->buffContent->backgroundImage->sprite.get(), resources.buffTipsBackgroundSprites[2]);
+    EXPECT_EQ(tip->buffContent->backgroundImage->sprite, resources.buffTipsBackgroundSprites[2]);
     EXPECT_EQ(Line(0).buffEffectText->text, "+3");
-    EXPECT_EQ(Line(0).buffImage->sprite.get(), Icon("damage"));
+    EXPECT_EQ(Line(0).buffImage->sprite, Icon("damage"));
     EXPECT_EQ(Line(1).buffEffectText->text, "-0.5") << "a reload bonus carries its own sign";
-    EXPECT_EQ(Line(1).buffImage->sprite.get(), Icon("reload"));
+    EXPECT_EQ(Line(1).buffImage->sprite, Icon("reload"));
     EXPECT_EQ(Line(2).buffEffectText->text, "+0.2");
-    EXPECT_EQ(Line(2).buffImage->sprite.get(), Icon("moveSpeed"));
+    EXPECT_EQ(Line(2).buffImage->sprite, Icon("moveSpeed"));
 
     tip->OnOpen(*Buff({0, 2, 1.5F, 0}), resources, stat);
     EXPECT_EQ(Line(0).buffEffectText->text, "+2");
-    EXPECT_EQ(Line(0).buffImage->sprite.get(), Icon("revolverSize"));
+    EXPECT_EQ(Line(0).buffImage->sprite, Icon("revolverSize"));
     EXPECT_EQ(Line(1).buffEffectText->text, "+1.5");
-    EXPECT_EQ(Line(1).buffImage->sprite.get(), Icon("range"));
+    EXPECT_EQ(Line(1).buffImage->sprite, Icon("range"));
     EXPECT_EQ(Line(2).buffEffectText->text, "+0.2") << "a line past the bonuses is left as it was";
     ASSERT_NE(Icon("damage"), nullptr);
 }

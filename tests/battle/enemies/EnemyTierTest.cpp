@@ -10,8 +10,7 @@ namespace {
 class EnemyTier : public EnemyFixture {
 protected:
     EnemyTier() {
-        definition._enemyTierDefinitions = {{plain.get(), 1.0F, 1.0F, 1.0F, 3, 1},
-                                            {gold.get(), 1.5F, 1.3F, 1.25F, 8, 3}};
+        definition._enemyTierDefinitions = {{plain, 1.0F, 1.0F, 1.0F, 3, 1}, {gold, 1.5F, 1.3F, 1.25F, 8, 3}};
         battle().itemType_Gem = gemType;
     }
     std::shared_ptr<platform::Material> plain = platform::Material::Create("Standard", {1, 1, 1, 1});

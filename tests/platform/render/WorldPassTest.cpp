@@ -136,8 +136,9 @@ TEST_F(WorldPassTest, SpriteRendererDrawsItsTexture) {
     object.GetTransform().localPosition = {0, 0, 5};
     object.GetTransform().SetEulerAngles({0, 180, 0});  // seen from behind: sprites have no back
     auto& sprite = object.AddComponent<platform::SpriteRenderer>();
-    sprite.sprite = platform::Sprite::Create("yellow", texture);
-    sprite.sprite->pixelsPerWorldUnit = 2;  // one world unit wide
+    const auto yellow = platform::Sprite::Create("yellow", texture);
+    yellow->pixelsPerWorldUnit = 2;  // one world unit wide
+    sprite.sprite = yellow.get();
     camera->Render();
     EXPECT_EQ(PixelAt({0, 0, 5}), (Color32{255, 255, 0, 255}));
     EXPECT_TRUE(IsBlue(PixelAt({0.8F, 0, 5})));

@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/detail/BlockPool.h"
 #include "platform/physics/detail/ResponseSolver.h"
 #include "platform/physics/detail/ShapeFactory.h"
 
@@ -19,6 +20,12 @@ namespace {
 
 // Room for many simultaneous pairs before Bullet falls back to the heap.
 constexpr int kPoolSize = 8192;
+
+// Bullet's blocks come from the recycling pool from the program's start, before any static object could
+// allocate one: a block must go back to the allocator it came from.
+[[gnu::constructor(101)]] void InstallBulletAllocator() {
+    btAlignedAllocSetCustom(PoolAllocate, PoolFree);
+}
 
 // Our drag d means v' = v / (1 + d * dt) per fixed step; Bullet damps by (1 - damping)^dt.
 btScalar DampingFor(float drag) {

@@ -1,0 +1,54 @@
+#include "app/simulate/Comparison.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kro::simulate {
+namespace {
+
+const FloorSummary* FloorAt(const Summary& summary, std::size_t index) {
+    return index < summary.floors.size() ? &summary.floors[index] : nullptr;
+}
+
+}  // namespace
+
+std::vector<FloorComparison> Compare(const Summary& a, const Summary& b) {
+    std::vector<FloorComparison> rows;
+    for (std::size_t i = 0; i < std::max(a.floors.size(), b.floors.size()); ++i) {
+        FloorSummary empty;
+        empty.floor = static_cast<int>(i) + 1;
+        const FloorSummary& fa = FloorAt(a, i) != nullptr ? *FloorAt(a, i) : empty;
+        const FloorSummary& fb = FloorAt(b, i) != nullptr ? *FloorAt(b, i) : empty;
+        FloorComparison row;
+        row.floor = empty.floor;
+        row.reachedA = fa.reached;
+        row.reachedB = fb.reached;
+        row.rateA = fa.ClearRate();
+        row.rateB = fb.ClearRate();
+        row.difference = row.rateB - row.rateA;
+        row.interval = NewcombeDifference(fa.cleared, fa.reached, fb.cleared, fb.reached);
+        const bool measured = fa.reached > 0 && fb.reached > 0;
+        row.verdict = measured && row.interval.high < 0.0  ? "clearly harder"
+                      : measured && row.interval.low > 0.0 ? "clearly easier"
+                                                           : "no clear difference";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string ComparisonTable(const Summary& a, const Summary& b) {
+    std::string text =
+        "clear rate per floor, A (reference) against B (change); difference B - A with its 95% interval\n";
+    text += "floor  reached A  reached B  clear A  clear B  difference (95%)         verdict\n";
+    for (const FloorComparison& row : Compare(a, b)) {
+        char line[200];
+        std::snprintf(line, sizeof line, "%5d  %9d  %9d  %6.1f%%  %6.1f%%  %+6.1f (%+6.1f, %+6.1f) pts  %s\n",
+                      row.floor, row.reachedA, row.reachedB, 100 * row.rateA, 100 * row.rateB,
+                      100 * row.difference, 100 * row.interval.low, 100 * row.interval.high,
+                      row.verdict.c_str());
+        text += line;
+    }
+    return text;
+}
+
+}  // namespace kro::simulate

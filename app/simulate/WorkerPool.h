@@ -1,0 +1,43 @@
+// WorkerPool - plays a batch's campaigns in worker processes of our own program.
+//
+// The game keeps process-wide state (the singleton, registries, the random
+// source), so runs never share a process: each campaign is one
+// `kro simulate-worker` started with fork/exec on a fresh data directory
+// under a temporary folder that is removed afterwards. At most `jobs` workers
+// run at once. A worker that dies (a signal, an error exit, or fewer lines
+// than runs) is reported on stderr with the seed of its first unfinished run
+// and the end of its log; its finished runs count, its unfinished ones get a
+// "crashed" line. Lines come back grouped by campaign in the order given,
+// whatever order the workers finished in.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kro::simulate {
+
+struct Campaign {
+    int index = 0;     // the campaign's number in the whole batch
+    int firstRun = 0;  // the batch index of its first run
+    int runs = 1;
+    std::uint64_t firstSeed = 1;
+};
+
+struct PoolOptions {
+    std::filesystem::path program;  // our own executable
+    std::string bot = "average";
+    int floors = 0;  // 0: whole runs
+    int jobs = 1;
+    std::filesystem::path assets;  // empty: the program's own sheets
+};
+
+struct PoolResult {
+    std::vector<std::string> lines;  // one per run, in run order
+    int crashedRuns = 0;
+};
+
+[[nodiscard]] PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptions& options);
+
+}  // namespace kro::simulate

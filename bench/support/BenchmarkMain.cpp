@@ -1,0 +1,24 @@
+#include "support/BenchmarkMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "support/AllocationCounter.h"
+
+namespace kro::bench {
+
+int RunBenchmarks(int argc, char** argv) {
+    if (const char* missed = FirstUncountedRoad()) {
+        std::fprintf(stderr, "the allocation counter misses %s: no allocation figure would be honest\n",
+                     missed);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace kro::bench

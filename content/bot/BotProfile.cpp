@@ -1,0 +1,55 @@
+#include "content/bot/BotProfile.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace kro::bot {
+namespace {
+
+constexpr std::array<std::string_view, 3> kNames{"novice", "average", "expert"};
+
+// A human needs about a third of a second to see a threat and move the thumb; the novice takes longer.
+// The novice's pull towards the enemies is small on purpose: from -0.15 on it fails the first floor more
+// often than it clears it. The expert keeps the average push: a harder push (1.4, 2.0) measured worse, as
+// it pins the gunman against the arena's walls.
+constexpr std::array<BotProfile, 3> kProfiles{{
+    {.kind = BotKind::Novice,
+     .enemyPushScale = -0.12F,
+     .reactionSeconds = 0.5F,
+     .purchasesPerVisit = 1,
+     .rerollsPerVisit = 0},
+    {.kind = BotKind::Average},
+    {.kind = BotKind::Expert, .rerollsPerVisit = 4, .prefersHighTiers = true, .tradesWeapons = true},
+}};
+
+BotKind& Current() noexcept {
+    static BotKind kind = BotKind::Average;
+    return kind;
+}
+
+}  // namespace
+
+const BotProfile& ProfileFor(BotKind kind) noexcept {
+    return kProfiles.at(static_cast<std::size_t>(kind));
+}
+
+std::optional<BotKind> ParseBotKind(std::string_view name) noexcept {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (kNames[i] == name) return static_cast<BotKind>(i);
+    }
+    return std::nullopt;
+}
+
+std::string_view BotKindName(BotKind kind) noexcept {
+    return kNames.at(static_cast<std::size_t>(kind));
+}
+
+const BotProfile& CurrentProfile() noexcept {
+    return ProfileFor(Current());
+}
+
+void SetCurrentProfile(BotKind kind) noexcept {
+    Current() = kind;
+}
+
+}  // namespace kro::bot
