@@ -119,7 +119,7 @@ TEST(EnemyContent, CatalogueGivesTheEnemiesTheSheetsStatusAndTheBattleItsWarning
     kro::Common::MasterDataLoader::SetBattleAdapter(nullptr);
     const auto enemies = definition.definedEnemyList();
     ASSERT_EQ(enemies.size(), 4U);
-    const int hitPoints[] = {30, 24, 60, 1500};  // assets/master/enemies.csv
+    const int hitPoints[] = {30, 24, 60, 2200};  // assets/master/enemies.csv
     for (std::size_t id = 0; id < enemies.size(); ++id) {
         const auto& holder = *enemies[id]->GetComponent<EntityComponent>();
         EXPECT_EQ(static_cast<const HitpointComponent&>(*holder.components[1]).maxHP, hitPoints[id])
