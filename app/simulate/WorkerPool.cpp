@@ -104,7 +104,9 @@ std::vector<std::string> Collect(const Running& running, int status, const PoolO
     if (clean && static_cast<int>(lines.size()) == campaign.runs) return lines;
     const int finished = std::min(static_cast<int>(lines.size()), campaign.runs);
     lines.resize(static_cast<std::size_t>(finished));
-    const std::string how = HowItEnded(status);
+    // A clean exit with runs missing: a run hit the game-time limit, and the save it left is mid-run.
+    const std::string how =
+        clean ? "stopped early, a run did not end within the game-time limit" : HowItEnded(status);
     const std::uint64_t seed = campaign.firstSeed + static_cast<std::uint64_t>(finished);
     std::cerr << "\nsimulate: the worker of run " << campaign.firstRun + finished << " (seed " << seed
               << ") died, " << how << "; " << campaign.runs - finished

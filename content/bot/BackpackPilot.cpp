@@ -5,16 +5,21 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "backpack/GameMain.h"
 #include "backpack/grid/GridLayout.h"
 #include "backpack/grid/GridTileComponent.h"
 #include "backpack/grid/GridWeaponComponent.h"
+#include "backpack/rules/MoneyRules.h"
 #include "backpack/shop/ShopContentUI.h"
 #include "backpack/shop/WeaponShopComponent.h"
 #include "backpack/ui/GamePlayUI.h"
 #include "content/backpack/BackPackScene.h"
 #include "content/backpack/HoldAim.h"
+#include "content/bot/BotProfile.h"
 #include "content/bot/WidgetTaps.h"
 #include "data/master/ResourcesData.h"
 #include "data/save/Singleton.h"
@@ -39,7 +44,6 @@ constexpr int kMoveFrames = 12;
 constexpr int kSettleFrames = 20;
 constexpr int kFlightFrames = 30;
 constexpr int kRotateWaitLimit = 300;  // frames the rotate area gets to turn a weapon
-constexpr int kMaxRerolls = 2;
 constexpr int kMaxFailedPurchases = 3;
 
 struct Placement {
@@ -84,10 +88,16 @@ Vec2 Along(Vec2 from, Vec2 to, int step) {
     return from + (to - from) * (static_cast<float>(step) / kMoveFrames);
 }
 
+// Where the finger goes so that the held weapon hovers over the cell.
+Vec2 OverCell(const GameStat& stat, const Vec3i& cell) {
+    return content::FingerForHover(stat, CellWorld(stat, cell));
+}
+
 // Presses, optionally turns the weapon on the rotate area until it shows the
-// wanted rotation, drags it over the target and lets go once it has settled.
+// wanted rotation, moves the finger to `release` (over a cell, or onto a drop
+// area) and lets go once the weapon has settled.
 platform::Sequence DragPlan(platform::ScriptedTouchSource& touches, const GameStat& stat,
-                            GridWeaponComponent& weapon, Vec2 press, Vec3 target, int rotation,
+                            GridWeaponComponent& weapon, Vec2 press, Vec2 release, int rotation,
                             Vec3 rotateArea) {
     touches.Down(press);
     co_yield nullptr;
@@ -102,9 +112,8 @@ platform::Sequence DragPlan(platform::ScriptedTouchSource& touches, const GameSt
         for (int wait = 0; wait < kRotateWaitLimit && weapon.rotateIndex != rotation; ++wait)
             co_yield nullptr;
     }
-    const Vec2 overTarget = content::FingerForHover(stat, target);
     for (int i = 1; i <= kMoveFrames; ++i) {
-        touches.MoveTo(Along(finger, overTarget, i));
+        touches.MoveTo(Along(finger, release, i));
         co_yield nullptr;
     }
     touches.Hold(kSettleFrames);
@@ -150,10 +159,56 @@ int CheapestOffer(const GameStat& stat) {
     return cheapest;
 }
 
+WeaponTrade TradeOf(const GridWeaponComponent& weapon, int money) {
+    return {weapon.itemStatus->displayName, weapon.itemStatus->tier, money};
+}
+
+// A placed weapon that a higher tier of the same kind, also placed, has replaced; the lowest such first.
+GridWeaponComponent* ReplacedWeapon(const GameStat& stat) {
+    GridWeaponComponent* replaced = nullptr;
+    for (GridWeaponComponent* weapon : stat.stockWeapons) {
+        const bool outclassed =
+            std::any_of(stat.stockWeapons.begin(), stat.stockWeapons.end(), [&](const auto* other) {
+                return other->itemStatus->displayName == weapon->itemStatus->displayName &&
+                       other->itemStatus->tier > weapon->itemStatus->tier;
+            });
+        if (outclassed && (replaced == nullptr || weapon->itemStatus->tier < replaced->itemStatus->tier)) {
+            replaced = weapon;
+        }
+    }
+    return replaced;
+}
+
+// The shop's slots in the order the profile looks at them: as they stand, or highest tier (then price) first.
+std::vector<BackPack::WeaponShowCase*> SlotsInOrder(GameStat& stat, const BotProfile& profile) {
+    std::vector<BackPack::WeaponShowCase*> slots;
+    for (BackPack::WeaponShowCase& slot : stat.weaponShopComponent->weaponShopCases) slots.push_back(&slot);
+    if (profile.prefersHighTiers) {
+        const auto rank = [](const BackPack::WeaponShowCase* slot) {
+            const GridWeaponComponent* weapon = slot->gridWeaponComponent;
+            return weapon == nullptr ? std::pair{0, 0}
+                                     : std::pair{weapon->itemStatus->tier, weapon->itemStatus->price};
+        };
+        std::stable_sort(slots.begin(), slots.end(),
+                         [&](const auto* a, const auto* b) { return rank(a) > rank(b); });
+    }
+    return slots;
+}
+
+Vec2 AreaPoint(const PilotContext& context, const GameStat& stat, const char* name) {
+    return content::ScreenPointOf(stat, context.scene.Find(name)->GetTransform().Position());
+}
+
 }  // namespace
 
 void BackpackPilot::OnSceneEntered(PilotContext& context) {
     plan = platform::Sequence();
+    profile = &CurrentProfile();
+    purchases = 0;
+    moving = nullptr;
+    parked.reset();
+    parkTried = false;
+    tradesFailed = false;
     buying = nullptr;
     failedPurchases = 0;
     rerolls = 0;
@@ -171,6 +226,7 @@ void BackpackPilot::OnFrame(PilotContext& context, float /*deltaTime*/) {
         if (plan.MoveNext()) return;
         plan = platform::Sequence();
         CheckLastPurchase(context);
+        CheckLastMove(context);
     }
     if (left || !context.touches.Idle() || context.touches.FingerDown()) return;
     BackPack::GameMain* main = FindGameMain(context.scene);
@@ -193,7 +249,10 @@ void BackpackPilot::Decide(PilotContext& context, GameStat& stat) {
         TryTutorialStep(context, stat);
         return;
     }
-    if (TryBuy(context, stat) || TryReroll(context, stat)) return;
+    if (TryPark(context, stat) || TrySell(context, stat) || TryBuy(context, stat) ||
+        TryReroll(context, stat)) {
+        return;
+    }
     Leave(context, stat);
 }
 
@@ -227,7 +286,7 @@ bool BackpackPilot::TryTutorialStep(PilotContext& context, GameStat& stat) {
     if (tutorial == TutorialState::Hold && !stat.stockWeapons.empty()) {
         GridWeaponComponent& weapon = *stat.stockWeapons.front();
         plan = DragPlan(context.touches, stat, weapon, WeaponPoint(stat, weapon),
-                        CellWorld(stat, stat.tutorialHoldPosition), weapon.rotateIndex, rotateArea);
+                        OverCell(stat, stat.tutorialHoldPosition), weapon.rotateIndex, rotateArea);
         context.report("backpack: tutorial - moved the starting weapon to " +
                        CellText(stat.tutorialHoldPosition));
         return true;
@@ -249,7 +308,7 @@ bool BackpackPilot::TryTutorialStep(PilotContext& context, GameStat& stat) {
         if (!cell) continue;
         buying = weapon;
         plan = DragPlan(context.touches, stat, *weapon, Vec2(slot->shopContentUI->PriceTagScreenPosition()),
-                        CellWorld(stat, *cell), 0, rotateArea);
+                        OverCell(stat, *cell), 0, rotateArea);
         context.report("backpack: tutorial - bought " + weapon->itemStatus->displayName + " for " +
                        std::to_string(weapon->itemStatus->price) + ", put at " + CellText(*cell));
         return true;
@@ -263,16 +322,17 @@ bool BackpackPilot::TryTutorialStep(PilotContext& context, GameStat& stat) {
 }
 
 bool BackpackPilot::TryBuy(PilotContext& context, GameStat& stat) {
-    if (failedPurchases >= kMaxFailedPurchases) return false;
+    if (failedPurchases >= kMaxFailedPurchases || purchases >= profile->purchasesPerVisit) return false;
     const Vec3 rotateArea = context.scene.Find("RotateArea")->GetTransform().Position();
-    for (BackPack::WeaponShowCase& slot : stat.weaponShopComponent->weaponShopCases) {
+    for (BackPack::WeaponShowCase* slotInOrder : SlotsInOrder(stat, *profile)) {
+        BackPack::WeaponShowCase& slot = *slotInOrder;
         GridWeaponComponent* weapon = slot.gridWeaponComponent;
         if (weapon == nullptr || weapon->isEffect || stat.currentMoney < weapon->itemStatus->price) continue;
         const std::optional<Placement> placement = FindPlacement(stat, *weapon);
         if (!placement) continue;
         buying = weapon;
         plan = DragPlan(context.touches, stat, *weapon, Vec2(slot.shopContentUI->PriceTagScreenPosition()),
-                        CellWorld(stat, placement->cell), placement->rotation, rotateArea);
+                        OverCell(stat, placement->cell), placement->rotation, rotateArea);
         const auto& item = *weapon->itemStatus;
         context.report("backpack: bought " + item.displayName + " tier " + std::to_string(item.tier) +
                        " for " + std::to_string(item.price) + ", put at " + CellText(placement->cell) +
@@ -286,7 +346,8 @@ bool BackpackPilot::TryBuy(PilotContext& context, GameStat& stat) {
 
 bool BackpackPilot::TryReroll(PilotContext& context, GameStat& stat) {
     BackPack::GamePlayUI& ui = *stat.gamePlayUI;
-    if (rerolls >= kMaxRerolls || !ui.IsRerollButtonShown() || !ui.IsRerollInteractable()) return false;
+    if (rerolls >= profile->rerollsPerVisit || !ui.IsRerollButtonShown() || !ui.IsRerollInteractable())
+        return false;
     const auto* rect = ui.rerollButton->Object().GetComponent<platform::UiRect>();
     if (rect == nullptr) return false;
     const bool free = stat.freeRerollNumbers > 0;
@@ -297,6 +358,7 @@ bool BackpackPilot::TryReroll(PilotContext& context, GameStat& stat) {
         if (!price || stat.currentMoney - *price < CheapestOffer(stat)) return false;
     }
     ++rerolls;
+    ++context.progress.visit.rerolls;
     plan = TapPlan(context.touches, ScreenCentre(*rect));
     context.report(std::string("backpack: rerolled the shop") + (free ? " for free" : ""));
     return true;
@@ -308,6 +370,8 @@ void BackpackPilot::Leave(PilotContext& context, GameStat& stat) {
     const auto* rect = ui.nextButton->Object().GetComponent<platform::UiRect>();
     if (rect == nullptr) return;
     left = true;
+    // Leaving sells the parked weapon.
+    if (parked) context.progress.visit.sales.push_back(*parked);
     plan = TapPlan(context.touches, ScreenCentre(*rect));
     context.report("backpack: pressed NEXT with " + std::to_string(stat.stockWeapons.size()) +
                    " weapons and " + std::to_string(stat.currentMoney) + " money, leaving for the battle");
@@ -318,8 +382,86 @@ void BackpackPilot::CheckLastPurchase(PilotContext& context) {
     if (buying->putState != BackPack::WeaponState::BackPack) {
         ++failedPurchases;
         context.report("backpack: the weapon flew back to the shop");
+    } else {
+        ++purchases;
+        context.progress.visit.purchases.push_back(TradeOf(*buying, buying->itemStatus->price));
     }
     buying = nullptr;
+}
+
+bool BackpackPilot::TrySell(PilotContext& context, GameStat& stat) {
+    if (!profile->tradesWeapons || tradesFailed) return false;
+    GridWeaponComponent* weapon = ReplacedWeapon(stat);
+    if (weapon == nullptr) return false;
+    StartMove(context, stat, *weapon, "SellArea");
+    context.report("backpack: selling " + weapon->itemStatus->displayName + " tier " +
+                   std::to_string(weapon->itemStatus->tier) + ", a higher tier replaced it");
+    return true;
+}
+
+bool BackpackPilot::TryPark(PilotContext& context, GameStat& stat) {
+    if (!profile->tradesWeapons || tradesFailed || parked || parkTried ||
+        kro::Common::Singleton::instance->saveData.mainGame.temporaryWeapon != -1) {
+        return false;
+    }
+    // A replaced weapon is parked first (leaving sells it; its cells are free at once); else the cheapest
+    // weapon worth less than an affordable offer that finds no free cells (a lower tier or price).
+    if (GridWeaponComponent* replaced = ReplacedWeapon(stat)) {
+        parkTried = true;
+        StartMove(context, stat, *replaced, "TemporaryArea");
+        context.report("backpack: parking " + replaced->itemStatus->displayName + " tier " +
+                       std::to_string(replaced->itemStatus->tier) + ", a higher tier replaced it");
+        return true;
+    }
+    for (BackPack::WeaponShowCase* slot : SlotsInOrder(stat, *profile)) {
+        const GridWeaponComponent* offer = slot->gridWeaponComponent;
+        if (offer == nullptr || offer->isEffect || stat.currentMoney < offer->itemStatus->price ||
+            FindPlacement(stat, *offer)) {
+            continue;
+        }
+        GridWeaponComponent* weakest = nullptr;
+        for (GridWeaponComponent* weapon : stat.stockWeapons) {
+            const bool worse = weapon->itemStatus->tier < offer->itemStatus->tier ||
+                               weapon->itemStatus->price < offer->itemStatus->price;
+            if (worse && (weakest == nullptr || weapon->itemStatus->price < weakest->itemStatus->price)) {
+                weakest = weapon;
+            }
+        }
+        if (weakest == nullptr) continue;
+        parkTried = true;
+        StartMove(context, stat, *weakest, "TemporaryArea");
+        context.report("backpack: parking " + weakest->itemStatus->displayName + " to make room for " +
+                       offer->itemStatus->displayName + " tier " + std::to_string(offer->itemStatus->tier));
+        return true;
+    }
+    return false;
+}
+
+void BackpackPilot::StartMove(PilotContext& context, GameStat& stat, GridWeaponComponent& weapon,
+                              const char* area) {
+    moving = &weapon;
+    movingToSale = std::string_view(area) == "SellArea";
+    movingTrade = TradeOf(weapon, BackPack::SalePrice(weapon.itemStatus->price, stat.additionalSellingPrice));
+    moneyBeforeMove = stat.currentMoney;
+    plan = DragPlan(context.touches, stat, weapon, WeaponPoint(stat, weapon), AreaPoint(context, stat, area),
+                    weapon.rotateIndex, {});
+}
+
+// A sale shows in the money, a park in the saved temporary slot; a weapon that went back counts as neither.
+void BackpackPilot::CheckLastMove(PilotContext& context) {
+    if (moving == nullptr) return;
+    const GameStat& stat = FindGameMain(context.scene)->gameStat;
+    if (movingToSale && stat.currentMoney > moneyBeforeMove) {
+        movingTrade.money = stat.currentMoney - moneyBeforeMove;
+        context.progress.visit.sales.push_back(movingTrade);
+    } else if (!movingToSale && kro::Common::Singleton::instance->saveData.mainGame.temporaryWeapon != -1) {
+        ++context.progress.visit.parks;
+        parked = movingTrade;
+    } else {
+        context.report("backpack: the weapon went back to its place");
+        tradesFailed = true;
+    }
+    moving = nullptr;
 }
 
 void RegisterBackpackPilot() {

@@ -4,15 +4,21 @@
 // tutorial's step when one is asked for, buys affordable weapons by pressing
 // their price tags and dragging them onto free cells (turning them on the
 // rotate area first when only another rotation fits), rerolls the shop when
-// nothing could be bought (at most twice a visit; a paid reroll only when the
-// money left still buys the cheapest weapon the shop can offer), and finally
-// presses the next-field button. Every action is reported as one
+// nothing could be bought (as often as the bot profile allows; a paid reroll
+// only when the money left still buys the cheapest weapon the shop can
+// offer), and finally presses the next-field button. A profile that trades
+// also sells placed weapons a higher tier of their kind replaced (dragging
+// them onto the sell area) and parks its weakest weapon in the temporary slot
+// when a better affordable offer finds no free cells; leaving sells it. What
+// the visit bought, sold, parked and rerolled goes into the progress's visit. Every action is reported as one
 // "backpack: ..." line; the arrival line carries the money brought along.
 // Multi-frame gestures run as a plan (a sequence stepped once per frame).
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "content/bot/BotProfile.h"
 #include "content/bot/Pilot.h"
 #include "platform/core/Sequence.h"
 
@@ -37,6 +43,12 @@ private:
     bool TryReroll(PilotContext& context, BackPack::GameStat& stat);
     void Leave(PilotContext& context, BackPack::GameStat& stat);
     void CheckLastPurchase(PilotContext& context);
+    // The profile's trades: sell a replaced weapon, park one to make room for a better offer.
+    bool TrySell(PilotContext& context, BackPack::GameStat& stat);
+    bool TryPark(PilotContext& context, BackPack::GameStat& stat);
+    void StartMove(PilotContext& context, BackPack::GameStat& stat, BackPack::GridWeaponComponent& weapon,
+                   const char* area);
+    void CheckLastMove(PilotContext& context);
 
     platform::Sequence plan;
     BackPack::GridWeaponComponent* buying = nullptr;  // the weapon of the last purchase plan
@@ -44,6 +56,15 @@ private:
     int rerolls = 0;
     bool reportedStuck = false;
     bool left = false;
+    const BotProfile* profile = &CurrentProfile();
+    int purchases = 0;
+    BackPack::GridWeaponComponent* moving = nullptr;  // the weapon of the last sale or park plan
+    bool movingToSale = false;
+    WeaponTrade movingTrade;
+    int moneyBeforeMove = 0;
+    std::optional<WeaponTrade> parked;  // sold when the bot leaves
+    bool parkTried = false;
+    bool tradesFailed = false;  // a drop on an area did not take: no more trades this visit
 };
 
 void RegisterBackpackPilot();

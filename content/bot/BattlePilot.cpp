@@ -15,6 +15,7 @@
 #include "battle/screens/AContentRoot.h"
 #include "battle/ui/AResultCanvas.h"
 #include "battle/ui/Canvases.h"
+#include "content/bot/BotProfile.h"
 #include "content/bot/WidgetTaps.h"
 #include "data/currency/Currency.h"
 #include "data/save/Singleton.h"
@@ -72,6 +73,8 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
     loopSign = 1.0F;
     fingerDown = false;
     pressedRestart = false;
+    profile = &CurrentProfile();
+    reactionWait = 0.0F;
     if (kro::Common::Singleton::instance != nullptr) {
         summary.floor = kro::Common::Singleton::instance->saveData.mainGame.currentFloor + 1;
     }
@@ -346,8 +349,11 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     const platform::Vec3 player = playerHP->owner()->transform->Position();
     const platform::Vec3 away = WatchEnemies(context, player);
     TakeCounts();
-    if (!holdStill) {
-        Steer(context, ClearDirection(WalkDirection(player, away, loopSign), LookAround(context, player)));
+    reactionWait = std::max(0.0F, reactionWait - deltaTime);
+    if (!holdStill && reactionWait <= 0.0F) {
+        reactionWait = profile->reactionSeconds;
+        Steer(context, ClearDirection(WalkDirection(player, away * profile->enemyPushScale, loopSign),
+                                      LookAround(context, player)));
     }
     if (playTime >= nextReport) {
         nextReport += 1.0F;

@@ -1,6 +1,7 @@
 #include "content/bot/BotProfile.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace kro::bot {
 namespace {
@@ -8,18 +9,17 @@ namespace {
 constexpr std::array<std::string_view, 3> kNames{"novice", "average", "expert"};
 
 // A human needs about a third of a second to see a threat and move the thumb; the novice takes longer.
+// The novice's pull towards the enemies is small on purpose: from -0.15 on it fails the first floor more
+// often than it clears it. The expert keeps the average push: a harder push (1.4, 2.0) measured worse, as
+// it pins the gunman against the arena's walls.
 constexpr std::array<BotProfile, 3> kProfiles{{
     {.kind = BotKind::Novice,
-     .enemyPushScale = -0.6F,
+     .enemyPushScale = -0.12F,
      .reactionSeconds = 0.5F,
      .purchasesPerVisit = 1,
      .rerollsPerVisit = 0},
     {.kind = BotKind::Average},
-    {.kind = BotKind::Expert,
-     .enemyPushScale = 2.0F,
-     .rerollsPerVisit = 4,
-     .prefersHighTiers = true,
-     .tradesWeapons = true},
+    {.kind = BotKind::Expert, .rerollsPerVisit = 4, .prefersHighTiers = true, .tradesWeapons = true},
 }};
 
 BotKind& Current() noexcept {

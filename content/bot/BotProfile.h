@@ -8,7 +8,7 @@
 //             it can afford once a visit and never rerolls.
 //   average - the bot as it always played: keeps away from close enemies,
 //             buys whatever it can afford and place, rerolls a little.
-//   expert  - kites harder and reacts every frame; buys the highest tiers
+//   expert  - kites like the average bot, reacting every frame; buys the highest tiers
 //             first, rerolls while the shop offers no tier above what it owns,
 //             parks a weapon in the temporary slot when a better one needs its
 //             cells, and sells weapons a higher tier of the same kind replaced.

@@ -17,7 +17,7 @@
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/items/DropItemComponent.h"
 #include "battle/items/ItemType.h"
-#include "content/TemplateLibrary.h"
+#include "data/master/EnemyDefinition.h"
 #include "framework/battle/EntityComponent.h"
 #include "framework/battle/GameEvent.h"
 #include "framework/battle/GameFunction.h"
@@ -77,10 +77,13 @@ protected:
     platform::SceneObject& Player() const { return Main().gameStat.playerEC->Object(); }
     platform::Vec3 PlayerPosition() const { return Player().GetTransform().Position(); }
 
-    // A chaser with its AI and agent held, placed relative to the player; it stands where it lands.
+    // A chaser as the stage ships it (the enemy sheet's row applied), with its AI and agent held,
+    // placed relative to the player; it stands where it lands.
     Tessel::Entity& PlaceStillEnemy(platform::Vec3 offset) {
-        const auto& holder =
-            *content::TemplateLibrary::Instance().Get("Enemy_Chaser").GetComponent<Battle::EntityComponent>();
+        constexpr std::size_t kChaserID = 0;  // the enemy sheet's first row
+        const auto& holder = *Battle::Resources()
+                                  .enemyDefinition->definedEnemyList()[kChaserID]
+                                  ->GetComponent<Battle::EntityComponent>();
         Tessel::Entity& enemy = Items().gameFunction->onSpawnEntityFromPool(holder);
         enemy.GetComponent<Battle::AIInputComponent>()->enable = false;
         enemy.gameObject->GetComponent<platform::NavAgent>()->SetEnabled(false);
