@@ -75,8 +75,8 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
     pressedRestart = false;
     profile = &CurrentProfile();
     reactionWait = 0.0F;
-    if (kro::Common::Singleton::instance != nullptr) {
-        summary.floor = kro::Common::Singleton::instance->saveData.mainGame.currentFloor + 1;
+    if (kro::Common::Singleton::Current() != nullptr) {
+        summary.floor = kro::Common::Singleton::Get().saveData.mainGame.currentFloor + 1;
     }
     context.report("battle: floor " + std::to_string(summary.floor) + " begins");
 }
@@ -277,13 +277,13 @@ void BattlePilot::EndRun(PilotContext& context, bool cleared) const {
     run.ended = true;
     run.cleared = cleared;
     run.lastFloor = summary.floor;
-    run.lastingGems = kro::Common::Singleton::instance->saveData.gem;
+    run.lastingGems = kro::Common::Singleton::Get().saveData.gem;
 }
 
 void BattlePilot::ReportResult(PilotContext& context, const kro::Battle::AResultCanvas& canvas) const {
     const auto gems = gameMain->gameStat.currencies.GetElement(kro::Battle::Resources().currencyTYpe_Gem);
     const int runGems = gems ? gems->value.currentAmount : 0;
-    const kro::Common::SaveData& save = kro::Common::Singleton::instance->saveData;
+    const kro::Common::SaveData& save = kro::Common::Singleton::Get().saveData;
     std::string panels;
     for (const kro::Battle::AContentRoot* content : canvas.contentRoots) {
         if (content != nullptr && content->Object().ActiveSelf()) {
