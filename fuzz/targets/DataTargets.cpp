@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/battle/BattleContent.h"
 #include "data/loaders/BaseRecordLoader.h"
 #include "data/loaders/IBattleRecordAdapter.h"
 #include "data/loaders/MasterDataBuilder.h"
@@ -75,6 +76,7 @@ struct MasterFixture {
     }
 
     Common::MasterSheets shipped;
+    std::vector<std::string> gunKinds = content::battle::GunAttackPatterns();
     BattleAdapterStandIn adapter;
     std::vector<std::unique_ptr<platform::SceneObject>> environmentObjects;
     std::vector<platform::SceneObject*> environments;
@@ -83,8 +85,8 @@ struct MasterFixture {
 
 void ImportAll(const Common::MasterSheets& sheets, MasterFixture& fixture) {
     using namespace Common;
-    const auto catalogue =
-        BaseRecordLoader::ImportItemCatalog(sheets.itemCatalog.lines, sheets.itemCatalog.source);
+    const auto catalogue = BaseRecordLoader::ImportItemCatalog(sheets.itemCatalog.lines,
+                                                               sheets.itemCatalog.source, fixture.gunKinds);
     std::vector<std::shared_ptr<AItemStatus>> baseItems;
     for (const auto& entry : catalogue) baseItems.push_back(entry.item);
     const MasterData data = MasterDataBuilder::Build(sheets, {baseItems, fixture.environments, {}, "Stage1"});
