@@ -71,6 +71,9 @@ void DebugFixture::SetUp() {
     platform::Settings::Set(DebugSettings::SheetEndpoint.name, sheets.Endpoint());
     platform::Settings::Set(DebugSettings::SheetAllowPlainHttp.name, "true");  // the loopback sheet server
     platform::Settings::Set(DebugSettings::SheetTimeoutMilliseconds.name, "1500");
+    // Far above any sheet the tests serve, and small enough that an oversized answer is refused long before
+    // the timeout even on a busy machine (the oversized case must fail for its size, not its time).
+    platform::Settings::Set(DebugSettings::SheetMaxBytes.name, "262144");
     shipped = Common::MasterSheets::Read(content::AssetsDirectory() / "master");
     engine = std::make_unique<platform::Engine>();
     content::InstallGame();
@@ -150,7 +153,7 @@ GameDebug::DebugManager& DebugFixture::Manager() const {
 }
 
 Common::SaveData& DebugFixture::Save() const {
-    return Common::Singleton::instance->saveData;
+    return Common::Singleton::Current()->saveData;
 }
 
 Common::SaveData DebugFixture::StoredSave() const {

@@ -22,7 +22,7 @@ using GameDebug::DebugManager;
 namespace Layouts = GameDebug::Layouts;
 
 Common::ResourcesData& Resources() {
-    return *Common::Singleton::instance->resourceData;
+    return *Common::Singleton::Current()->resourceData;
 }
 
 const Common::EnemyDefinition& Enemies() {

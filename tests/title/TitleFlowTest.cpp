@@ -62,7 +62,7 @@ TEST_F(TitleFlowTest, RunLeftInTheBackpackResumesThereAtOnce) {
     const int frames = RunUntilTitleLeft(120);
     EXPECT_EQ(engine.Current().Name(), "BackPackScene");
     EXPECT_LE(frames, 2) << "no fade-out and no title screen before a resume";
-    EXPECT_EQ(Singleton::instance->saveData.mainGame.money, 77) << "the run in progress is kept";
+    EXPECT_EQ(Singleton::Current()->saveData.mainGame.money, 77) << "the run in progress is kept";
 }
 
 TEST_F(TitleFlowTest, AfterARunTheTitleScreenShowsAndStartBeginsARunWithItsUpgrades) {

@@ -10,7 +10,7 @@
 #include "battle/GameStat.h"
 #include "battle/screens/Ease.h"
 #include "data/currency/CurrencyContent.h"
-#include "data/save/Singleton.h"
+#include "data/save/SaveData.h"
 #include "framework/battle/SystemBaseItems.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/FrameClock.h"
@@ -24,7 +24,7 @@ namespace kro::Battle {
 namespace {
 
 int SavedGems() {
-    return kro::Common::Singleton::instance->saveData.gem;
+    return SaveDataOf().gem;
 }
 
 int BattleGems(const SystemBaseItems& systemBaseItems) {

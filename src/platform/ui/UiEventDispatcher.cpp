@@ -72,6 +72,7 @@ bool UiEventDispatcher::HandlesInput() const {
 }
 
 Pressable* UiEventDispatcher::FindTarget(Vec2 point) {
+    refused = nullptr;
     LoadedCanvases(orderScratch, &GetScene());
     visitScratch.clear();
     for (const Canvas* canvas : orderScratch) WalkCanvas(*canvas, visitScratch);
@@ -88,6 +89,7 @@ Pressable* UiEventDispatcher::FindTarget(Vec2 point) {
             if (pressable == nullptr) return nullptr;  // a plain graphic swallows the touch
         }
         if (pressable->IsInteractable()) return pressable;
+        if (refused == nullptr) refused = pressable;
     }
     return nullptr;
 }
@@ -102,6 +104,9 @@ UiEventDispatcher::Press* UiEventDispatcher::Find(int fingerId) {
 void UiEventDispatcher::Begin(int fingerId, Vec2 point) {
     if (Press* stale = Find(fingerId)) End(*stale, point, false);
     Pressable* target = FindTarget(point);
+    // The topmost widget there could not act: it hears of it, whatever under it takes the touch (a scroll
+    // view holding a disabled button still scrolls).
+    if (refused != nullptr) refused->OnPressRefused(point);
     if (target == nullptr) return;
     for (Press& press : presses) {
         if (press.target != nullptr) continue;
