@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/battle/BattleContent.h"
 #include "data/loaders/BaseRecordLoader.h"
 #include "data/loaders/IBattleRecordAdapter.h"
 #include "data/loaders/MasterDataBuilder.h"
@@ -75,6 +76,7 @@ struct MasterFixture {
     }
 
     Common::MasterSheets shipped;
+    std::vector<std::string> gunKinds = content::battle::GunAttackPatterns();
     BattleAdapterStandIn adapter;
     std::vector<std::unique_ptr<platform::SceneObject>> environmentObjects;
     std::vector<platform::SceneObject*> environments;
@@ -83,11 +85,8 @@ struct MasterFixture {
 
 void ImportAll(const Common::MasterSheets& sheets, MasterFixture& fixture) {
     using namespace Common;
-    // The importer takes whatever attack patterns the content registers; the fuzzer links no content, so it
-    // names the shipped ones itself (the parser treats any name alike).
-    static const std::vector<std::string> kGunAttackPatterns{"HandGun", "ShotGun", "Grenede", "RocketLauncher"};
-    const auto catalogue = BaseRecordLoader::ImportItemCatalog(sheets.itemCatalog.lines, sheets.itemCatalog.source,
-                                                               kGunAttackPatterns);
+    const auto catalogue = BaseRecordLoader::ImportItemCatalog(sheets.itemCatalog.lines,
+                                                               sheets.itemCatalog.source, fixture.gunKinds);
     std::vector<std::shared_ptr<AItemStatus>> baseItems;
     for (const auto& entry : catalogue) baseItems.push_back(entry.item);
     const MasterData data = MasterDataBuilder::Build(sheets, {baseItems, fixture.environments, {}, "Stage1"});

@@ -140,6 +140,13 @@ platform::Sequence DebugManager::AllDataRemoteLoadIE() {
     co_yield platform::Wait::NextFrame();  // each step's text shows for at least one frame
     co_yield kro::Common::Singleton::Init();
     loader = std::make_unique<RemoteMasterDataLoader>(*debugSetting, loaded);
+    // The sheets download side by side off the main thread; the screen keeps counting them.
+    loader->StartDownloads();
+    while (loader->DownloadsFinished() < loader->DownloadsStarted()) {
+        ShowProgress(std::string(kDownloadingTextBase) + std::to_string(loader->DownloadsFinished()) + "/" +
+                     std::to_string(loader->DownloadsStarted()));
+        co_yield platform::Wait::NextFrame();
+    }
     struct Step {
         const char* table;
         void (RemoteMasterDataLoader::*load)();

@@ -49,6 +49,7 @@ class DebugUI;
 class DebugManager : public platform::ClonedComponent<DebugManager, platform::Behaviour> {
 public:
     static constexpr std::string_view kLoadingTextBase = "Data Loading...\n";
+    static constexpr std::string_view kDownloadingTextBase = "Data Downloading...\n";
     static constexpr int kOverlayDrawOrder = 9999;
 
     static inline DebugManager* instance = nullptr;

@@ -34,8 +34,34 @@ void KeepsBuiltIn(const char* table, const std::string& sheet, const std::string
 
 }  // namespace
 
+void RemoteMasterDataLoader::StartDownloads() {
+    for (const std::string* name :
+         {&setting->sheetName_EnemySetTableMaster, &setting->sheetName_EnemySetAppearMaster,
+          &setting->sheetName_FloorSettingMaster, &setting->sheetName_LevelSettingMaster,
+          &setting->sheetName_ItemMaster, &setting->sheetName_EnemyMaster, &setting->sheetName_TierMaster,
+          &setting->sheetName_WeaponLotteryMaster, &setting->sheetName_RerollPriceMaster,
+          &setting->sheetName_PermanentUpgradeMaster}) {
+        if (name->empty() || downloads.contains(*name)) continue;
+        // The request is made here, on the main thread, because the settings live there.
+        downloads.emplace(*name, std::async(std::launch::async, SheetDownloader::Run,
+                                            SheetDownloader::Prepare(setting->spreadSheetID, *name))
+                                     .share());
+    }
+}
+
+int RemoteMasterDataLoader::DownloadsFinished() const {
+    int finished = 0;
+    for (const auto& [name, download] : downloads) {
+        if (download.wait_for(std::chrono::seconds(0)) == std::future_status::ready) ++finished;
+    }
+    return finished;
+}
+
 bool RemoteMasterDataLoader::LoadCSVDatasFromRequest(const std::string& sheetName, std::string& error) {
-    SheetDownload download = SheetDownloader::Download(setting->spreadSheetID, sheetName);
+    const auto started = downloads.find(sheetName);
+    SheetDownload download = started != downloads.end()
+                                 ? started->second.get()
+                                 : SheetDownloader::Download(setting->spreadSheetID, sheetName);
     if (!download.Ok()) {
         error = download.error;
         return false;

@@ -2,7 +2,11 @@
 // "DebugSetting" record and installs each table that loads completely into
 // the downloaded tables the resource views prefer.
 //
-// Each Load... call downloads its sheet(s) and parses them with SheetTables.
+// StartDownloads fetches every named sheet at once on threads of its own, so
+// the frame goes on; each Load... call then takes its sheet(s) - waiting
+// only if a download is still on the way - and parses them with SheetTables.
+// A loader destroyed mid-download waits for its downloads (each ends within
+// the timeout).
 // A sheet with no name, a failed download (error answer, time-out, over-size
 // or non-text answer) or rows that do not parse leave that table as it was -
 // the built-in data - with one log line naming the sheet and the reason;
@@ -13,11 +17,14 @@
 // The copies of the enemy templates are owned here, for the process.
 #pragma once
 
+#include <future>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "data/master/DownloadedMasterData.h"
 #include "debug/DebugSetting.h"
+#include "debug/SheetDownloader.h"
 #include "debug/SheetTables.h"
 #include "platform/core/SceneObject.h"
 
@@ -31,6 +38,13 @@ public:
     // Downloads one sheet into rawCSVDatas; false, with rawCSVDatas unchanged, when it failed (error says
     // why).
     bool LoadCSVDatasFromRequest(const std::string& sheetName, std::string& error);
+
+    // Starts every named sheet's download on threads of its own, so the frame goes on while they run;
+    // the Load... calls then take the finished downloads instead of fetching again.
+    void StartDownloads();
+    // Downloads started and finished so far; the Load... calls block only once all are done.
+    [[nodiscard]] int DownloadsStarted() const noexcept { return static_cast<int>(downloads.size()); }
+    [[nodiscard]] int DownloadsFinished() const;
     [[nodiscard]] const Rows& RawCSVDatas() const noexcept { return rawCSVDatas; }
 
     void LoadStageData();
@@ -51,6 +65,7 @@ private:
     const DebugSetting* setting;
     kro::Common::DownloadedMasterData* target;
     Rows rawCSVDatas;
+    std::map<std::string, std::shared_future<SheetDownload>> downloads;  // by sheet name
     std::unique_ptr<platform::SceneObject> enemyListRoot;
 };
 

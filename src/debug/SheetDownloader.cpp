@@ -15,17 +15,32 @@ std::string SheetDownloader::SheetAddress(std::string_view endpoint, std::string
 }
 
 SheetDownload SheetDownloader::Download(std::string_view spreadSheetID, std::string_view sheetName) {
-    SheetDownload download;
+    return Run(Prepare(spreadSheetID, sheetName));
+}
+
+SheetRequest SheetDownloader::Prepare(std::string_view spreadSheetID, std::string_view sheetName) {
+    SheetRequest request;
     const std::string endpoint = platform::Settings::Get(DebugSettings::SheetEndpoint);
     if (endpoint.empty()) {
-        download.error = "no sheet endpoint is set (setting " +
-                         std::string(DebugSettings::SheetEndpoint.name) + " or " +
-                         std::string(DebugSettings::SheetEndpoint.environmentVariable) + ")";
+        request.error = "no sheet endpoint is set (setting " +
+                        std::string(DebugSettings::SheetEndpoint.name) + " or " +
+                        std::string(DebugSettings::SheetEndpoint.environmentVariable) + ")";
+        return request;
+    }
+    request.address = SheetAddress(endpoint, spreadSheetID, sheetName);
+    request.options = platform::WebFetchOptions{DebugSettings::SheetTimeout(), DebugSettings::SheetSizeCap(),
+                                                DebugSettings::PlainHttpAllowed()};
+    return request;
+}
+
+SheetDownload SheetDownloader::Run(const SheetRequest& request) {
+    SheetDownload download;
+    if (!request.error.empty()) {
+        download.error = request.error;
         return download;
     }
-    const platform::WebClient client(platform::WebFetchOptions{
-        DebugSettings::SheetTimeout(), DebugSettings::SheetSizeCap(), DebugSettings::PlainHttpAllowed()});
-    const platform::WebResult answer = client.Fetch(SheetAddress(endpoint, spreadSheetID, sheetName));
+    const platform::WebClient client(request.options);
+    const platform::WebResult answer = client.Fetch(request.address);
     if (!answer.Ok()) {
         download.error = answer.error;
         return download;

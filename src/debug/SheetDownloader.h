@@ -16,8 +16,16 @@
 #include <string_view>
 
 #include "data/csv/CSVReader.h"
+#include "platform/web/WebClient.h"
 
 namespace kro::GameDebug {
+
+// One download as the settings describe it, taken on the main thread; Run may then go on any thread.
+struct SheetRequest {
+    std::string address;
+    std::string error;  // set when no request can be made (no endpoint)
+    platform::WebFetchOptions options;
+};
 
 struct SheetDownload {
     std::string error;  // empty on success
@@ -33,6 +41,9 @@ public:
     [[nodiscard]] static std::string SheetAddress(std::string_view endpoint, std::string_view spreadSheetID,
                                                   std::string_view sheetName);
     [[nodiscard]] static SheetDownload Download(std::string_view spreadSheetID, std::string_view sheetName);
+    // Download split in two: Prepare reads the settings (main thread), Run fetches (any thread).
+    [[nodiscard]] static SheetRequest Prepare(std::string_view spreadSheetID, std::string_view sheetName);
+    [[nodiscard]] static SheetDownload Run(const SheetRequest& request);
     // Valid UTF-8 without NUL bytes.
     [[nodiscard]] static bool IsText(std::string_view body);
 };

@@ -1,5 +1,8 @@
 #include "DebugFixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include "content/AssetsDirectory.h"
 #include "content/Game.h"
 #include "content/debug/DebugContent.h"
@@ -129,9 +132,18 @@ void DebugFixture::Step(int frames) {
 }
 
 bool DebugFixture::StepUntil(const std::function<bool()>& condition, int frameLimit) {
+    // The sheets download off the main thread in real time: frames stepped while they are still on
+    // the way do not count against the limit (up to half a minute).
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (int i = 0; i < frameLimit; ++i) {
         if (condition()) return true;
         Step();
+        const auto* manager = GameDebug::DebugManager::instance;
+        if (manager != nullptr && !manager->isRemoteDataLoaded() &&
+            std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            --i;
+        }
     }
     return condition();
 }

@@ -97,15 +97,17 @@ TEST_F(RemoteLoad, ReplacesEveryTableAndTheGameReadsTheDownloads) {
     EXPECT_TRUE(lottery[0].empty()) << "the header's place";
     EXPECT_EQ(lottery[1][0], "0");
 
-    const auto requests = sheets.Requests();
-    const std::vector<std::string> order = {
-        "EnemySetTableMaster", "EnemySetAppearMaster",  "FloorSettingMaster", "LevelSettingMaster",
-        "ItemMaster",          "EnemyMaster",           "TierMaster",         "WeaponLotteryMaster",
-        "RerollPriceMaster",   "PermanentUpgradeMaster"};
-    ASSERT_EQ(requests.size(), order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        EXPECT_EQ(requests[i], "/d/kro-master-data/gviz/tq?tqx=out:csv&sheet=" + order[i]);
+    // One request per sheet; they run side by side, so in no set order.
+    auto requests = sheets.Requests();
+    std::vector<std::string> expected;
+    for (const char* sheet : {"EnemySetTableMaster", "EnemySetAppearMaster", "FloorSettingMaster",
+                              "LevelSettingMaster", "ItemMaster", "EnemyMaster", "TierMaster",
+                              "WeaponLotteryMaster", "RerollPriceMaster", "PermanentUpgradeMaster"}) {
+        expected.push_back(std::string("/d/kro-master-data/gviz/tq?tqx=out:csv&sheet=") + sheet);
     }
+    std::sort(requests.begin(), requests.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(requests, expected);
 }
 
 TEST_F(RemoteLoad, HoldsTheSceneWhileEachTableLoadsThenStartsIt) {
@@ -114,14 +116,20 @@ TEST_F(RemoteLoad, HoldsTheSceneWhileEachTableLoadsThenStartsIt) {
     ASSERT_NE(title, nullptr);
     GameDebug::DebugUI& ui = *Manager().debugUI;
     std::vector<std::string> texts{ui.debugLoadProceedText->text};
+    std::vector<std::string> downloading;  // "Data Downloading...\nk/10" while the sheets arrive
     bool heldThroughout = true;
     while (!Manager().isRemoteDataLoaded()) {
         heldThroughout = heldThroughout && !title->ActiveSelf();
         Step();
-        if (texts.back() != ui.debugLoadProceedText->text) texts.push_back(ui.debugLoadProceedText->text);
-        ASSERT_LT(texts.size(), 20U);
+        const std::string& shown = ui.debugLoadProceedText->text;
+        auto& list = shown.starts_with("Data Downloading...") ? downloading : texts;
+        if (list.empty() || list.back() != shown) list.push_back(shown);
+        ASSERT_LT(texts.size() + downloading.size(), 40U);
     }
     EXPECT_TRUE(heldThroughout);
+    ASSERT_FALSE(downloading.empty());
+    EXPECT_TRUE(std::is_sorted(downloading.begin(), downloading.end())) << "the count only goes up";
+    EXPECT_TRUE(downloading.back().ends_with("/10"));
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "Singleton Loading...", "Data Loading...\nStageData",
                          "Data Loading...\nItemStatuses", "Data Loading...\nEnemyStatuses",
@@ -237,6 +245,20 @@ TEST_F(RemoteLoad, OnlyWebAddressesAreFetched) {
     LoadScene("TitleScene");
     EXPECT_TRUE(log->Contains("not \"file\""));
     EXPECT_FALSE(Common::DownloadedMasterData::Current()->loadedItemStatuses.has_value());
+}
+
+TEST_F(RemoteLoad, FramesGoOnAndCountTheSheetsWhileTheyDownload) {
+    sheets.Fail("RerollPriceMaster", SheetServer::Failure::Hang);  // answers only after the 1.5 s timeout
+    ASSERT_TRUE(engine->LoadNow("TitleScene"));
+    Step(30);
+    ASSERT_NE(Manager().debugUI, nullptr);
+    EXPECT_FALSE(Manager().isRemoteDataLoaded());
+    const std::string& shown = Manager().debugUI->debugLoadProceedText->text;
+    EXPECT_NE(shown.find("Data Downloading...\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("/10"), std::string::npos) << shown;
+    LoadScene("TitleScene");
+    EXPECT_TRUE(log->Contains("1500 ms"));
+    EXPECT_TRUE(Common::DownloadedMasterData::Current()->loadedItemStatuses.has_value());
 }
 
 TEST_F(RemoteLoad, APlainHttpEndpointIsRefusedUnlessTheSettingsAllowIt) {

@@ -33,7 +33,8 @@ int* ShotGunBulletCount(GunStatus& gun) {
 }
 
 void ApplyGunCells(GunStatus& gun, const RecordCells& cells) {
-    gun.attackStatus.power = static_cast<int>(cells.Number(11, "power"));  // truncated toward zero
+    // Truncated toward zero; the range also keeps the truncation within int.
+    gun.attackStatus.power = static_cast<int>(cells.Number(11, "power", MasterRanges::kGunPower));
     gun.attackStatus.criticalRate = cells.Number(12, "criticalRate");
     gun.attackStatus.criticalPower = cells.Number(13, "criticalPower");
     gun.revolverSize = cells.NumberInt(6, "revolverSize");

@@ -32,6 +32,7 @@ inline constexpr Range<float> kRotateAmount{-3600.0F, 3600.0F};
 inline constexpr Range<int> kLevelRequire{1, 1'000'000'000};
 inline constexpr Range<int> kPrice{0, 1'000'000'000};  // items, rerolls, upgrade levels
 inline constexpr Range<int> kLotteryWeight{0, 1'000'000};
+inline constexpr Range<float> kGunPower{-1'000'000.0F, 1'000'000.0F};
 
 }  // namespace MasterRanges
 

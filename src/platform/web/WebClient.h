@@ -1,7 +1,8 @@
 // WebClient - fetches one text document over https (or plain http, where
 // the caller allows it for a local server).
 //
-// A fetch is a single blocking GET on the calling (main) thread: it ends when
+// A fetch is a single blocking GET on the calling thread (any thread; the
+// debug tools run theirs off the main thread): it ends when
 // the answer is complete, the timeout passes or the body grows past the size
 // cap, whichever comes first. There are no retries; the caller decides what a
 // failure means. Addresses with any scheme other than http:// or https:// are

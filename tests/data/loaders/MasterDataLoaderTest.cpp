@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tests/data/FakeBattleAdapter.h"
 #include "data/loaders/MasterDataLoader.h"
+#include "tests/data/FakeBattleAdapter.h"
 
 namespace {
 
@@ -126,6 +126,8 @@ TEST_F(ItemStatusImport, BadRecordsFailNamingSheetRowAndCell) {
         {ItemLine("Shotgun", "1", "100", {{7, "0"}}), "items.csv row 3 cell 7 (fireBulletNum): \"0\" gives"},
         {ItemLine("Shotgun", "1", "100"), "items.csv row 3 cell 7 (fireBulletNum): \"\" gives no bullets"},
         {"1,Handgun,Gun,100,1", "items.csv row 3: has 5 cells, the layout needs 21"},
+        {ItemLine("Handgun", "1", "100", {{11, "10555555555"}}),
+         "items.csv row 3 cell 11 (power): \"10555555555\" is outside"},
     };
     for (const auto& [bad, message] : cases) {
         const std::vector<std::string> lines{ItemLine("Handgun", "1", "7"), bad};
