@@ -94,8 +94,10 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     platform::SceneObject& hpCanvas = NewCanvas(ui, "HitPointCanvas", 2, true);
     auto& hpBars = hpCanvas.AddComponent<Battle::HitPointBarUI>();
     hpBars.root = &AddStretchedRect(hpCanvas, "Bars");
+    // The gunman's own bar has a canvas over the damage numbers: enemies crowding him never hide it.
+    platform::SceneObject& playerHPCanvas = NewCanvas(ui, "PlayerHitPointCanvas", 4, true);
     platform::SceneObject& playerBar =
-        platform::Instantiate(library.Get(names::HPBar), &hpBars.root->Object());
+        platform::Instantiate(library.Get(names::HPBar), &AddStretchedRect(playerHPCanvas, "Bar").Object());
     playerBar.name = "PlayerHPBar";
     hpBars.playerHPBar = playerBar.GetComponent<Battle::CommonBar>();
     canvases.playerHPUI = &hpBars;
@@ -119,8 +121,9 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     platform::SceneObject& experienceCanvas = NewCanvas(ui, "PlayerExperienceCanvas", 6, true);
     canvases.playerExperienceUI = &AddExperienceHud(experienceCanvas);
 
-    canvases.gameCanvasList = {&progressCanvas, &statusCanvas,   &hpCanvas,       &damageCanvas,
-                               &spawnCanvas,    &tutorialCanvas, &currencyCanvas, &experienceCanvas};
+    canvases.gameCanvasList = {&progressCanvas, &statusCanvas,   &hpCanvas,
+                               &playerHPCanvas, &damageCanvas,   &spawnCanvas,
+                               &tutorialCanvas, &currencyCanvas, &experienceCanvas};
 
     platform::SceneObject& windowCanvas = NewCanvas(ui, "WindowEffectCanvas", 10, false);
     auto& window = windowCanvas.AddComponent<Battle::WindowEffectCanvas>();

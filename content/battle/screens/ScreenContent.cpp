@@ -12,6 +12,7 @@
 #include "content/battle/BattleHud.h"
 #include "content/battle/BattleLook.h"
 #include "content/battle/UiParts.h"
+#include "content/ui/PointerSprites.h"
 #include "data/currency/CurrencyContent.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/SceneObject.h"
@@ -177,8 +178,9 @@ std::unique_ptr<platform::SceneObject> MakeTutorialCanvas(kro::Battle::TutorialU
     auto& ui = root->AddComponent<kro::Battle::TutorialUI>();
     ui.safeAreaFixer = &AddStretchedRect(*root, "SafeArea");
     ui.moveFingerRoot = &AddRect(ui.safeAreaFixer->Object(), "MoveFinger", {0.5F, 0.3F}, {520, 260});
-    AddImage(AddRect(ui.moveFingerRoot->Object(), "Finger", {0.5F, 0.65F}, {110, 140}),
-             {1.0F, 1.0F, 1.0F, 0.9F});
+    AddImage(AddRect(ui.moveFingerRoot->Object(), "Finger", {0.5F, 0.65F}, {140, 140}),
+             platform::Rgba::White())
+        .sprite = ui::FingerSprite().get();
     AddLabel(AddRect(ui.moveFingerRoot->Object(), "Hint", {0.5F, 0.15F}, {520, 80}), "DRAG TO MOVE", 52,
              platform::Rgba::White());
     ui.moveFingerRoot->Object().SetActive(false);
