@@ -1,5 +1,6 @@
 # make run   - install what is missing, build, play one floor headless (or open the window with a display)
 # make test  - install what is missing, build from scratch, run every test suite
+# make gallery - render the pictures of every screen into docs/gallery/
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -38,6 +39,10 @@ tidy: configure
 	@files=$$(git diff --name-only --diff-filter=d $(TIDY_BASE) -- '*.cpp' 2>/dev/null); \
 	if [ -z "$$files" ]; then echo "tidy: no C++ source changed since $(TIDY_BASE)"; exit 0; fi; \
 	echo "$$files" | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*'
+
+# The README's pictures: every screen state of `kro snapshot --state`, into docs/gallery/.
+gallery: build
+	bash scripts/gallery $(BUILD)/app/kro docs/gallery
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan

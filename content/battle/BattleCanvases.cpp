@@ -134,6 +134,8 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     canvases.floorClearCanvas = &floorClear.AddComponent<Battle::FloorClearCanvas>();
     AddLabel(AddRect(floorClear, "Title", kCentre, {1000, 200}), "FIELD CLEAR", 110,
              {1.0F, 0.9F, 0.3F, 1.0F});
+    AddLabel(AddRect(floorClear, "Next", kCentre, {1000, 80}, {0, -150}), "Next: the backpack", 48,
+             platform::Rgba::White());
 
     canvases.clearCanvas = &MakeResultCanvas<Battle::ClearCanvas>(ui, "ClearCanvas", "STAGE CLEAR",
                                                                   {1.0F, 0.9F, 0.3F, 1.0F}, false);
