@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kro::scenario {
 namespace {
@@ -61,8 +62,9 @@ protected:
         }
         return alpha;
     }
+    // Where the finger goes so that the held weapon is over the area: a drop lands where the weapon is.
     [[nodiscard]] platform::Vec2 AreaPoint(const std::string& name) const {
-        return content::ScreenPointOf(Stat(), AreaWorld(name));
+        return content::FingerForHover(Stat(), AreaWorld(name));
     }
 };
 
@@ -116,8 +118,8 @@ TEST_F(BackpackArrange, AWeaponTurnedOnTheRotateAreaIsPutInItsNewRotation) {
     Step();
     const platform::Vec2 overArea = content::FingerForHover(Stat(), AreaWorld("RotateArea"));
     MoveFinger(press, overArea);
-    touches.Hold(4);
-    Step(4);
+    touches.Hold(12);  // the weapon eases after the finger before it is over the area
+    Step(12);
     EXPECT_EQ(shotgun->rotateIndex, 1);
     EXPECT_TRUE(shotgun->isRotated);
     // Upright (0, 0) and (0, -1) at (-1, 0, 1): the tiles its old place freed.
@@ -268,6 +270,33 @@ TEST_F(BackpackArrange, LeavingSellsTheParkedWeaponBeforeThePictureAndClearsTheS
     EXPECT_EQ(stored.mainGame.money, 500 + shotgun->itemStatus->price / 5 + kSellingPriceBonus);
     EXPECT_FALSE(stored.mainGame.backPackPNGBinary.empty());
     EXPECT_FALSE(Stat().playable);
+}
+
+}  // namespace
+}  // namespace kro::scenario
+
+namespace kro::scenario {
+namespace {
+
+TEST_F(BackpackArrange, TheSellAreaSaysWhatASalePaysWhileAWeaponHoversAndSellsWhereItSaidSo) {
+    GridWeaponComponent* shotgun = WeaponAt({-1, 0, 0});
+    ASSERT_NE(shotgun, nullptr);
+    const auto& caption = *engine->Current().Find("SellAreaCaption")->GetComponent<platform::TextLabel>();
+    EXPECT_TRUE(caption.Object().ActiveInHierarchy());
+    EXPECT_EQ(caption.text, "SELL");
+
+    const platform::Vec2 from = WeaponScreenPoint(*shotgun);
+    touches.Down(from);
+    Step();
+    MoveFinger(from, AreaPoint("SellArea"));
+    touches.Hold(10);
+    Step(10);
+    const int sale = shotgun->itemStatus->price / 5 + kSellingPriceBonus;
+    EXPECT_EQ(caption.text, "SELL +" + std::to_string(sale));
+    touches.Up();
+    Step(30);
+    EXPECT_EQ(caption.text, "SELL");
+    EXPECT_EQ(Stat().currentMoney, 500 + sale) << "the weapon sold where the area said it would";
 }
 
 }  // namespace
