@@ -100,10 +100,11 @@ void Survival(const Summary& summary, const fs::path& file) {
     plline(n, floors.data(), cleared.data());
     plpoin(n, floors.data(), cleared.data(), 17);
     plwidth(1);
+    // The key sits low on the left, where the curves of the first floors are high.
     plcol0(kBlue);
-    plmtex("t", -1.5, 0.97, 1.0, "reached");
+    plmtex("b", -3.0, 0.03, 0.0, "reached");
     plcol0(kOrange);
-    plmtex("t", -3.0, 0.97, 1.0, "cleared");
+    plmtex("b", -1.5, 0.03, 0.0, "cleared");
 }
 
 void ClearRate(const Summary& summary, const fs::path& file) {
@@ -174,8 +175,9 @@ void WeaponPicks(const Summary& summary, const fs::path& file) {
         const PLFLT ys[4] = {y - 0.35, y + 0.35, y + 0.35, y - 0.35};
         plcol0(kBlue);
         plfill(4, xs, ys);
+        // Names stand left of the axis, outside the window, where plptex would be clipped.
         plcol0(kInk);
-        plptex(-top * 0.02, y, 1, 0, 1.0, weapon.c_str());
+        plmtex("lv", 1.0, (y - 0.5) / std::max<double>(shown, 1), 1.0, weapon.c_str());
     }
 }
 

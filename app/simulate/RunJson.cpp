@@ -42,7 +42,7 @@ Json Floor(const bot::FloorRecord& floor) {
                 {"levelUps", floor.levelUps},
                 {"unlocks", floor.unlocks},
                 {"weapons", weapons},
-                {"cells", floor.backpackCells},
+                {"cells", floor.backpackCells >= 0 ? Json(floor.backpackCells) : Json(nullptr)},
                 {"purchases", Trades(floor.visit.purchases)},
                 {"sales", Trades(floor.visit.sales)},
                 {"rerolls", floor.visit.rerolls},

@@ -3,7 +3,9 @@
 // A line is a compact JSON object whose members keep a fixed order, so equal
 // runs give equal bytes: run (0-based index in the batch), seed, bot, campaign
 // (index of the data directory the run shared), result ("cleared", "failed",
-// "unfinished" or "crashed"), floorReached, upgrades, floors. A crashed run
+// "unfinished" or "crashed"), floorReached, upgrades, floors (a floor's
+// "cells" is null before the first backpack visit, which sets the grid up).
+// A crashed run
 // also carries "crash", the way its worker ended.
 #pragma once
 

@@ -43,8 +43,9 @@ struct FloorRecord {
     int levelUps = 0;
     int unlocks = 0;
     std::vector<OwnedWeapon> weapons;  // what the gunman carried on the floor
-    int backpackCells = 0;             // unlocked cells of the backpack on the floor
-    BackpackVisit visit;               // the visit before the floor (none before the first)
+    // Unlocked cells of the backpack on the floor; -1 before the first visit, when the save has no grid yet.
+    int backpackCells = -1;
+    BackpackVisit visit;  // the visit before the floor (none before the first)
 };
 
 struct UpgradePurchase {

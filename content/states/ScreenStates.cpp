@@ -48,7 +48,7 @@ platform::ScriptedTouchSource& Finger() {
 }
 
 const Common::ResourcesData& Resources() {
-    return *Common::Singleton::instance->resourceData;
+    return *Common::Singleton::Get().resourceData;
 }
 
 void Step(platform::Engine& engine, int frames) {
@@ -252,8 +252,8 @@ bool EnterScreenState(platform::Engine& engine, const ScreenState& state) {
     platform::Sequence init = Common::Singleton::Init();
     while (init.MoveNext()) {
     }
-    state.prepare(Common::Singleton::instance->saveData);
-    Common::Singleton::instance->Save();
+    state.prepare(Common::Singleton::Get().saveData);
+    Common::Singleton::Get().Save();
     Finger().Clear();
     platform::TouchInput::SetSource(&Finger());
     if (!engine.LoadNow(state.scene)) return false;

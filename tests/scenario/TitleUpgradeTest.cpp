@@ -111,7 +111,7 @@ TEST_F(TitleUpgradeScenario, HitPointsBoughtAtTheTitleRaiseTheNextRunsHitPoints)
     EXPECT_EQ(shop.listContents.size(), 6U);
     EXPECT_EQ(maxHP->requireNumText->text, "<sprite=0>  5");
     Tap(*maxHP->upgradeButton);
-    EXPECT_EQ(Singleton::instance->saveData.gem, 0);
+    EXPECT_EQ(Singleton::Current()->saveData.gem, 0);
 
     Tap(*shop.closeButton);
     ASSERT_TRUE(StepUntil([&stat] { return stat.titleUI->startButton->IsInteractable(); }, 120));
@@ -179,7 +179,7 @@ TEST_F(TitleUpgradeScenario, EveryRowSaysWhatItsUpgradeIsAndDoesAndDimsWhatIsToo
     Step(3);
     EXPECT_TRUE((*dear)->upgradeButton->Object().GetComponent<platform::RefusalShake>()->Playing())
         << "a tap on a row too dear shows that it was refused";
-    EXPECT_EQ(Singleton::instance->saveData.gem, 5);
+    EXPECT_EQ(Singleton::Get().saveData.gem, 5);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/ui/UiEventDispatcher.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -77,7 +76,9 @@ Pressable* UiEventDispatcher::FindTarget(Vec2 point) {
     LoadedCanvases(orderScratch, &GetScene());
     visitScratch.clear();
     for (const Canvas* canvas : orderScratch) WalkCanvas(*canvas, visitScratch);
-    for (const UiVisit& visit : std::views::reverse(visitScratch)) {
+    // Reverse iterators rather than a reversed view: clang 14 (the fuzz build) cannot compile the view.
+    for (auto it = visitScratch.rbegin(); it != visitScratch.rend(); ++it) {
+        const UiVisit& visit = *it;
         if (!visit.blocksTouches) continue;
         UiWidget* widget = visit.widget;
         auto* pressable = dynamic_cast<Pressable*>(widget);

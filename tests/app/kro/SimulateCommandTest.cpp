@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/simulate/Comparison.h"
@@ -48,6 +49,31 @@ void DoubleColumn(const fs::path& sheet, const std::string& name) {
     simulate::WriteLines(sheet, rows);
 }
 
+// What the bot did in the backpack over all floors of the lines.
+struct BackpackActions {
+    int purchases = 0;
+    int sales = 0;
+    int parks = 0;
+    int rerolls = 0;
+    int mostPurchasesOnAVisit = 0;
+};
+
+BackpackActions ActionsOf(const std::vector<std::string>& lines) {
+    BackpackActions actions;
+    for (const std::string& line : lines) {
+        const nlohmann::json run = nlohmann::json::parse(line);
+        for (const nlohmann::json& floor : run.at("floors")) {
+            const int purchases = static_cast<int>(floor.at("purchases").size());
+            actions.purchases += purchases;
+            actions.sales += static_cast<int>(floor.at("sales").size());
+            actions.parks += floor.at("parks").get<int>();
+            actions.rerolls += floor.at("rerolls").get<int>();
+            actions.mostPurchasesOnAVisit = std::max(actions.mostPurchasesOnAVisit, purchases);
+        }
+    }
+    return actions;
+}
+
 class SimulateCommand : public ::testing::Test {
 protected:
     // Runs `kro simulate <arguments>` in the test's folder, with `environment` ("NAME=value ...") before it.
@@ -78,6 +104,22 @@ TEST_F(SimulateCommand, SameSeedsGiveTheSameFileWithOneAndWithFourJobs) {
     EXPECT_NE(lines[0].find("\"run\":0,\"seed\":5,\"bot\":\"expert\",\"campaign\":0"), std::string::npos);
     EXPECT_NE(lines[3].find("\"run\":3,\"seed\":8,\"bot\":\"expert\",\"campaign\":1"), std::string::npos);
     EXPECT_NE(four.out.find("4 runs (bot expert)"), std::string::npos) << four.out;
+    // The expert uses every backpack action, the ones no other bot takes too.
+    const BackpackActions actions = ActionsOf(lines);
+    EXPECT_GT(actions.purchases, 0);
+    EXPECT_GT(actions.sales, 0);
+    EXPECT_GT(actions.parks, 0);
+    EXPECT_GT(actions.rerolls, 0);
+}
+
+TEST_F(SimulateCommand, TheNoviceBuysAtMostOneWeaponAVisitAndNeverRerollsOrTrades) {
+    const Outcome outcome = Simulate("--runs 6 --floors 3 --bot novice --jobs 6 --out novice");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const BackpackActions actions = ActionsOf(simulate::ReadLines(At("novice/runs.jsonl")));
+    EXPECT_GT(actions.purchases, 0);
+    EXPECT_EQ(actions.mostPurchasesOnAVisit, 1);
+    EXPECT_EQ(actions.rerolls, 0);
+    EXPECT_EQ(actions.sales + actions.parks, 0);
 }
 
 TEST_F(SimulateCommand, ThreeShardsMergedAreTheUnshardedFile) {
