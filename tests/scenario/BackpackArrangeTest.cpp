@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "BackpackFixture.h"
 #include "backpack/areas/InteractiveAreaComponent.h"
@@ -297,6 +298,62 @@ TEST_F(BackpackArrange, TheSellAreaSaysWhatASalePaysWhileAWeaponHoversAndSellsWh
     Step(30);
     EXPECT_EQ(caption.text, "SELL");
     EXPECT_EQ(Stat().currentMoney, 500 + sale) << "the weapon sold where the area said it would";
+}
+
+// Whether any renderer of the weapon's model is tinted towards red.
+bool GlowsRed(const GridWeaponComponent& weapon) {
+    platform::PropertyBlock block;
+    for (const platform::Renderer* renderer : weapon.weaponRenderers) {
+        renderer->GetPropertyBlock(block);
+        const platform::Rgba tint =
+            block.FindColor(platform::kColorProperty).value_or(platform::Rgba::White());
+        if (tint.r - tint.g > 0.25F) return true;
+    }
+    return false;
+}
+
+TEST_F(BackpackArrange, ARefusedReleaseFlashesTheWeaponRedAndAnAcceptedOneDoesNot) {
+    struct Case {
+        const char* what;
+        std::function<GridWeaponComponent*()> weapon;
+        std::function<platform::Vec2()> release;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"a placed weapon let go over nothing",
+         [this] {
+             return WeaponAt({1, 0, 0});
+         },
+         [] { return platform::Vec2(540, 1700); }, true},
+        {"a shop weapon let go on the sell area", [this] { return ShopWeapon(1); },
+         [this] { return AreaPoint("SellArea"); }, true},
+        {"a placed weapon put on a free cell",
+         [this] {
+             return WeaponAt({1, 0, 0});
+         },
+         [this] {
+             return content::FingerForHover(Stat(), CellWorld({-1, 0, 1}));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridWeaponComponent* weapon = c.weapon();
+        ASSERT_NE(weapon, nullptr);
+        const platform::Vec2 press =
+            weapon->putState == WeaponState::Shop ? PriceTagPoint(1) : WeaponScreenPoint(*weapon);
+        touches.Down(press);
+        Step();
+        MoveFinger(press, c.release());
+        touches.Hold(10);
+        Step(10);
+        EXPECT_FALSE(GlowsRed(*weapon)) << "no flash while it is held";
+        touches.Up();
+        Step(2);
+        EXPECT_EQ(GlowsRed(*weapon), c.refused);
+        Step(40);
+        EXPECT_FALSE(GlowsRed(*weapon)) << "the flash is short and leaves the weapon's own tint";
+    }
 }
 
 }  // namespace
