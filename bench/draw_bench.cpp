@@ -9,7 +9,7 @@
 // composition of the screen is. Reported: frame_median_ms and frame_p99_ms
 // of the drawn frame over 600 warm frames, enemies (the mean number on the
 // floor while drawing), and allocs_per_frame (heap allocations inside the
-// timed drawing, counted by the replaced operator new).
+// timed drawing, every road to the heap counted, the libraries' included).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +40,7 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/ScreenComposer.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchmarkMain.h"
 
 namespace {
 
@@ -157,4 +158,6 @@ BENCHMARK(BM_DrawBattleFrame)->Arg(300)->Unit(benchmark::kMillisecond)->Iteratio
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return kro::bench::RunBenchmarks(argc, argv);
+}

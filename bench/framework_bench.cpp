@@ -2,7 +2,7 @@
 // entity counts, each iteration beside the same work over a plain contiguous
 // array of the same components, and one master-system frame of 20 systems.
 // Every benchmark reports allocs_per_iter (heap allocations per iteration,
-// counted by the replaced operator new); warm chunks and frames must show 0.
+// every road to the heap counted); warm chunks and frames must show 0.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "framework/MasterSystem.h"
 #include "platform/core/Math.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchmarkMain.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ public:
     static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::MoveGroup;
 };
 
-void Step(BenchMove& move, float dt) { move.position += move.velocity * (move.speed * dt); }
+void Step(BenchMove& move, float dt) {
+    move.position += move.velocity * (move.speed * dt);
+}
 
 void ReportAllocations(benchmark::State& state, std::uint64_t before) {
     state.counters["allocs_per_iter"] = benchmark::Counter(
@@ -153,4 +156,6 @@ BENCHMARK(BM_ChunkForeach)->Apply(Sizes);
 BENCHMARK(BM_ArrayForeachBaseline)->Apply(Sizes);
 BENCHMARK(BM_MasterSystemOnUpdate);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return kro::bench::RunBenchmarks(argc, argv);
+}

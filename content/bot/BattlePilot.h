@@ -6,9 +6,9 @@
 // the screen, it looks along a ring of directions for walls and pillars and
 // takes the open direction nearest to the one it wants, so that a crowd
 // never drives it into a corner. The guns fire on their own. Once a second
-// of game time it reports a progress line.
-// How hard it bends away (or towards the enemies) and how often it re-aims the
-// stick come from the process's bot profile.
+// of game time it reports a progress line. How hard it bends away (or
+// towards the enemies) and how often it re-aims the stick come from the
+// process's bot profile.
 //
 // From the floor's first frame of play it listens to the battle's events:
 // the currencies the pickups grant, the deaths of enemies (by the guns, or

@@ -29,14 +29,23 @@ void BlendPixel(std::uint8_t* pixel, Color32 color) noexcept {
     pixel[3] = static_cast<std::uint8_t>(a + Div255(pixel[3] * keep));
 }
 
-// Pixels as words, for runs of one opaque colour; the alias marks the byte image as read this way too.
-using PixelWord [[gnu::may_alias]] = std::uint32_t;
+// A pixel's four bytes as one word, for runs of one opaque colour.
+using PixelWord = std::uint32_t;
 
 PixelWord OpaqueWord(Color32 color) noexcept {
     const std::uint8_t bytes[4] = {color.r, color.g, color.b, 255};
     PixelWord word = 0;
     std::memcpy(&word, bytes, 4);
     return word;
+}
+
+// One opaque colour over a run of pixels, four at a store.
+void FillOpaqueRun(std::uint8_t* row, int x0, int x1, PixelWord word) noexcept {
+    const PixelWord four[4] = {word, word, word, word};
+    std::uint8_t* pixel = row + static_cast<std::ptrdiff_t>(x0) * 4;
+    int count = x1 - x0;
+    for (; count >= 4; count -= 4, pixel += sizeof four) std::memcpy(pixel, four, sizeof four);
+    for (; count > 0; --count, pixel += 4) std::memcpy(pixel, &word, 4);
 }
 
 // One flat colour over a run of pixels: translucent runs blend with the colour's share worked out once.
@@ -81,10 +90,12 @@ Color32 Mix(const RasterVertex* v, double w0, double w1, double w2) noexcept {
 constexpr double kFarPixels = 1.0e9;  // beyond any image: keeps rounding inside the int range
 
 // The first pixel whose centre is at or past v: runs start there (inclusive) and end there (exclusive).
+// ceil(w) is 2^30 - trunc(2^30 - w) for |w| < 2^30, where the truncated value is never negative: no
+// branch and no library call, which matters at two calls per row.
 int FirstCentreFrom(double v) noexcept {
+    constexpr double kOffset = 1 << 30;
     const double shifted = std::clamp(v - 0.5, -kFarPixels, kFarPixels);
-    const int truncated = static_cast<int>(shifted);
-    return truncated + (truncated < shifted ? 1 : 0);
+    return (1 << 30) - static_cast<int>(kOffset - shifted);
 }
 
 // Where an edge crosses the row whose centre is at y.
@@ -146,8 +157,7 @@ void FillTriangle(const RasterImage& image, const RasterClip& clip, RasterVertex
             if (x0 >= x1) continue;
             std::uint8_t* pixels = image.pixels + static_cast<std::ptrdiff_t>(row) * image.pitch;
             if (flat && color.a == 255) {
-                std::fill(reinterpret_cast<PixelWord*>(pixels) + x0,
-                          reinterpret_cast<PixelWord*>(pixels) + x1, word);
+                FillOpaqueRun(pixels, x0, x1, word);
             } else if (flat) {
                 BlendRun(pixels, x0, x1, color);
             } else {

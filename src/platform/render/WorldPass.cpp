@@ -157,6 +157,23 @@ void Emit(const std::array<ViewVertex, 3>& v, const Surface& surface, const Came
     }
 }
 
+// Whether all three corners lie beyond one side plane of the view (a couple of pixels' margin included):
+// such a triangle paints nothing, so it is left out before it is cut up and sorted.
+bool BeyondOneSide(const std::array<ViewVertex, 3>& view, const CameraProjection& projection) {
+    constexpr float kMarginPixels = 2;
+    const float across = projection.tanHalfFov * projection.aspect *
+                         (1 + 2 * kMarginPixels / std::max(projection.pixels.width, 1.0F));
+    const float up =
+        projection.tanHalfFov * (1 + 2 * kMarginPixels / std::max(projection.pixels.height, 1.0F));
+    auto allBeyond = [&view](auto&& beyond) {
+        return beyond(view[0].position) && beyond(view[1].position) && beyond(view[2].position);
+    };
+    return allBeyond([across](const Vec3& p) { return p.x > p.z * across; }) ||
+           allBeyond([across](const Vec3& p) { return -p.x > p.z * across; }) ||
+           allBeyond([up](const Vec3& p) { return p.y > p.z * up; }) ||
+           allBeyond([up](const Vec3& p) { return -p.y > p.z * up; });
+}
+
 void AddTriangle(const WorldTriangle& source, const CameraProjection& projection, float viewportHeight,
                  std::vector<ScreenTriangle>& out) {
     std::array<ViewVertex, 3> view{};
@@ -165,6 +182,7 @@ void AddTriangle(const WorldTriangle& source, const CameraProjection& projection
         view[2].position.z > projection.farClip) {
         return;
     }
+    if (BeyondOneSide(view, projection)) return;
     const Vec3 viewNormal =
         glm::cross(view[1].position - view[0].position, view[2].position - view[0].position);
     if (glm::dot(viewNormal, viewNormal) < 1e-20F) return;

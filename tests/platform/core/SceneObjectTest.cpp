@@ -105,7 +105,8 @@ TEST_F(SceneObjectTest, DestroyIsDeferredToTheEndOfTheFrameAndFreesTheSubtree) {
     engine.Step(1.0F / 60);
     EXPECT_EQ(engine.Current().Find("parent"), nullptr);
     // The doomed object still plays out the frame in which it was destroyed.
-    EXPECT_EQ(calls, (std::vector<std::string>{"child:start", "child:frame", "child:disable", "child:destroy"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"child:start", "child:frame", "child:disable", "child:destroy"}));
 }
 
 TEST_F(SceneObjectTest, ReparentingUnderOwnDescendantIsRefused) {
@@ -115,6 +116,33 @@ TEST_F(SceneObjectTest, ReparentingUnderOwnDescendantIsRefused) {
     parent.SetParent(&child);
     EXPECT_EQ(parent.Parent(), nullptr);
     EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Two final classes and a class with a final subclass: lookups by exact type and by base class.
+class Marker : public platform::ClonedComponent<Marker, Behaviour> {};
+class FinalMarker final : public platform::ClonedComponent<FinalMarker, Behaviour> {};
+class OtherFinalMarker final : public platform::ClonedComponent<OtherFinalMarker, Behaviour> {};
+class FinalRecorder final : public platform::ClonedComponent<FinalRecorder, Recorder> {};
+
+TEST_F(SceneObjectTest, LookupsFindTheAskedClassAndItsSubclassesOnly) {
+    SceneObject& object = engine.Current().CreateObject("holder");
+    auto& marker = object.AddComponent<Marker>();
+    auto& derived = object.AddComponent<FinalRecorder>();
+    auto& final = object.AddComponent<FinalMarker>();
+    EXPECT_EQ(object.GetComponent<FinalMarker>(), &final);
+    EXPECT_EQ(object.GetComponent<FinalRecorder>(), &derived);
+    EXPECT_EQ(object.GetComponent<Recorder>(), &derived) << "a base class finds its subclass";
+    EXPECT_EQ(object.GetComponent<Marker>(), &marker);
+    EXPECT_EQ(object.GetComponent<OtherFinalMarker>(), nullptr);
+    SceneObject& child = object.CreateChild("child");
+    auto& childFinal = child.AddComponent<FinalMarker>();
+    EXPECT_EQ(object.GetComponentsInChildren<FinalMarker>(),
+              (std::vector<FinalMarker*>{&final, &childFinal}));
+    EXPECT_EQ(child.GetComponentInParent<FinalRecorder>(), &derived);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "platform/physics/CollisionMatrix.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/physics/CollisionMatrix.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -152,6 +153,24 @@ TEST_F(WorldPassTest, CapturedFrameReadsBackThroughTheActiveTarget) {
     const Vec3 centre = camera->WorldToScreen({0, 0, 5});
     EXPECT_TRUE(IsRed(capture.GetPixel(static_cast<int>(centre.x), static_cast<int>(centre.y))));
     EXPECT_TRUE(IsBlue(capture.GetPixel(2, 2)));
+}
+
+TEST_F(WorldPassTest, GeometryReachingPastTheViewIsPaintedWhereItCoversIt) {
+    // Every corner lies off the picture, each beyond a different side, and the faces still cover it all.
+    renderer->GetTransform().SetEulerAngles({0, 0, 0});
+    renderer->GetTransform().localScale = {40, 40, 1};
+    camera->Render();
+    const auto& picture = target.ColorTexture();
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{159, 0}, std::pair{80, 60}, std::pair{0, 119}, std::pair{159, 119}}) {
+        EXPECT_TRUE(IsRed(picture.GetPixel(x, y))) << x << ", " << y;
+    }
+    // Half past the right edge: the half inside is painted.
+    renderer->GetTransform().localScale = {1, 1, 1};
+    renderer->GetTransform().localPosition = {3.8F, 0, 5};
+    camera->Render();
+    EXPECT_TRUE(IsRed(picture.GetPixel(158, 60)));
+    EXPECT_TRUE(IsBlue(picture.GetPixel(80, 60)));
 }
 
 TEST_F(WorldPassTest, VisibilityFollowsTheCamerasView) {
