@@ -4,6 +4,7 @@
 # make package - build the Debian package $(BUILD)/kro_<version>_<arch>.deb
 # make sanitize - the suite again, built with the address and undefined-behaviour sanitizers
 # make fuzz    - build the libFuzzer programs with clang and run each for FUZZ_SECONDS
+# make gallery - render the pictures of every screen into docs/gallery/
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -11,7 +12,7 @@ FUZZ_CXX ?= clang++-14
 
 RUN_DATA ?= $(BUILD)/run-data
 
-.PHONY: bootstrap configure build run test bench sanitize fuzz format-check tidy clean package
+.PHONY: bootstrap configure build run test bench sanitize fuzz format-check tidy clean package gallery
 
 bootstrap:
 	bash scripts/bootstrap
@@ -57,6 +58,10 @@ tidy: configure
 	@files=$$(git diff --name-only --diff-filter=d $(TIDY_BASE) -- '*.cpp' 2>/dev/null); \
 	if [ -z "$$files" ]; then echo "tidy: no C++ source changed since $(TIDY_BASE)"; exit 0; fi; \
 	echo "$$files" | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*'
+
+# The README's pictures: every screen state of `kro snapshot --state`, into docs/gallery/.
+gallery: build
+	bash scripts/gallery $(BUILD)/app/kro docs/gallery
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

@@ -20,6 +20,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/ScreenComposer.h"
 
 namespace kro::app {
@@ -32,6 +33,8 @@ struct SnapshotOptions {
     std::string scene;
     std::string state;
     std::string out;
+    int width = 0;  // 0: the headless default (the phone's reference size)
+    int height = 0;
 };
 
 SnapshotOptions options;
@@ -48,6 +51,10 @@ void Attach(CLI::App& app) {
     auto* state = snapshotCommand->add_option(
         "--state", options.state, "A screen state to play (replaces the save in --data-dir):" + states);
     scene->excludes(state);
+    snapshotCommand->add_option("--width", options.width, "Width of the screen in pixels")
+        ->check(CLI::Range(120, 4096));
+    snapshotCommand->add_option("--height", options.height, "Height of the screen in pixels")
+        ->check(CLI::Range(120, 4096));
     snapshotCommand->add_option("--out", options.out, "PNG file to write")->required();
 }
 
@@ -62,6 +69,10 @@ int Run() {
     ApplyCommonOptions(options.common);
     const bool framesGiven = snapshotCommand->get_option("--frames")->count() > 0;
     const std::int64_t frames = framesGiven ? options.common.frames : kDefaultFrames;
+    if (options.width > 0 || options.height > 0) {
+        platform::Screen::SetSize(options.width > 0 ? options.width : platform::Screen::Width(),
+                                  options.height > 0 ? options.height : platform::Screen::Height());
+    }
     platform::Engine engine;
     content::InstallGame();
     const content::ScreenState* state = nullptr;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/backpack/BackPackKit.h"
-#include "content/backpack/PointerSprites.h"
 #include "content/ui/FadeOverlay.h"
+#include "content/ui/PointerSprites.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RefusalShake.h"
 
@@ -118,19 +118,19 @@ BackPack::TutorialUI& BuildTutorialOverlay(platform::Scene& scene) {
     ui.hintText = &AddText(hint.Object(), "HintText", {0.5F, 0.5F}, {0, 0}, {960, 110}, "", 48);
     hint.Object().SetActive(false);
     platform::UiImage& finger = AddImage(root, "Finger", {0, 0}, {0, 0}, {130, 130}, kWhite);
-    finger.sprite = FingerSprite().get();
+    finger.sprite = ui::FingerSprite().get();
     PassTouchesThrough(finger);
     ui.fingerUIAnimator = &AddController(finger.Object(), "BackPack/Finger",
                                          {{"Unlock", 1.0F}, {"Hold", 1.0F}, {"Shop", 1.2F}});
     finger.Object().SetActive(false);
     ui.fingerUIRoot = &finger.Object();
     platform::UiImage& arrow = AddImage(root, "Arrow", {0, 0}, {0, 0}, {90, 90}, kWhite);
-    arrow.sprite = CornerArrowSprite().get();
+    arrow.sprite = ui::CornerArrowSprite().get();
     PassTouchesThrough(arrow);
     arrow.Object().SetActive(false);
     ui.arrowUIRoot = &arrow.Object();
     platform::UiImage& finish = AddImage(root, "FinishArrow", {0, 0}, {0, 0}, {110, 110}, kWhite);
-    finish.sprite = DownArrowSprite().get();
+    finish.sprite = ui::DownArrowSprite().get();
     PassTouchesThrough(finish);
     finish.Object().SetActive(false);
     ui.finishArrowUIRoot = &finish.Object();

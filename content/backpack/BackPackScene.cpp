@@ -210,6 +210,14 @@ void ConfigureGameStat(GameStat& stat, const backpack::BackPackOverlay& overlay)
     stat.moveLayerMask = LayerBit(backpack::kTileLayer) | LayerBit(backpack::kAreaLayer);
     stat.beginLayerMask = LayerBit(backpack::kWeaponLayer) | LayerBit(backpack::kAreaLayer);
     stat.endedLayerMask = LayerBit(backpack::kAreaLayer);
+    // The held weapon floats above the finger on the line from the camera through the finger's point plus
+    // touchOffset: what the weapon is over lights up (the hover looks along that line through the weapon)
+    // and is where a release drops it (the release looks along the same line). A sideways world offset
+    // would put the weapon beside that line, and the two would disagree.
+    stat.horizontalOffset = {0, 0, 0};
+    // High enough that the finger does not hide the weapon, low enough that a finger holding a weapon over
+    // the bottom row of areas stays clear of NEXT below them.
+    stat.touchOffset = {0, 150, 0};
     stat.freeRerollNumbers = 1;  // one free reroll every visit
     stat.unlockEffectPrefab = backpack::UnlockEffectTemplate().GetComponent<EntityComponent>();
     stat.moneyEffectPrefab = backpack::MoneyEffectTemplate().GetComponent<EntityComponent>();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 
 namespace kro::content {
 
@@ -15,7 +16,11 @@ platform::Vec3 HeldWeaponTarget(const BackPack::GameStat& stat, const platform::
     const platform::Camera& camera = *stat.mainCamera;
     const float height = camera.GetTransform().Position().y;
     const float depth = camera.fieldOfView * std::abs(height / stat.yOffsetValue);
-    return camera.ScreenToWorld({screenPoint.x, screenPoint.y, depth}) + stat.horizontalOffset;
+    // The touch offset is in reference pixels, scaled to the screen as the placement system scales it.
+    const platform::Vec2 held =
+        screenPoint + platform::Vec2(stat.touchOffset.x * platform::Screen::Width() / 1080.0F,
+                                     stat.touchOffset.y * platform::Screen::Height() / 1920.0F);
+    return camera.ScreenToWorld({held.x, held.y, depth}) + stat.horizontalOffset;
 }
 
 platform::Vec2 FingerForHover(const BackPack::GameStat& stat, const platform::Vec3& world) {

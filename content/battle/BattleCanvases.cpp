@@ -94,8 +94,10 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     platform::SceneObject& hpCanvas = NewCanvas(ui, "HitPointCanvas", 2, true);
     auto& hpBars = hpCanvas.AddComponent<Battle::HitPointBarUI>();
     hpBars.root = &AddStretchedRect(hpCanvas, "Bars");
+    // The gunman's own bar has a canvas over the damage numbers: enemies crowding him never hide it.
+    platform::SceneObject& playerHPCanvas = NewCanvas(ui, "PlayerHitPointCanvas", 4, true);
     platform::SceneObject& playerBar =
-        platform::Instantiate(library.Get(names::HPBar), &hpBars.root->Object());
+        platform::Instantiate(library.Get(names::HPBar), &AddStretchedRect(playerHPCanvas, "Bar").Object());
     playerBar.name = "PlayerHPBar";
     hpBars.playerHPBar = playerBar.GetComponent<Battle::CommonBar>();
     canvases.playerHPUI = &hpBars;
@@ -119,8 +121,9 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     platform::SceneObject& experienceCanvas = NewCanvas(ui, "PlayerExperienceCanvas", 6, true);
     canvases.playerExperienceUI = &AddExperienceHud(experienceCanvas);
 
-    canvases.gameCanvasList = {&progressCanvas, &statusCanvas,   &hpCanvas,       &damageCanvas,
-                               &spawnCanvas,    &tutorialCanvas, &currencyCanvas, &experienceCanvas};
+    canvases.gameCanvasList = {&progressCanvas, &statusCanvas,   &hpCanvas,
+                               &playerHPCanvas, &damageCanvas,   &spawnCanvas,
+                               &tutorialCanvas, &currencyCanvas, &experienceCanvas};
 
     platform::SceneObject& windowCanvas = NewCanvas(ui, "WindowEffectCanvas", 10, false);
     auto& window = windowCanvas.AddComponent<Battle::WindowEffectCanvas>();
@@ -131,6 +134,8 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     canvases.floorClearCanvas = &floorClear.AddComponent<Battle::FloorClearCanvas>();
     AddLabel(AddRect(floorClear, "Title", kCentre, {1000, 200}), "FIELD CLEAR", 110,
              {1.0F, 0.9F, 0.3F, 1.0F});
+    AddLabel(AddRect(floorClear, "Next", kCentre, {1000, 80}, {0, -150}), "Next: the backpack", 48,
+             platform::Rgba::White());
 
     canvases.clearCanvas = &MakeResultCanvas<Battle::ClearCanvas>(ui, "ClearCanvas", "STAGE CLEAR",
                                                                   {1.0F, 0.9F, 0.3F, 1.0F}, false);

@@ -1,8 +1,8 @@
 // The floor bar takes the top 150 units of the screen; the currency row sits
 // right under it and the experience row under that, so the three read as one
-// block and leave the arena free. The level-up badge pops (a short shrink
-// from large) each time it is shown again: its controller starts over
-// whenever the object becomes active.
+// block and leave the arena free. The level-up banner under them pops (a
+// short shrink from large) each time it is shown again: its controller
+// starts over whenever the object becomes active.
 #include "content/battle/BattleHud.h"
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/animation/AnimationControllerData.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/StackLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
@@ -100,11 +101,21 @@ Battle::PlayerExperienceUI& AddExperienceHud(platform::SceneObject& canvas) {
     AddImage(row, kRowColour);
     experience.expBar = &AddExperienceBar(row.Object());
 
-    platform::UiRect& badge = AddRect(row.Object(), "LevelUp", kLeft, {230, 60}, {935, 0});
+    AddLabel(AddRect(row.Object(), "Caption", kLeft, {200, 60}, {930, 0}), "EXP", 34,
+             {0.75F, 0.9F, 1.0F, 1.0F});
+
+    // A banner under the HUD, inside the screen, saying what a level brings: tiles to unlock in the backpack.
+    platform::UiRect& badge = AddRect(canvas, "LevelUp", kTop, {1000, 70}, {0, -360});
+    AddImage(badge, kRowColour);
     badge.Object().AddComponent<platform::AnimationController>(BadgePop());
-    AddLabel(AddRect(badge.Object(), "Label", {0.38F, 0.5F}, {160, 60}), "LEVEL UP", 34, kBadgeColour);
-    experience.levelUpAmountText = &AddLabel(AddRect(badge.Object(), "Amount", {0.85F, 0.5F}, {70, 60}), "",
-                                             40, platform::Rgba::White());
+    auto& stack = badge.Object().AddComponent<platform::StackLayout>();
+    stack.axis = platform::StackAxis::Horizontal;
+    stack.spacing = 16;
+    AddLabel(AddRect(badge.Object(), "Label", kLeft, {230, 60}), "LEVEL UP!", 40, kBadgeColour);
+    experience.levelUpAmountText =
+        &AddLabel(AddRect(badge.Object(), "Amount", kLeft, {80, 60}), "", 44, platform::Rgba::White());
+    AddLabel(AddRect(badge.Object(), "Meaning", kLeft, {420, 60}), "unlock in the backpack", 32,
+             {0.85F, 0.85F, 0.9F, 1.0F});
     badge.Object().SetActive(false);
     experience.levelUpText = &badge;
     return experience;

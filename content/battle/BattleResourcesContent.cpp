@@ -46,9 +46,11 @@ std::shared_ptr<kro::Battle::BattleResources> MakeBattleResources() {
     resources->enemyDamageColor = {1.0F, 1.0F, 1.0F, 1.0F};
     resources->criticalDamageColor = {1.0F, 0.85F, 0.1F, 1.0F};
     resources->healColor = {0.4F, 1.0F, 0.5F, 1.0F};
-    resources->hpBarInitSize = {150, 50};
-    resources->offsetOfHPBarOnHead = 10.0F;
-    resources->hpBarBaseMultiplier = 0.36F;
+    // A floating bar grows with its owner's width: a boss about two units wide gets a slim bar about as
+    // wide as its body, above its head, that leaves the fight around it visible.
+    resources->hpBarInitSize = {150, 20};
+    resources->offsetOfHPBarOnHead = 90.0F;  // canvas units per unit of body height: over the head
+    resources->hpBarBaseMultiplier = 1.0F;
     resources->moveSpeedAccelerationPower = 3.0F;
     resources->currencyType_Money = &MoneyType();
     resources->currencyTYpe_Gem = &GemType();

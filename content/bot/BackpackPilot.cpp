@@ -195,8 +195,9 @@ std::vector<BackPack::WeaponShowCase*> SlotsInOrder(GameStat& stat, const BotPro
     return slots;
 }
 
+// Where the finger goes so that the held weapon is over the area: a drop lands where the weapon is.
 Vec2 AreaPoint(const PilotContext& context, const GameStat& stat, const char* name) {
-    return content::ScreenPointOf(stat, context.scene.Find(name)->GetTransform().Position());
+    return content::FingerForHover(stat, context.scene.Find(name)->GetTransform().Position());
 }
 
 }  // namespace

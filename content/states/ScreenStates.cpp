@@ -17,6 +17,7 @@
 #include "data/save/SaveData.h"
 #include "data/save/Singleton.h"
 #include "framework/Entity.h"
+#include "framework/startup/FadeLayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
@@ -25,7 +26,6 @@
 #include "platform/core/TouchInput.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
-#include "framework/startup/FadeLayer.h"
 #include "title/TitleMain.h"
 #include "title/TitleStat.h"
 #include "title/TitleUI.h"
@@ -186,6 +186,21 @@ std::vector<ScreenState> MakeStates() {
          "the first floor ten seconds in: enemies, pickups, the HUD",
          "BattleScene",
          battle(0, 0),
+         {},
+         600},
+        {"battle-levelup",
+         "the first floor with the gunman one orb short of a level: the level-up banner",
+         "BattleScene",
+         [](SaveData& save) {
+             BattleRun(save, 0, 0);
+             save.mainGame.exp = save.mainGame.expMax - 1;
+         },
+         {},
+         600},
+        {"battle-boss",
+         "the last floor with its boss in: the boss's hit-point bar",
+         "BattleScene",
+         lastFloor(0),
          {},
          600},
         {"floor-clear", "the first floor just cleared, before the backpack", "BattleScene", battle(0, 0),

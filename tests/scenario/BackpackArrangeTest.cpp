@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "BackpackFixture.h"
 #include "backpack/areas/InteractiveAreaComponent.h"
@@ -16,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kro::scenario {
 namespace {
@@ -61,8 +63,9 @@ protected:
         }
         return alpha;
     }
+    // Where the finger goes so that the held weapon is over the area: a drop lands where the weapon is.
     [[nodiscard]] platform::Vec2 AreaPoint(const std::string& name) const {
-        return content::ScreenPointOf(Stat(), AreaWorld(name));
+        return content::FingerForHover(Stat(), AreaWorld(name));
     }
 };
 
@@ -116,8 +119,8 @@ TEST_F(BackpackArrange, AWeaponTurnedOnTheRotateAreaIsPutInItsNewRotation) {
     Step();
     const platform::Vec2 overArea = content::FingerForHover(Stat(), AreaWorld("RotateArea"));
     MoveFinger(press, overArea);
-    touches.Hold(4);
-    Step(4);
+    touches.Hold(12);  // the weapon eases after the finger before it is over the area
+    Step(12);
     EXPECT_EQ(shotgun->rotateIndex, 1);
     EXPECT_TRUE(shotgun->isRotated);
     // Upright (0, 0) and (0, -1) at (-1, 0, 1): the tiles its old place freed.
@@ -268,6 +271,89 @@ TEST_F(BackpackArrange, LeavingSellsTheParkedWeaponBeforeThePictureAndClearsTheS
     EXPECT_EQ(stored.mainGame.money, 500 + shotgun->itemStatus->price / 5 + kSellingPriceBonus);
     EXPECT_FALSE(stored.mainGame.backPackPNGBinary.empty());
     EXPECT_FALSE(Stat().playable);
+}
+
+}  // namespace
+}  // namespace kro::scenario
+
+namespace kro::scenario {
+namespace {
+
+TEST_F(BackpackArrange, TheSellAreaSaysWhatASalePaysWhileAWeaponHoversAndSellsWhereItSaidSo) {
+    GridWeaponComponent* shotgun = WeaponAt({-1, 0, 0});
+    ASSERT_NE(shotgun, nullptr);
+    const auto& caption = *engine->Current().Find("SellAreaCaption")->GetComponent<platform::TextLabel>();
+    EXPECT_TRUE(caption.Object().ActiveInHierarchy());
+    EXPECT_EQ(caption.text, "SELL");
+
+    const platform::Vec2 from = WeaponScreenPoint(*shotgun);
+    touches.Down(from);
+    Step();
+    MoveFinger(from, AreaPoint("SellArea"));
+    touches.Hold(10);
+    Step(10);
+    const int sale = shotgun->itemStatus->price / 5 + kSellingPriceBonus;
+    EXPECT_EQ(caption.text, "SELL +" + std::to_string(sale));
+    touches.Up();
+    Step(30);
+    EXPECT_EQ(caption.text, "SELL");
+    EXPECT_EQ(Stat().currentMoney, 500 + sale) << "the weapon sold where the area said it would";
+}
+
+// Whether any renderer of the weapon's model is tinted towards red.
+bool GlowsRed(const GridWeaponComponent& weapon) {
+    platform::PropertyBlock block;
+    for (const platform::Renderer* renderer : weapon.weaponRenderers) {
+        renderer->GetPropertyBlock(block);
+        const platform::Rgba tint =
+            block.FindColor(platform::kColorProperty).value_or(platform::Rgba::White());
+        if (tint.r - tint.g > 0.25F) return true;
+    }
+    return false;
+}
+
+TEST_F(BackpackArrange, ARefusedReleaseFlashesTheWeaponRedAndAnAcceptedOneDoesNot) {
+    struct Case {
+        const char* what;
+        std::function<GridWeaponComponent*()> weapon;
+        std::function<platform::Vec2()> release;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"a placed weapon let go over nothing",
+         [this] {
+             return WeaponAt({1, 0, 0});
+         },
+         [] { return platform::Vec2(540, 1700); }, true},
+        {"a shop weapon let go on the sell area", [this] { return ShopWeapon(1); },
+         [this] { return AreaPoint("SellArea"); }, true},
+        {"a placed weapon put on a free cell",
+         [this] {
+             return WeaponAt({1, 0, 0});
+         },
+         [this] {
+             return content::FingerForHover(Stat(), CellWorld({-1, 0, 1}));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridWeaponComponent* weapon = c.weapon();
+        ASSERT_NE(weapon, nullptr);
+        const platform::Vec2 press =
+            weapon->putState == WeaponState::Shop ? PriceTagPoint(1) : WeaponScreenPoint(*weapon);
+        touches.Down(press);
+        Step();
+        MoveFinger(press, c.release());
+        touches.Hold(10);
+        Step(10);
+        EXPECT_FALSE(GlowsRed(*weapon)) << "no flash while it is held";
+        touches.Up();
+        Step(2);
+        EXPECT_EQ(GlowsRed(*weapon), c.refused);
+        Step(40);
+        EXPECT_FALSE(GlowsRed(*weapon)) << "the flash is short and leaves the weapon's own tint";
+    }
 }
 
 }  // namespace

@@ -1,15 +1,25 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <string>
 
 #include "BackpackFixture.h"
 #include "backpack/grid/GridTileComponent.h"
 #include "backpack/grid/GridWeaponComponent.h"
+#include "backpack/tutorial/TutorialUI.h"
 #include "backpack/ui/GamePlayUI.h"
 #include "content/backpack/HoldAim.h"
 #include "data/save/Base64.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScreenComposer.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
+#include "support/CanvasCheck.h"
 
 namespace kro::scenario {
 namespace {
@@ -37,6 +47,12 @@ protected:
         BackpackFixture::TearDown();
     }
 
+    // The sentence the tutorial shows now; empty while its panel is hidden.
+    [[nodiscard]] std::string Hint() const {
+        const BackPack::TutorialUI& ui = *Stat().tutorialUI;
+        return ui.hintRoot->ActiveInHierarchy() ? ui.hintText->text : std::string();
+    }
+
     [[nodiscard]] bool Locked(const platform::Vec3i& cell) const {
         const auto element = StoredSave().mainGame.gridTileStatus.GetElement(cell);
         return element == nullptr || element->value;
@@ -49,6 +65,7 @@ TEST_F(BackpackTutorial, FirstVisitWalksFromUnlockToFinishAndLeavesForBattle) {
     LoadScene();
     ASSERT_EQ(Stat().tutorialGridTiles.size(), 2U);
     EXPECT_FALSE(Stat().finishedUnlock);
+    EXPECT_THAT(Hint(), ::testing::HasSubstr("unlock"));
 
     TapCell({2, 0, 1});  // not offered yet: the tutorial asks for (2, 0, 0) first
     EXPECT_TRUE(Locked({2, 0, 1}));
@@ -60,6 +77,7 @@ TEST_F(BackpackTutorial, FirstVisitWalksFromUnlockToFinishAndLeavesForBattle) {
     EXPECT_TRUE(Stat().finishedUnlock);
     EXPECT_EQ(StoredSave().tutorialState, TutorialState::Hold);
     EXPECT_EQ(StoredSave().mainGame.openableBlockCount, 2) << "tutorial unlocks are free";
+    EXPECT_THAT(Hint(), ::testing::HasSubstr("Drag your weapon"));
 
     BackPack::GridWeaponComponent* starter = WeaponAt({1, 0, 0});
     ASSERT_NE(starter, nullptr);
@@ -72,6 +90,7 @@ TEST_F(BackpackTutorial, FirstVisitWalksFromUnlockToFinishAndLeavesForBattle) {
     DragToCell(WeaponScreenPoint(*starter), {-1, 0, 1});
     EXPECT_EQ(starter->gridPosition, platform::Vec3i(-1, 0, 1));
     EXPECT_EQ(StoredSave().tutorialState, TutorialState::Shop);
+    EXPECT_THAT(Hint(), ::testing::HasSubstr("Buy a weapon"));
 
     BackPack::GridWeaponComponent* offered = ShopWeapon(2);
     ASSERT_NE(offered, nullptr);
@@ -81,6 +100,19 @@ TEST_F(BackpackTutorial, FirstVisitWalksFromUnlockToFinishAndLeavesForBattle) {
     const int offeredID = offered->itemStatus->ID;  // the weapon's object goes with the scene
     EXPECT_EQ(StoredSave().tutorialState, TutorialState::Finish);
     EXPECT_TRUE(Stat().gamePlayUI->IsNextButtonShown());
+    EXPECT_THAT(Hint(), ::testing::HasSubstr("NEXT"));
+    EXPECT_THAT(kro::testing::CheckLoadedCanvases(), ::testing::IsEmpty());
+    {
+        // The finish mask dims the screen but not NEXT: its pixels keep the button's own colour.
+        platform::ScreenComposer::Shared().Compose(platform::RenderTarget::Screen());
+        const auto corners = Stat().gamePlayUI->nextButton->Rect()->WorldCorners();
+        const platform::Color32 pixel = platform::RenderTarget::Screen().ColorTexture().GetPixel(
+            static_cast<int>(corners[0].x) + 12, static_cast<int>((corners[0].y + corners[1].y) / 2));
+        const platform::Color32 own =
+            Stat().gamePlayUI->nextButton->Object().GetComponent<platform::UiImage>()->color.ToColor32();
+        EXPECT_NEAR(pixel.r, own.r, 3);
+        EXPECT_NEAR(pixel.g, own.g, 3);
+    }
 
     // Where the capture camera sees the starting weapon's body and an empty unlocked tile.
     const platform::Camera& capture = *Stat().gridCaptureCamera;

@@ -97,11 +97,15 @@ bool HidesWhatIsUnder(const platform::UiGraphic& graphic, const platform::UiVisi
 
 }  // namespace
 
-std::vector<std::string> CheckCanvases(const std::vector<platform::Canvas*>& canvases) {
+std::vector<std::string> CheckCanvases(const std::vector<platform::Canvas*>& canvases,
+                                       const std::vector<std::string>& floating) {
     std::vector<platform::UiVisit> visits;
+    std::vector<const platform::SceneObject*> floatingRoots;
     for (platform::Canvas* canvas : canvases) {
         canvas->Refresh();
         platform::WalkCanvas(*canvas, visits);
+        if (std::ranges::find(floating, canvas->Object().name) != floating.end())
+            floatingRoots.push_back(&canvas->Object());
     }
     std::vector<std::string> problems;
     std::vector<DrawnText> texts;
@@ -141,6 +145,10 @@ std::vector<std::string> CheckCanvases(const std::vector<platform::Canvas*>& can
                                std::to_string(static_cast<int>(block.box.height)));
         }
         const platform::Rect ink = InkOf(block, size);
+        if (std::ranges::any_of(floatingRoots, [&](const platform::SceneObject* root) {
+                return IsBelow(graphic->Object(), *root);
+            }))
+            continue;
         for (const DrawnText& other : texts) {
             if (Overlap(ink, other.ink))
                 problems.push_back("texts overlap: " + PathOf(*other.object) + " and " + path);
@@ -165,10 +173,10 @@ std::vector<std::string> CheckCanvases(const std::vector<platform::Canvas*>& can
     return problems;
 }
 
-std::vector<std::string> CheckLoadedCanvases() {
+std::vector<std::string> CheckLoadedCanvases(const std::vector<std::string>& floating) {
     std::vector<platform::Canvas*> canvases;
     platform::UiEventDispatcher::LoadedCanvases(canvases);
-    return CheckCanvases(canvases);
+    return CheckCanvases(canvases, floating);
 }
 
 }  // namespace kro::testing

@@ -21,9 +21,11 @@ class Canvas;
 
 namespace kro::testing {
 
-// The given root canvases, laid out for the current screen size first.
-[[nodiscard]] std::vector<std::string> CheckCanvases(const std::vector<platform::Canvas*>& canvases);
+// The given root canvases, laid out for the current screen size first. Texts on the canvases named in
+// `floating` (numbers that rise and fade over the arena) may cross each other; they are checked for size.
+[[nodiscard]] std::vector<std::string> CheckCanvases(const std::vector<platform::Canvas*>& canvases,
+                                                     const std::vector<std::string>& floating = {});
 // Every root canvas of the loaded scenes.
-[[nodiscard]] std::vector<std::string> CheckLoadedCanvases();
+[[nodiscard]] std::vector<std::string> CheckLoadedCanvases(const std::vector<std::string>& floating = {});
 
 }  // namespace kro::testing

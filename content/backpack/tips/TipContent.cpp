@@ -141,7 +141,7 @@ void InstallTipResources(Common::ResourcesData& resources) {
 
 BackPack::WeaponTipUI& BuildWeaponTipPanel(platform::Scene& scene) {
     platform::SceneObject& canvas = scene.CreateObject("WeaponTipOverlay");
-    canvas.AddComponent<platform::Canvas>().drawOrder = 5;
+    canvas.AddComponent<platform::Canvas>().drawOrder = 12;  // over the tutorial overlay and its finger
     platform::UiRect& root = AddUiRect(canvas, "WeaponTip", {0, 0}, {0, 0}, kGunTipSize);
     root.pivot = {0, 0};  // the system places and clamps the panel's bottom-left corner
     auto& tip = root.Object().AddComponent<BackPack::WeaponTipUI>();

@@ -55,11 +55,12 @@ EnemyLook Build() {
     look.bossMesh = platform::MeshPrimitives::Cylinder(0.6F, 2.2F);
     look.rockMesh = platform::MeshPrimitives::Sphere(0.3F, 12, 8);
     look.rockMaterial = platform::Material::Create("Standard", {0.45F, 0.4F, 0.35F, 1.0F});
-    // Tier 1 green, then yellow, orange and red: the stronger, the warmer.
-    look.tierMaterials = {platform::Material::Create("Standard", {0.35F, 0.7F, 0.3F, 1.0F}),
-                          platform::Material::Create("Standard", {0.9F, 0.8F, 0.2F, 1.0F}),
-                          platform::Material::Create("Standard", {0.95F, 0.5F, 0.15F, 1.0F}),
-                          platform::Material::Create("Standard", {0.85F, 0.15F, 0.15F, 1.0F})};
+    // Enemies are red all over, a colour the arena, its scenery and the pickups never use; the stronger
+    // the tier, the darker the red. The kind shows in its shape and its mark (EnemyTemplates).
+    look.tierMaterials = {platform::Material::Create("Standard", {0.95F, 0.4F, 0.45F, 1.0F}),
+                          platform::Material::Create("Standard", {0.85F, 0.15F, 0.2F, 1.0F}),
+                          platform::Material::Create("Standard", {0.55F, 0.08F, 0.25F, 1.0F}),
+                          platform::Material::Create("Standard", {0.3F, 0.04F, 0.08F, 1.0F})};
     for (std::size_t i = 0; i < look.tierMaterials.size(); ++i) {
         look.tierMaterials[i]->name = "EnemyTier" + std::to_string(i + 1);
     }

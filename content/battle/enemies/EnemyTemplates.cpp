@@ -23,6 +23,7 @@
 #include "battle/enemies/Tackle.h"
 #include "battle/items/ItemDropperComponent.h"
 #include "content/TemplateLibrary.h"
+#include "content/battle/BattleLook.h"
 #include "content/battle/enemies/EnemyLook.h"
 #include "framework/battle/EntityComponent.h"
 #include "framework/battle/LifeTimeComponent.h"
@@ -182,9 +183,17 @@ Battle::MotionAttack& AddSwipe(Battle::AIInputComponent& ai, const Body& body, f
     return attack;
 }
 
+// A kind's mark on its body, in the kind's own colour: the tier recolours the body, never the mark.
+void AddMark(const Body& body, const char* name, battle::Shape shape, platform::Vec3 size,
+             platform::Rgba colour, platform::Vec3 position) {
+    battle::AddModel(*body.visual, name, shape, size, battle::LookMaterial(name, colour), position);
+}
+
 platform::SceneObject* BuildChaser() {
     const KindSpec kind{"Enemy_Chaser", EnemyLooks().chaserMesh, 1.0F, 8, 1.2F};
     const Body body = BuildBody(kind);
+    AddMark(body, "ChaserHead", battle::Shape::Sphere, {0.7F, 0.7F, 0.7F}, {1.0F, 0.55F, 0.1F, 1.0F},
+            {0, 1.15F, 0});
     auto& ai = ListComponents(kind, body);
     auto& follow = ai.movePattern.Emplace<Battle::FollowPlayer>();
     follow.updateSpan = 0.5F;
@@ -196,6 +205,10 @@ platform::SceneObject* BuildChaser() {
 platform::SceneObject* BuildThrower(const platform::SceneObject& rock) {
     const KindSpec kind{"Enemy_Thrower", EnemyLooks().throwerMesh, 1.0F, 10, 2.0F};
     const Body body = BuildBody(kind);
+    AddMark(body, "ThrowerHat", battle::Shape::Cylinder, {0.9F, 0.25F, 0.9F}, {0.6F, 0.25F, 0.95F, 1.0F},
+            {0, 1.1F, 0});
+    AddMark(body, "ThrowerHatTop", battle::Shape::Cylinder, {0.45F, 0.5F, 0.45F}, {0.6F, 0.25F, 0.95F, 1.0F},
+            {0, 1.45F, 0});
     auto& ai = ListComponents(kind, body);
     auto& legs = ai.movePattern.Emplace<Battle::FollowPlayerLinear>();
     legs.moveSpeed = 3.0F;
@@ -225,6 +238,10 @@ Battle::Tackle& AddTackle(Battle::AIInputComponent& ai, float reach, float range
 platform::SceneObject* BuildCharger() {
     const KindSpec kind{"Enemy_Charger", EnemyLooks().chargerMesh, 1.0F, 14, 2.5F};
     const Body body = BuildBody(kind);
+    for (const float side : {-0.45F, 0.45F}) {
+        AddMark(body, "ChargerHorn", battle::Shape::Box, {0.18F, 0.18F, 0.9F}, {1.0F, 0.9F, 0.3F, 1.0F},
+                {side, 0.75F, 0.9F});
+    }
     auto& ai = ListComponents(kind, body);
     ai.movePattern.Emplace<Battle::RandomLinearMove>().updateSpan = 4.0F;
     AddTackle(ai, 7.0F, 8.0F, 12.0F);
@@ -234,6 +251,12 @@ platform::SceneObject* BuildCharger() {
 platform::SceneObject* BuildBoss() {
     const KindSpec kind{"Enemy_Boss", EnemyLooks().bossMesh, 2.0F, 25, 1.5F};
     const Body body = BuildBody(kind);
+    AddMark(body, "BossCrown", battle::Shape::Cylinder, {1.1F, 0.25F, 1.1F}, {1.0F, 0.8F, 0.1F, 1.0F},
+            {0, 1.2F, 0});
+    for (const float x : {-0.4F, 0.0F, 0.4F}) {
+        AddMark(body, "BossCrownSpike", battle::Shape::Box, {0.18F, 0.4F, 0.18F}, {1.0F, 0.8F, 0.1F, 1.0F},
+                {x, 1.45F, 0});
+    }
     auto& ai = ListComponents(kind, body);
     auto& follow = ai.movePattern.Emplace<Battle::FollowPlayer>();
     follow.updateSpan = 0.5F;

@@ -14,6 +14,7 @@
 #include "battle/items/ItemDropperComponent.h"
 #include "battle/items/ItemGetters.h"
 #include "content/TemplateLibrary.h"
+#include "content/battle/BattleHud.h"
 #include "content/battle/BattleLook.h"
 #include "content/battle/enemies/EnemyTemplates.h"
 #include "framework/battle/EntityComponent.h"
@@ -100,11 +101,13 @@ void InstallItemTemplates() {
                               types.money);
     money.itemGetAttribute.Emplace<kro::Battle::Item_Money>();
     auto& orb =
-        BuildPickup({itemnames::ExpOrb, Shape::Sphere, 0.4F, {0.3F, 0.9F, 1.0F, 1.0F}, false}, types.exp);
+        BuildPickup({itemnames::ExpOrb, Shape::Sphere, 0.4F, {0.75F, 1.0F, 0.2F, 1.0F}, false}, types.exp);
     orb.itemGetAttribute.Emplace<kro::Battle::Item_EXPOrb>();
-    auto& gem = BuildPickup({itemnames::Gem, Shape::Box, 0.5F, {0.85F, 0.25F, 1.0F, 1.0F}, true}, types.gem);
+    // Each pickup kind in a bright colour of its own; the gem matches the HUD's gem counter.
+    auto& gem = BuildPickup({itemnames::Gem, Shape::Box, 0.5F, battle::kGemColour, true}, types.gem);
     gem.itemGetAttribute.Emplace<kro::Battle::Item_Gem>();
-    auto& heal = BuildPickup({itemnames::Heal, Shape::Box, 0.5F, {0.3F, 1.0F, 0.4F, 1.0F}, true}, types.heal);
+    auto& heal =
+        BuildPickup({itemnames::Heal, Shape::Box, 0.5F, {1.0F, 0.45F, 0.75F, 1.0F}, true}, types.heal);
     heal.itemGetAttribute.Emplace<kro::Battle::Item_FixedHeal>();
     auto& wing = BuildPickup({itemnames::AngelWing, Shape::Sphere, 0.55F, {1.0F, 1.0F, 1.0F, 1.0F}, true},
                              types.angelWing);

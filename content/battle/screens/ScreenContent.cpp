@@ -4,6 +4,7 @@
 
 #include "battle/screens/BackPackInfoUI.h"
 #include "battle/screens/GetItemUI.h"
+#include "battle/screens/MapFloorNumbers.h"
 #include "battle/screens/MapRendererRoot.h"
 #include "battle/screens/MapUI.h"
 #include "battle/tutorial/TutorialUI.h"
@@ -12,6 +13,7 @@
 #include "content/battle/BattleHud.h"
 #include "content/battle/BattleLook.h"
 #include "content/battle/UiParts.h"
+#include "content/ui/PointerSprites.h"
 #include "data/currency/CurrencyContent.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/SceneObject.h"
@@ -79,6 +81,10 @@ kro::Battle::MapUI& AddMapPanel(platform::SceneObject& row) {
     auto& panel = AddPanel<kro::Battle::MapUI>(row, "Map", "WHERE YOU FELL");
     platform::UiRect& picture = AddPicture(panel.bg->Object());
     picture.Object().AddComponent<platform::UiRawImage>().renderTarget = &MapPicture();
+    panel.floorNumbers = &picture.Object().AddComponent<kro::Battle::MapFloorNumbers>();
+    platform::UiRect& number = AddRect(picture.Object(), "FloorNumber", {0.5F, 0.5F}, {56, 40});
+    panel.floorNumbers->numberBase = &AddLabel(number, "", 30, platform::Rgba::White());
+    number.Object().SetActive(false);
     panel.mapRendererItemsPrefab =
         TemplateLibrary::Instance().Get(kMapSetTemplate).GetComponent<kro::Battle::MapRendererRoot>();
     return panel;
@@ -94,7 +100,7 @@ kro::Battle::BackPackInfoUI& AddBackpackPanel(platform::SceneObject& row) {
     return panel;
 }
 
-// One pedestal: a low cylinder, the line to the next one and its floor number.
+// One pedestal: a low cylinder and the line to the next one; its number is drawn on the canvas.
 kro::Battle::DaizaRoot& AddPedestal(platform::SceneObject& parent) {
     platform::SceneObject& root = parent.CreateChild("Daiza");
     auto& daiza = root.AddComponent<kro::Battle::DaizaRoot>();
@@ -104,11 +110,6 @@ kro::Battle::DaizaRoot& AddPedestal(platform::SceneObject& parent) {
     platform::SceneObject& line = AddModel(root, "NextLine", Shape::Box, {1.5F, 0.05F, 0.1F},
                                            LookMaterial("MapLine", {1.0F, 1.0F, 1.0F, 1.0F}), {0.75F, 0, 0});
     daiza.nextLineRenderer = line.GetComponent<platform::Renderer>();
-    platform::SceneObject& label = root.CreateChild("Number");
-    label.AddComponent<platform::UiRect>().sizeOffset = {1, 1};
-    label.GetTransform().localPosition = {0, -0.5F, -0.6F};
-    daiza.mapNumText = &label.AddComponent<platform::TextLabel>();
-    daiza.mapNumText->fontSize = 0.4F;
     return daiza;
 }
 
@@ -120,7 +121,9 @@ void InstallMapSetTemplate() {
     platform::SceneObject& camera = set.CreateChild("MapCamera");
     auto& lens = camera.AddComponent<platform::Camera>();
     lens.renderTarget = &MapPicture();
-    lens.fieldOfView = 50.0F;  // wide enough for the neighbouring pedestals and their enemies
+    // Wide enough for the pedestals either side and their enemies, and ends halfway to the ones after,
+    // so no figure is cut at the picture's edge.
+    lens.fieldOfView = 38.0F;
     camera.GetTransform().localPosition = {0, 3.5F, -5.5F};
     camera.GetTransform().localRotation = platform::EulerDegrees(30.0F, 0.0F, 0.0F);
     root.mapRenderCamera = &lens;
@@ -177,8 +180,9 @@ std::unique_ptr<platform::SceneObject> MakeTutorialCanvas(kro::Battle::TutorialU
     auto& ui = root->AddComponent<kro::Battle::TutorialUI>();
     ui.safeAreaFixer = &AddStretchedRect(*root, "SafeArea");
     ui.moveFingerRoot = &AddRect(ui.safeAreaFixer->Object(), "MoveFinger", {0.5F, 0.3F}, {520, 260});
-    AddImage(AddRect(ui.moveFingerRoot->Object(), "Finger", {0.5F, 0.65F}, {110, 140}),
-             {1.0F, 1.0F, 1.0F, 0.9F});
+    AddImage(AddRect(ui.moveFingerRoot->Object(), "Finger", {0.5F, 0.65F}, {140, 140}),
+             platform::Rgba::White())
+        .sprite = ui::FingerSprite().get();
     AddLabel(AddRect(ui.moveFingerRoot->Object(), "Hint", {0.5F, 0.15F}, {520, 80}), "DRAG TO MOVE", 52,
              platform::Rgba::White());
     ui.moveFingerRoot->Object().SetActive(false);

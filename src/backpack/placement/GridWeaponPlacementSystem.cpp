@@ -10,6 +10,7 @@
 #include "backpack/grid/GridTileComponent.h"
 #include "backpack/grid/GridWeaponComponent.h"
 #include "backpack/grid/TileColouring.h"
+#include "backpack/placement/RefusalFlash.h"
 #include "backpack/placement/TemporaryComponent.h"
 #include "backpack/placement/TouchableComponent.h"
 #include "framework/EntityManager.h"
@@ -360,6 +361,7 @@ bool GridWeaponPlacementSystem::TrySell(GridWeaponComponent& weapon, Tessel::Ent
 
 void GridWeaponPlacementSystem::WeaponReversePosition(GridWeaponComponent& weapon) {
     weapon.isEffect = true;
+    Tween(RefusalFlash(weapon, gameStat->weaponReversePeriod));
     switch (weapon.putState) {
         case WeaponState::BackPack:
             // Its tiles are taken again at once, so nothing else lands there during the flight.

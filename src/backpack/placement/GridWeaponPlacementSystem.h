@@ -2,8 +2,9 @@
 // or the temporary slot), dragging them over the backpack with a live
 // preview, turning them on the rotate area, and releasing them: onto the
 // grid (which buys a shop weapon), into the temporary slot (parking), onto
-// the sell area (selling) or anywhere else (the weapon flies back). It also
-// restores the saved weapons when the scene loads.
+// the sell area (selling) or anywhere else (the weapon flies back, glowing
+// red for the refusal). It also restores the saved weapons when the scene
+// loads.
 //
 // The eighth system of the backpack scene, updated every frame after the
 // touch system, so a move handler sees the held weapon where the previous

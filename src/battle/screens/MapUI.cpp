@@ -10,6 +10,7 @@
 #include "battle/components/ACharacterComponent.h"
 #include "battle/components/HitpointComponent.h"
 #include "battle/screens/Ease.h"
+#include "battle/screens/MapFloorNumbers.h"
 #include "battle/screens/MapRendererRoot.h"
 #include "data/master/EnemyDefinition.h"
 #include "data/master/ResourcesData.h"
@@ -80,6 +81,8 @@ bool MapUI::SetupMapRenderer(const kro::Common::StageData& stage, int currentFlo
                                             platform::kRight * (DAIZA_INTERVAL * static_cast<float>(k)));
         auto* daiza = pedestal.GetComponent<DaizaRoot>();
         if (daiza != nullptr && daiza->mapNumText != nullptr) daiza->mapNumText->text = std::to_string(k + 1);
+        if (floorNumbers != nullptr && mapRendererItems->mapRenderCamera != nullptr)
+            floorNumbers->Add(*mapRendererItems->mapRenderCamera, pedestal, k + 1);
         if (k == floorCount - 1 && daiza != nullptr && daiza->nextLineRenderer != nullptr) {
             daiza->nextLineRenderer->Object().SetActive(false);
         }
@@ -134,6 +137,7 @@ platform::Sequence MapUI::MapCameraMoveIE(float cameraMoveTime, int currentFloor
 void MapUI::RemapReferences(const platform::CloneMap& map) {
     AContentRoot::RemapReferences(map);
     map.RemapInPlace(mapRendererItems);
+    map.RemapInPlace(floorNumbers);
 }
 
 }  // namespace kro::Battle

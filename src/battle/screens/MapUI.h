@@ -15,6 +15,7 @@ struct StageData;
 
 namespace kro::Battle {
 
+class MapFloorNumbers;
 class MapRendererRoot;
 
 class MapUI : public platform::ClonedComponent<MapUI, AContentRoot>, public IResultCanvasContentRoot {
@@ -26,6 +27,7 @@ public:
 
     const MapRendererRoot* mapRendererItemsPrefab = nullptr;  // template of the map set
     MapRendererRoot* mapRendererItems = nullptr;              // the instance, once set up
+    MapFloorNumbers* floorNumbers = nullptr;                  // the pedestals' numbers over the picture
 
     [[nodiscard]] bool ShouldActivate(SystemBaseItems& systemBaseItems) override;
     void SetupContentUI(SystemBaseItems& systemBaseItems) override;

@@ -65,6 +65,10 @@ void GameRuleSystem::SystemSetupBeforeStart() {
     if (canvas1 != nullptr && canvas1->fieldNumberText != nullptr) {
         canvas1->fieldNumberText->text = FieldNumberText(SaveDataOf().mainGame.currentFloor);
     }
+    // The clock shows the floor's whole time while the screen fades in, not a blank 00:00.
+    if (canvas1 != nullptr && canvas1->remainTimeText != nullptr) {
+        canvas1->remainTimeText->text = RemainTimeText(gameStat->battleTime);
+    }
     player = gameStat->playerGroup != nullptr ? gameStat->playerGroup->entity : nullptr;
     if (canvas2 != nullptr && canvas2->playerStatusRoot != nullptr) {
         statusPanelParent = canvas2->playerStatusRoot->ParentRect();

@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 #include "battle/components/HumanComponent.h"
+#include "battle/screens/MapFloorNumbers.h"
 #include "battle/screens/MapRendererRoot.h"
 #include "battle/screens/MapUI.h"
 #include "data/master/EnemyDefinition.h"
@@ -7,7 +8,9 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
 
 namespace kro::Battle::testing {
 namespace {
@@ -116,6 +119,53 @@ TEST_F(MapUITest, AnEnemyWithoutALookStopsTheMapWithItsError) {
     EXPECT_TRUE(log.Contains("[ResultCanvasManager] Target character doesn`t have ACharacterComponent."));
     EXPECT_EQ(Pedestals().size(), 5U);
     EXPECT_EQ(Pedestals()[3]->Object().Children().size(), 3U);
+}
+
+TEST_F(MapUITest, FloorNumbersOnTheCanvasFollowTheirPedestalsThroughTheMapCamera) {
+    platform::UiRect& picture = Rect("Picture", &panel->Object());
+    picture.sizeOffset = {240, 240};
+    auto& numbers = picture.Object().AddComponent<MapFloorNumbers>();
+    platform::UiRect& base = Rect("Number", &picture.Object());
+    numbers.numberBase = &base.Object().AddComponent<platform::TextLabel>();
+    base.Object().SetActive(false);
+    panel->floorNumbers = &numbers;
+    panel->SetupContentUI(items());
+    ASSERT_EQ(numbers.Numbers().size(), 5U);
+    const std::vector<DaizaRoot*> pedestals = Pedestals();
+
+    // A square picture as the result screen's: close in front of a pedestal the camera sees it and its
+    // neighbours, not the ones two away.
+    platform::RenderTarget target(256, 256);
+    platform::Camera& lens = *panel->mapRendererItems->mapRenderCamera;
+    lens.renderTarget = &target;
+    lens.fieldOfView = 38.0F;
+    platform::Transform& camera = lens.Object().GetTransform();
+    auto lookAt = [&](int floor) {
+        camera.SetPosition(pedestals[static_cast<std::size_t>(floor)]->Object().GetTransform().Position() +
+                           platform::Vec3(0, 0, -6.5F) + MapFloorNumbers::NUMBER_OFFSET);
+        engine.Step(kFrame);  // the numbers are placed after the frame's moves
+    };
+    auto x = [&](int floor) {
+        return numbers.Numbers()[static_cast<std::size_t>(floor)]
+            ->Object()
+            .GetComponent<platform::UiRect>()
+            ->AnchoredPosition()
+            .x;
+    };
+    auto shown = [&](int floor) {
+        return numbers.Numbers()[static_cast<std::size_t>(floor)]->Object().ActiveSelf();
+    };
+    for (int floor : {2, 3}) {
+        SCOPED_TRACE(floor);
+        lookAt(floor);
+        EXPECT_EQ(numbers.Numbers()[static_cast<std::size_t>(floor)]->text, std::to_string(floor + 1));
+        EXPECT_TRUE(shown(floor - 1) && shown(floor) && shown(floor + 1));
+        EXPECT_NEAR(x(floor), 0.0F, 0.5F) << "under the camera: the picture's middle";
+        EXPECT_LT(x(floor - 1), -10.0F);
+        EXPECT_GT(x(floor + 1), 10.0F);
+        EXPECT_LE(x(floor + 1), 120.0F) << "inside the picture";
+        EXPECT_FALSE(shown(floor - 2)) << "out of the view";
+    }
 }
 
 TEST_F(MapUITest, OnlyADeadPlayerGetsTheMap) {

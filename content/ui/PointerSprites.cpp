@@ -1,4 +1,4 @@
-#include "content/backpack/PointerSprites.h"
+#include "content/ui/PointerSprites.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,7 +9,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
-namespace kro::content::backpack {
+namespace kro::content::ui {
 namespace {
 
 using platform::Rgba;
@@ -107,4 +107,4 @@ std::shared_ptr<platform::Sprite> DownArrowSprite() {
     return sprite;
 }
 
-}  // namespace kro::content::backpack
+}  // namespace kro::content::ui

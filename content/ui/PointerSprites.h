@@ -11,10 +11,10 @@ namespace platform {
 struct Sprite;
 }  // namespace platform
 
-namespace kro::content::backpack {
+namespace kro::content::ui {
 
 [[nodiscard]] std::shared_ptr<platform::Sprite> FingerSprite();
 [[nodiscard]] std::shared_ptr<platform::Sprite> CornerArrowSprite();
 [[nodiscard]] std::shared_ptr<platform::Sprite> DownArrowSprite();
 
-}  // namespace kro::content::backpack
+}  // namespace kro::content::ui
