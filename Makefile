@@ -49,7 +49,7 @@ fuzz: bootstrap
 	bash fuzz/run $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 # Every tracked C++ file as .clang-format lays it out; prints the files that differ.
-format-check:
+format-check: bootstrap
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 # clang-tidy over the C++ files changed since TIDY_BASE (default: the last commit), with the checks of .clang-tidy.
