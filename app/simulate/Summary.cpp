@@ -1,6 +1,7 @@
 #include "app/simulate/Summary.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -53,9 +54,9 @@ void AddRun(Summary& summary, const Json& run, std::map<std::string, int>& weapo
 }
 
 std::string Format(const char* format, auto... values) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
+    std::array<char, 256> text{};
+    std::snprintf(text.data(), text.size(), format, values...);
+    return text.data();
 }
 
 std::string QuartileText(const std::vector<double>& values) {
