@@ -1,17 +1,29 @@
 // Battle benchmarks: the real battle scene (every system of the floor, the
-// physics world, the navigation mesh; no drawing) under a stress floor.
-// Stand-in enemies stand in a ring around the gunman with hit points that
-// guns never wear down, so his 12 guns (three of each kind) keep firing, and
-// the bullets in flight are topped up to the asked number each frame. Every
-// frame one stand-in takes a killing blow through the damage event and drops
-// money, an experience orb and a gem (a burst, like a common enemy); at the
-// next frame it leaves and a fresh one from the pool takes its place. The
-// pickups lying on the floor are kept at the asked number: the surplus is
-// carried to the gunman's feet, where his collector takes it and the
-// pickups fly to him. The floor's own spawn schedule is emptied, so the load
-// stays what is asked. Reported: the median and the 99th-percentile frame time
-// (ms) and heap allocations per steady-state frame (allocs_per_frame, counted
-// under malloc, so the libraries' allocations are in it).
+// physics world, the navigation mesh; no drawing) under two loads.
+//
+// The real enemies (BM_BattleRealEnemies/N): the shipped enemy templates, in
+// the proportions in which the stage's fixed schedules release them (chasers,
+// throwers, chargers, at their tiers) plus one boss with his hit-point bar,
+// spawned by the floor's own spawn system at its own spawn points: they drop
+// in, get their AI, walk on the crowd, animate, attack the gunman, fall to his
+// 12 guns and drop their pickups. Every fallen enemy is replaced through the
+// same path, so about N are on the floor; the bullets in flight are topped up
+// to 600 and the pickups lying on the floor are kept at 300.
+//
+// The stress floor (BM_BattleStressFloor, BM_BattleFrameByEnemies/N):
+// stand-ins without AI, navigation or animation stand in a ring around the
+// gunman with hit points that guns never wear down, so his 12 guns keep
+// firing; every frame one stand-in takes a killing blow through the damage
+// event and drops money, an experience orb and a gem, and at the next frame
+// a fresh one from the pool takes its place.
+//
+// In both the gunman outlives every benchmark, the floor's own schedule is
+// emptied and its clock never runs out, the bullets are topped up with shots
+// of the first gun scattered over the arena, and the pickups beyond the
+// floor's target are carried to the gunman's feet, where his collector takes
+// them. Reported over the timed frames: frame_median_ms, frame_p99_ms and
+// allocs_per_frame (heap allocations, counted under malloc, so the physics
+// and navigation libraries' are in it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +33,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/BattleResources.h"
+#include "battle/BattleResourcesAccess.h"
 #include "battle/ColliderTriggerListener.h"
 #include "battle/EntitySpawning.h"
 #include "battle/GameMain.h"
@@ -29,14 +43,18 @@
 #include "battle/LayerDefinition.h"
 #include "battle/TagDefinition.h"
 #include "battle/enemies/AIInputComponent.h"
+#include "battle/enemies/EnemySpawnSystem.h"
 #include "battle/guns/AGunAttackFunction.h"
 #include "battle/items/DropItemComponent.h"
 #include "battle/items/ItemDrop_Spread.h"
 #include "battle/items/ItemDropperComponent.h"
 #include "content/Game.h"
 #include "content/battle/items/ItemContent.h"
+#include "content/bot/Pilot.h"
+#include "data/master/EnemyDefinition.h"
 #include "data/master/ItemStatus.h"
 #include "data/master/ResourcesData.h"
+#include "data/master/StageData.h"
 #include "data/save/Singleton.h"
 #include "framework/ECSDefinition.h"
 #include "framework/EntityManager.h"
@@ -50,6 +68,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TouchInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/storage/DataDirectory.h"
@@ -68,6 +87,125 @@ struct Load {
     int enemies;
     int bullets;
     int pickups;  // lying on the floor, waiting to be collected
+};
+
+// The running battle floor's shared state, or nullptr outside a battle or before its systems run. (The
+// master system is out of reach here: without the development menu the game hands it to nobody.)
+const Battle::GameStat* FloorStat(platform::Engine& engine) {
+    auto* object = engine.Current().Find("GameMain");
+    auto* main = object != nullptr ? object->GetComponent<Battle::GameMain>() : nullptr;
+    return main != nullptr && main->updater != nullptr && main->updater->IsEnabled() ? &main->gameStat
+                                                                                     : nullptr;
+}
+
+// The battle scene of the first floor, started, with the gunman and his guns; what both loads share.
+class BattleFloor {
+public:
+    BattleFloor(const BattleFloor&) = delete;
+    BattleFloor& operator=(const BattleFloor&) = delete;
+    virtual ~BattleFloor() { Battle::GameMain::debugManagerExists = nullptr; }
+
+    void Frame() {
+        TopUpBullets();
+        Feed();
+        CollectSurplus();
+        engine.Step(kFrame);
+    }
+
+protected:
+    explicit BattleFloor(const Load& load) : bulletTarget(load.bullets), pickupTarget(load.pickups) {
+        platform::Log::SetQuiet(true);
+        platform::SetDataDirectory(std::filesystem::temp_directory_path() / "kro-battle-bench");
+        kro::content::InstallGame({});
+        PrepareRun();
+        Battle::GameMain::debugManagerExists = [] { return true; };
+        engine.LoadNow("BattleScene");
+        for (int frame = 0; frame < 600 && Master() == nullptr; ++frame) {
+            engine.Step(kFrame);
+        }
+        if (Master() == nullptr) {
+            throw std::runtime_error("the battle scene did not start");
+        }
+    }
+
+    // Warm: the floor fills with pickups, the flights overlap, pools and chunks reach their high-water
+    // marks.
+    void Warm() {
+        for (int frame = 0; frame < 600; ++frame) {
+            Frame();
+        }
+    }
+
+    // The load's own work before each step.
+    virtual void Feed() = 0;
+
+    Battle::MasterSystem* Master() const {
+        auto* object = engine.Current().Find("GameMain");
+        auto* main = object != nullptr ? object->GetComponent<Battle::GameMain>() : nullptr;
+        return main != nullptr && main->updater != nullptr && main->updater->IsEnabled()
+                   ? main->GetMasterSystem()
+                   : nullptr;
+    }
+    Battle::SystemBaseItems& Items() const { return Master()->GetSystemBaseItems(); }
+
+private:
+    static void PrepareRun() {
+        kro::Common::Singleton& singleton = kro::Common::Singleton::Create();
+        singleton.resourceData =
+            platform::ResourceRegistry::Load<kro::Common::ResourcesData>("ResourcesData");
+        Tessel::ECSDefinition::Init();
+        // The benchmark is the whole load: the floor's own schedule stays quiet and its clock never runs
+        // out.
+        kro::Common::FloorData& floor = singleton.resourceData->_stageDatas.at(0).floorDatas.at(0);
+        floor.fixSpawnVeriations.clear();
+        floor.spawnEnemies.clear();
+        floor.battleTime = 1.0e6F;
+        kro::Common::SaveData::MainGameData run;
+        run.hp = run.hpMax = 1'000'000'000;  // the gunman outlives every benchmark
+        for (int id : kStock) {
+            run.stockWeaponDatas.push_back({id, 0, {}});
+        }
+        singleton.saveData.mainGame = run;
+    }
+
+    // The pickups beyond the floor's target are carried to the gunman, whose collector takes them.
+    void CollectSurplus() {
+        const Battle::PlayerGroup* player = Items().gameStat->playerGroup;
+        if (player == nullptr) return;
+        const platform::Vec3 feet = player->entity->transform->Position();
+        int lying = 0;
+        Items().entityManager->Foreach<Battle::DropItemGroup>([&](Battle::DropItemGroup& group) {
+            if (group.data1->state != Battle::DropItemComponent::State::Idle) return;
+            if (++lying > pickupTarget) group.entity->transform->SetPosition(feet);
+        });
+    }
+
+    // Bullets from the first gun, scattered over the arena in random directions.
+    void TopUpBullets() {
+        Battle::SystemBaseItems& items = Items();
+        Tessel::Entity* gunEntity = items.entityManager->GetFirst<Battle::GunGroup>();
+        if (gunEntity == nullptr) {
+            return;
+        }
+        auto& gun = *gunEntity->GetComponent<Battle::GunComponent>();
+        const platform::SceneObject& bullet = *gun.gunStatus->gunAttackFunc.Item()->bulletPrefab;
+        for (int count = items.entityManager->GetEntityNumbers<Battle::BulletGroup>(); count < bulletTarget;
+             ++count) {
+            Battle::BulletComponent& shot = Battle::AGunAttackFunction::SpawnBullet(items, bullet, gun);
+            const platform::Vec3 from{platform::Random::Range(-15.0F, 15.0F), 1.0F,
+                                      platform::Random::Range(-15.0F, 15.0F)};
+            const float heading = platform::Random::Range(0.0F, 6.2831853F);
+            shot.owner()->transform->SetPosition(from);
+            shot.spawnPos = from;
+            shot.despawnRange = 25.0F;
+            shot.owner()->GetComponent<Battle::MoveComponent>()->direction = {std::cos(heading), 0,
+                                                                              std::sin(heading)};
+        }
+    }
+
+    mutable platform::Engine engine;
+    int bulletTarget;
+    int pickupTarget;
 };
 
 // An enemy that stands where it is put and falls only to the benchmark's blow: a kinematic body with a
@@ -101,21 +239,9 @@ std::unique_ptr<platform::SceneObject> MakeStandInEnemy() {
     return enemy;
 }
 
-class StressFloor {
+class StressFloor final : public BattleFloor {
 public:
-    explicit StressFloor(const Load& load) : bulletTarget(load.bullets), pickupTarget(load.pickups) {
-        platform::Log::SetQuiet(true);
-        platform::SetDataDirectory(std::filesystem::temp_directory_path() / "kro-battle-bench");
-        kro::content::InstallGame({});
-        PrepareRun();
-        Battle::GameMain::debugManagerExists = [] { return true; };
-        engine.LoadNow("BattleScene");
-        for (int frame = 0; frame < 600 && Master() == nullptr; ++frame) {
-            engine.Step(kFrame);
-        }
-        if (Master() == nullptr) {
-            throw std::runtime_error("the battle scene did not start");
-        }
+    explicit StressFloor(const Load& load) : BattleFloor(load) {
         enemyTemplate = MakeStandInEnemy();
         for (int i = 0; i < load.enemies; ++i) {
             const float angle = 6.2831853F * static_cast<float>(i) / static_cast<float>(load.enemies);
@@ -123,53 +249,17 @@ public:
             standIns.push_back(&SpawnStandIn({std::cos(angle) * radius, 0, std::sin(angle) * radius}));
         }
         blow.reserve(1);
-        // Warm: the floor fills with pickups, the flights overlap, pools and chunks reach their high-water
-        // marks.
-        for (int frame = 0; frame < 600; ++frame) {
-            Frame();
-        }
-    }
-    ~StressFloor() { Battle::GameMain::debugManagerExists = nullptr; }
-
-    void Frame() {
-        TopUpBullets();
-        ReplaceFallen();
-        StrikeOne();
-        CollectSurplus();
-        engine.Step(kFrame);
+        Warm();
     }
 
 private:
-    static void PrepareRun() {
-        kro::Common::Singleton& singleton = kro::Common::Singleton::Create();
-        singleton.resourceData =
-            platform::ResourceRegistry::Load<kro::Common::ResourcesData>("ResourcesData");
-        Tessel::ECSDefinition::Init();
-        // The stand-ins are the whole load: the floor's own schedule stays quiet and its clock never runs
-        // out.
-        kro::Common::FloorData& floor = singleton.resourceData->_stageDatas.at(0).floorDatas.at(0);
-        floor.fixSpawnVeriations.clear();
-        floor.spawnEnemies.clear();
-        floor.battleTime = 1.0e6F;
-        kro::Common::SaveData::MainGameData run;
-        run.hp = run.hpMax = 1'000'000'000;  // the gunman outlives every benchmark
-        for (int id : kStock) {
-            run.stockWeaponDatas.push_back({id, 0, {}});
-        }
-        singleton.saveData.mainGame = run;
-    }
-
-    Battle::MasterSystem* Master() const {
-        auto* object = engine.Current().Find("GameMain");
-        auto* main = object != nullptr ? object->GetComponent<Battle::GameMain>() : nullptr;
-        return main != nullptr && main->updater != nullptr && main->updater->IsEnabled()
-                   ? main->GetMasterSystem()
-                   : nullptr;
+    void Feed() override {
+        ReplaceFallen();
+        StrikeOne();
     }
 
     Tessel::Entity& SpawnStandIn(const platform::Vec3& position) {
-        Tessel::Entity& enemy =
-            Battle::SpawnEntityAt(Master()->GetSystemBaseItems(), *enemyTemplate, position);
+        Tessel::Entity& enemy = Battle::SpawnEntityAt(Items(), *enemyTemplate, position);
         // A pooled stand-in comes back on the dead characters' layer; the real enemies' drop-in resets it
         // too.
         enemy.gameObject->SetLayer(Battle::LayerDefinition::LAYERNUMBER_BATTLEDEFAULT);
@@ -181,7 +271,7 @@ private:
         if (fallen < 0) return;
         Tessel::Entity& dead = *standIns[static_cast<std::size_t>(fallen)];
         const platform::Vec3 position = dead.transform->Position();
-        Battle::RemoveEntity(Master()->GetSystemBaseItems(), dead);
+        Battle::RemoveEntity(Items(), dead);
         standIns[static_cast<std::size_t>(fallen)] = &SpawnStandIn(position);
         fallen = -1;
     }
@@ -193,57 +283,140 @@ private:
             auto& hp = *standIns[next]->GetComponent<Battle::HitpointComponent>();
             if (hp.InsideWindow()) continue;
             blow.assign(1, &hp);
-            Master()->GetSystemBaseItems().gameEvent->onDamage.Raise(blow, hp.currentHP, false, noBuffs);
+            Items().gameEvent->onDamage.Raise(blow, hp.currentHP, false, noBuffs);
             fallen = static_cast<int>(next);
             return;
         }
     }
 
-    // The pickups beyond the floor's target are carried to the gunman, whose collector takes them.
-    void CollectSurplus() {
-        Battle::SystemBaseItems& items = Master()->GetSystemBaseItems();
-        const Battle::PlayerGroup* player = items.gameStat->playerGroup;
-        if (player == nullptr) return;
-        const platform::Vec3 feet = player->entity->transform->Position();
-        int lying = 0;
-        items.entityManager->Foreach<Battle::DropItemGroup>([&](Battle::DropItemGroup& group) {
-            if (group.data1->state != Battle::DropItemComponent::State::Idle) return;
-            if (++lying > pickupTarget) group.entity->transform->SetPosition(feet);
-        });
-    }
-
-    // Bullets from the first gun, scattered over the arena in random directions.
-    void TopUpBullets() {
-        Battle::SystemBaseItems& items = Master()->GetSystemBaseItems();
-        Tessel::Entity* gunEntity = items.entityManager->GetFirst<Battle::GunGroup>();
-        if (gunEntity == nullptr) {
-            return;
-        }
-        auto& gun = *gunEntity->GetComponent<Battle::GunComponent>();
-        const platform::SceneObject& bullet = *gun.gunStatus->gunAttackFunc.Item()->bulletPrefab;
-        for (int count = items.entityManager->GetEntityNumbers<Battle::BulletGroup>(); count < bulletTarget;
-             ++count) {
-            Battle::BulletComponent& shot = Battle::AGunAttackFunction::SpawnBullet(items, bullet, gun);
-            const platform::Vec3 from{platform::Random::Range(-15.0F, 15.0F), 1.0F,
-                                      platform::Random::Range(-15.0F, 15.0F)};
-            const float heading = platform::Random::Range(0.0F, 6.2831853F);
-            shot.owner()->transform->SetPosition(from);
-            shot.spawnPos = from;
-            shot.despawnRange = 25.0F;
-            shot.owner()->GetComponent<Battle::MoveComponent>()->direction = {std::cos(heading), 0,
-                                                                              std::sin(heading)};
-        }
-    }
-
-    mutable platform::Engine engine;
     std::unique_ptr<platform::SceneObject> enemyTemplate;
     std::vector<Tessel::Entity*> standIns;
     std::size_t next = 0;  // the stand-in struck last
     int fallen = -1;       // the stand-in struck down this frame, replaced at the next
     Battle::HitpointList blow;
     const Battle::BuffList noBuffs;
-    int bulletTarget;
-    int pickupTarget;
+};
+
+// One kind of enemy the stage's schedules release: its template and tier.
+struct EnemyKind {
+    const platform::SceneObject* enemyTemplate;
+    int tier;
+};
+
+// The kinds the stage's fixed schedules release (bosses aside), each once per enemy it releases, in
+// schedule order, and the first boss entry.
+struct StageMix {
+    std::vector<EnemyKind> releases;
+    EnemyKind boss{nullptr, 0};
+};
+
+StageMix MixOfStage(const kro::Common::StageData& stage, const kro::Common::EnemyDefinition& enemies) {
+    StageMix mix;
+    const auto templates = enemies.definedEnemyList();
+    const auto sets = enemies.enemySetTables();
+    for (const kro::Common::FloorData& floor : stage.floorDatas) {
+        for (const kro::Common::SpawnVariationBlock& block : floor.fixSpawnVeriations) {
+            for (const kro::Common::SpawnFixEnemyInfo& entry : block.variation) {
+                const kro::Common::EnemySetTable& set = sets[static_cast<std::size_t>(entry.enemySetTableID)];
+                const EnemyKind kind{templates[static_cast<std::size_t>(set.enemyID)], entry.tier};
+                if (entry.isShowHPBar) {
+                    if (mix.boss.enemyTemplate == nullptr) mix.boss = kind;
+                    continue;
+                }
+                mix.releases.insert(mix.releases.end(),
+                                    static_cast<std::size_t>(entry.count * set.spawnCount), kind);
+            }
+        }
+    }
+    if (mix.releases.empty() || mix.boss.enemyTemplate == nullptr) {
+        throw std::runtime_error("the stage's schedules release no enemies or no boss");
+    }
+    return mix;
+}
+
+// The benchmark's 600 scattered bullets hit far more often than a gunman's aimed fire: at the sheet's hit
+// points the enemies would fall while still waiting after their drop-in, and the floor would hold mostly
+// enemies without AI. Tougher by this factor they live on the floor for several seconds, walking.
+constexpr int kToughness = 4;
+
+void Toughen(const kro::Common::EnemyDefinition& enemies) {
+    for (platform::SceneObject* enemyTemplate : enemies.definedEnemyList()) {
+        auto* holder = enemyTemplate->GetComponent<Battle::EntityComponent>();
+        if (holder == nullptr) continue;
+        for (const auto& component : holder->components) {
+            if (auto* hp = dynamic_cast<Battle::HitpointComponent*>(component.get())) {
+                hp->maxHP *= kToughness;
+                hp->currentHP = hp->maxHP;
+            }
+        }
+    }
+}
+
+class RealEnemyFloor final : public BattleFloor {
+public:
+    explicit RealEnemyFloor(const Load& load)
+        : BattleFloor(load),
+          target(load.enemies),
+          mix(MixOfStage(*Items().gameStat->stageData, *Battle::Resources().enemyDefinition)) {
+        for (Battle::AGameSystem* system : Master()->Systems()) {
+            if (auto* found = dynamic_cast<Battle::EnemySpawnSystem*>(system)) spawner = found;
+        }
+        if (spawner == nullptr) throw std::runtime_error("the floor has no enemy spawn system");
+        Toughen(*Battle::Resources().enemyDefinition);
+        Warm();
+    }
+
+    [[nodiscard]] double MeanEnemies() const {
+        return frames == 0 ? 0.0 : static_cast<double>(enemySum) / static_cast<double>(frames);
+    }
+    [[nodiscard]] double MeanWalking() const {
+        return frames == 0 ? 0.0 : static_cast<double>(walkingSum) / static_cast<double>(frames);
+    }
+    [[nodiscard]] double DeathsPerFrame() const {
+        return frames == 0 ? 0.0 : static_cast<double>(replaced) / static_cast<double>(frames);
+    }
+    void ResetTally() { frames = enemySum = walkingSum = replaced = 0; }
+
+private:
+    // The floor is kept at its enemy count: whoever fell is replaced by the next release of the mix, or
+    // by a boss when the boss fell. A drop-in shows as an enemy from the frame after it was asked for.
+    void Feed() override {
+        int enemies = 0;
+        int walking = 0;
+        bool bossOnFloor = false;
+        Items().entityManager->Foreach<Battle::EnemyGroup>([&](Battle::EnemyGroup& group) {
+            if (group.data3->currentHP <= 0) return;
+            ++enemies;
+            if (group.data1->enable) ++walking;
+            bossOnFloor = bossOnFloor || group.data3->showHPGauge;
+        });
+        ++frames;
+        enemySum += enemies;
+        walkingSum += walking;
+        const int missing = target - enemies - asked;
+        asked = std::max(0, missing);
+        replaced += asked;
+        for (int i = 0; i < asked; ++i) {
+            if (!bossOnFloor) {
+                spawner->EnemySpawn(*mix.boss.enemyTemplate, mix.boss.tier, true);
+                bossOnFloor = true;
+                continue;
+            }
+            const EnemyKind& kind = mix.releases[nextRelease];
+            nextRelease = (nextRelease + 1) % mix.releases.size();
+            spawner->EnemySpawn(*kind.enemyTemplate, kind.tier, false);
+        }
+    }
+
+    int target;
+    StageMix mix;
+    Battle::EnemySpawnSystem* spawner = nullptr;
+    std::size_t nextRelease = 0;
+    int asked = 0;  // drop-ins asked for last frame, not yet on the floor
+    std::int64_t frames = 0;
+    std::int64_t enemySum = 0;
+    std::int64_t walkingSum = 0;
+    std::int64_t replaced = 0;
 };
 
 // Frame times and allocations of every timed frame, reported as frame_median_ms, frame_p99_ms and
@@ -298,6 +471,83 @@ BENCHMARK(BM_BattleFrameByEnemies)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
 
+void BM_BattleRealEnemies(benchmark::State& state) {
+    RealEnemyFloor floor({static_cast<int>(state.range(0)), 600, 300});
+    floor.ResetTally();
+    FrameRecord record;
+    for (auto _ : state) record.Time([&] { floor.Frame(); });
+    record.Report(state);
+    // What the frames carried: enemies on the floor, those with their AI on, and drop-ins per frame.
+    state.counters["enemies"] = floor.MeanEnemies();
+    state.counters["walking"] = floor.MeanWalking();
+    state.counters["spawns_per_frame"] = floor.DeathsPerFrame();
+}
+BENCHMARK(BM_BattleRealEnemies)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+
+// A whole first floor as `kro autoplay` plays it: the shipped game from the title, the bot's pilots at
+// the touch screen, the floor's own schedule. Counted: the heap allocations of the frames in the second
+// half of the floor's clock (goal: at most 0.1 a frame), the pools having been sized when the floor
+// started.
+void BM_AutoplayFloorSecondHalf(benchmark::State& state) {
+    platform::Log::SetQuiet(true);
+    platform::SetDataDirectory(std::filesystem::temp_directory_path() / "kro-autoplay-bench");
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "kro-autoplay-bench");
+    platform::Engine engine;
+    kro::content::InstallGame({.withPilots = true});
+    platform::ScriptedTouchSource touches;
+    platform::TouchInput::SetSource(&touches);
+    kro::bot::AutoplayProgress progress;
+    auto report = [](const std::string& /*line*/) {};
+    std::uint64_t allocations = 0;
+    std::int64_t counted = 0;
+    std::unique_ptr<kro::bot::Pilot> pilot;
+    int sceneLoads = -1;
+    for (auto _ : state) {
+        if (!engine.LoadNow("TitleScene")) {
+            state.SkipWithError("the title scene did not load");
+            break;
+        }
+        // Ten minutes of play at most: the title and a floor take far less.
+        for (int frame = 0; frame < 60 * 60 * 10 && progress.floorsFinished == 0; ++frame) {
+            if (engine.LoadCount() != sceneLoads) {
+                sceneLoads = engine.LoadCount();
+                touches.Clear();
+                pilot = kro::bot::CreatePilot(engine.Current().Name());
+                kro::bot::PilotContext context{engine.Current(), touches, report, progress};
+                if (pilot) pilot->OnSceneEntered(context);
+            }
+            const Battle::GameStat* stat = FloorStat(engine);
+            const bool secondHalf = stat != nullptr && stat->playable && stat->battleTime > 0 &&
+                                    stat->battleTime < stat->floorData->battleTime / 2;
+            const std::uint64_t before = kro::bench::AllocationCount();
+            if (pilot) {
+                kro::bot::PilotContext context{engine.Current(), touches, report, progress};
+                pilot->OnFrame(context, kFrame);
+            }
+            engine.Step(kFrame);
+            if (secondHalf) {
+                allocations += kro::bench::AllocationCount() - before;
+                ++counted;
+            }
+        }
+    }
+    platform::TouchInput::SetSource(nullptr);
+    if (counted == 0) {
+        state.SkipWithError("the bot never reached the second half of a floor");
+        return;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(counted);
+    state.counters["frames"] = static_cast<double>(counted);
+}
+BENCHMARK(BM_AutoplayFloorSecondHalf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
-int main(int argc, char** argv) { return kro::bench::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return kro::bench::RunBenchmarks(argc, argv);
+}

@@ -1,19 +1,20 @@
 #include "content/Game.h"
 
 #include "analytics/AnalyticsHooks.h"
+#include "battle/enemies/BattleRecordAdapter.h"
 #include "content/Resources.h"
 #include "content/backpack/BackPackResources.h"
 #include "content/backpack/BackPackScene.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/enemies/EnemyCatalogue.h"
-#include "content/debug/DebugContent.h"
 #include "content/bot/BackpackPilot.h"
 #include "content/bot/BattlePilot.h"
 #include "content/bot/TitlePilot.h"
+#include "content/debug/DebugContent.h"
 #include "content/title/TitleScene.h"
-#include "battle/enemies/BattleRecordAdapter.h"
 #include "data/loaders/MasterDataLoader.h"
 #include "data/master/ItemStatus.h"
+#include "data/save/Singleton.h"
 
 namespace kro::content {
 namespace {
@@ -22,13 +23,14 @@ void PlugInBattle() {
     static const Battle::BattleRecordAdapter adapter;
     Common::MasterDataLoader::SetBattleAdapter(&adapter);
     battle::InstallBattleTemplates();
+    Hooks().gunAttackPatterns = battle::GunAttackPatterns();
     Hooks().itemBinders.emplace_back([](Common::ItemCatalogEntry& entry) {
-        if (auto* gun = dynamic_cast<Common::GunStatus*>(entry.item.get())) battle::EquipGun(*gun, entry.attackPattern);
+        if (auto* gun = dynamic_cast<Common::GunStatus*>(entry.item.get()))
+            battle::EquipGun(*gun, entry.attackPattern);
     });
     Hooks().stageEnvironments = battle::StageEnvironments;
-    Hooks().finishers.emplace_back([](Common::ResourcesData& resources) {
-        resources.battle = battle::MakeBattleResources();
-    });
+    Hooks().finishers.emplace_back(
+        [](Common::ResourcesData& resources) { resources.battle = battle::MakeBattleResources(); });
     PlugInEnemies();
     battle::RegisterBattleScene();
 }
@@ -39,6 +41,12 @@ void PlugInBackPack() {
 }
 
 }  // namespace
+
+int FlushSaveAtExit() {
+    const Common::Singleton* singleton = Common::Singleton::instance;
+    if (singleton == nullptr || singleton->FlushUnsaved()) return 0;
+    return singleton->FailedSaveCount();
+}
 
 void InstallGame(const GameOptions& options) {
     static bool installed = false;

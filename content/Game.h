@@ -12,4 +12,9 @@ struct GameOptions {
 // Safe to call more than once: later calls do nothing.
 void InstallGame(const GameOptions& options = {});
 
+// At the end of a session: writes the save once more when its last write failed. Returns the number
+// of saves that failed in this process when the record still could not be stored (progress since the
+// last good save is lost), 0 when everything is stored.
+[[nodiscard]] int FlushSaveAtExit();
+
 }  // namespace kro::content

@@ -22,8 +22,8 @@ Common::EnemyDefinition& GameEnemyDefinition() {
 
 std::shared_ptr<Common::ResourcesData> AssembleResources(const std::filesystem::path& masterFolder) {
     const Common::MasterSheets sheets = Common::MasterSheets::Read(masterFolder);
-    std::vector<Common::ItemCatalogEntry> catalogue =
-        Common::BaseRecordLoader::ImportItemCatalog(sheets.itemCatalog.lines, sheets.itemCatalog.source);
+    std::vector<Common::ItemCatalogEntry> catalogue = Common::BaseRecordLoader::ImportItemCatalog(
+        sheets.itemCatalog.lines, sheets.itemCatalog.source, Hooks().gunAttackPatterns);
     std::vector<std::shared_ptr<Common::AItemStatus>> baseItems;
     baseItems.reserve(catalogue.size());
     for (Common::ItemCatalogEntry& entry : catalogue) {
@@ -49,8 +49,8 @@ std::shared_ptr<Common::ResourcesData> AssembleResources(const std::filesystem::
 }
 
 void InstallResources() {
-    platform::ResourceRegistry::Register<Common::ResourcesData>(std::string(Common::Singleton::ResourceDataPath),
-                                                               AssembleResources(AssetsDirectory() / "master"));
+    platform::ResourceRegistry::Register<Common::ResourcesData>(
+        std::string(Common::Singleton::ResourceDataPath), AssembleResources(AssetsDirectory() / "master"));
 }
 
 }  // namespace kro::content

@@ -5,7 +5,8 @@
 // requested frames, floors or runs, or when a scene the game asks for does not
 // exist. After each run a summary line gives its outcome and what it earned.
 // Vibrations are not logged unless asked for: the guns vibrate at every shot.
-// Exit code 0, or 1 on an engine error.
+// Exit code 0, or 1 on an engine error or when the save could not be written
+// at the end (the progress since the last good save is lost).
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -109,6 +110,11 @@ int Run() {
         exitCode = 1;
     }
     platform::TouchInput::SetSource(nullptr);
+    if (const int failedSaves = content::FlushSaveAtExit(); failedSaves > 0) {
+        std::cerr << "autoplay: the save could not be written (" << failedSaves
+                  << " failed saves); the progress since the last good save is lost" << std::endl;
+        exitCode = 1;
+    }
     report("autoplay: " + std::to_string(frame) + " frames (" +
            std::to_string(static_cast<double>(frame) * platform::FrameClock::kHeadlessDeltaTime) +
            " s of game time), " + std::to_string(progress.floorsFinished) + " floors, " +

@@ -1,7 +1,12 @@
 #include "app/kro/CommonOptions.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/AssetsDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/storage/DataDirectory.h"
 
 namespace kro::app {
@@ -19,6 +24,10 @@ void ApplyCommonOptions(const CommonOptions& options) {
     platform::Random::Seed(options.seed);
     platform::Log::SetQuiet(options.quiet);
     if (!options.dataDir.empty()) platform::SetDataDirectory(options.dataDir);
+    // An installed game brings its typeface along; KRO_FONT still points elsewhere.
+    const std::filesystem::path font = content::AssetsDirectory() / "fonts" / "DejaVuSans.ttf";
+    if (std::getenv("KRO_FONT") == nullptr && std::filesystem::exists(font))
+        platform::FontLibrary::SetFontPath(font);
 }
 
 }  // namespace kro::app

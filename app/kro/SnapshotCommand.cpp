@@ -1,6 +1,8 @@
 // kro snapshot - runs one scene headless and writes what the screen shows as
 // a PNG: the cameras' view with the canvases over it, after the given number
 // of frames (default 60, one second: long enough for a scene's fade-in).
+// With --state it plays one of the named screen states instead (a prepared
+// save, the scene, what the player did): the gallery's pictures.
 //
 // Exit code 0 when the picture was written; 1 when the scene is not
 // registered, the engine fails, or the file cannot be written.
@@ -13,6 +15,7 @@
 #include "app/kro/Commands.h"
 #include "app/kro/CommonOptions.h"
 #include "content/Game.h"
+#include "content/states/ScreenStates.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/SceneLoader.h"
@@ -27,6 +30,7 @@ constexpr std::int64_t kDefaultFrames = 60;
 struct SnapshotOptions {
     CommonOptions common;
     std::string scene;
+    std::string state;
     std::string out;
 };
 
@@ -37,7 +41,13 @@ void Attach(CLI::App& app) {
     snapshotCommand =
         app.add_subcommand("snapshot", "Run a scene headless and write what the screen shows as a PNG");
     AddCommonOptions(*snapshotCommand, options.common);
-    snapshotCommand->add_option("--scene", options.scene, "Name of the scene to load")->required();
+    std::string states;
+    for (const content::ScreenState& state : content::ScreenStates())
+        states += "\n  " + state.name + ": " + state.about;
+    auto* scene = snapshotCommand->add_option("--scene", options.scene, "Name of the scene to load");
+    auto* state = snapshotCommand->add_option(
+        "--state", options.state, "A screen state to play (replaces the save in --data-dir):" + states);
+    scene->excludes(state);
     snapshotCommand->add_option("--out", options.out, "PNG file to write")->required();
 }
 
@@ -54,15 +64,34 @@ int Run() {
     const std::int64_t frames = framesGiven ? options.common.frames : kDefaultFrames;
     platform::Engine engine;
     content::InstallGame();
-    if (!platform::SceneLoader::Has(options.scene)) {
+    const content::ScreenState* state = nullptr;
+    if (options.scene.empty() && options.state.empty()) {
+        std::cerr << "snapshot: give a --scene or a --state" << std::endl;
+        return 1;
+    }
+    if (!options.state.empty()) {
+        state = content::FindScreenState(options.state);
+        if (state == nullptr) {
+            std::cerr << "snapshot: no screen state is called \"" << options.state
+                      << "\" (see kro snapshot --help)" << std::endl;
+            return 1;
+        }
+    } else if (!platform::SceneLoader::Has(options.scene)) {
         std::cerr << "snapshot: no scene is registered under \"" << options.scene
                   << "\" (registered scenes: " << RegisteredScenes() << ")" << std::endl;
         return 1;
     }
     try {
-        engine.LoadNow(options.scene);
-        for (std::int64_t frame = 0; frame < frames && !engine.QuitRequested(); ++frame) {
-            engine.Step(platform::FrameClock::kHeadlessDeltaTime);
+        if (state != nullptr) {
+            if (!content::EnterScreenState(engine, *state)) {
+                std::cerr << "snapshot: the state \"" << state->name << "\" did not come about" << std::endl;
+                return 1;
+            }
+        } else {
+            engine.LoadNow(options.scene);
+            for (std::int64_t frame = 0; frame < frames && !engine.QuitRequested(); ++frame) {
+                engine.Step(platform::FrameClock::kHeadlessDeltaTime);
+            }
         }
         platform::RenderTarget& screen = platform::RenderTarget::Screen();
         platform::ScreenComposer::Shared().Compose(screen);
@@ -73,8 +102,11 @@ int Run() {
             std::cerr << "snapshot: cannot write \"" << options.out << "\"" << std::endl;
             return 1;
         }
-        std::cout << "snapshot: " << options.scene << " after " << frames << " frames -> " << options.out
-                  << " (" << screen.Width() << " x " << screen.Height() << ")" << std::endl;
+        const std::string shown = state != nullptr
+                                      ? "state " + state->name
+                                      : options.scene + " after " + std::to_string(frames) + " frames";
+        std::cout << "snapshot: " << shown << " -> " << options.out << " (" << screen.Width() << " x "
+                  << screen.Height() << ")" << std::endl;
     } catch (const std::exception& error) {
         std::cerr << "snapshot: engine error: " << error.what() << std::endl;
         return 1;

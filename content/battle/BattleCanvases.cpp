@@ -28,6 +28,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/StackLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
@@ -48,14 +49,19 @@ platform::SceneObject& NewCanvas(BattleUi& ui, std::string_view name, int sortin
     return ref;
 }
 
+// Title, gem total, panels and the restart button stacked top to bottom and centred on the screen. The
+// button sits in a slot of its own, so the stack does not move when the button appears after the reveal.
 template <class ResultCanvas>
 ResultCanvas& MakeResultCanvas(BattleUi& ui, std::string_view name, std::string_view title,
-                               platform::Rgba color) {
+                               platform::Rgba color, bool withMap) {
     platform::SceneObject& canvas = NewCanvas(ui, name, 20, false);
     auto& result = canvas.AddComponent<ResultCanvas>();
-    result.resultRoot = &AddRect(canvas, "Result", kCentre, {900, 700});
-    AddLabel(AddRect(result.resultRoot->Object(), "Title", kTop, {900, 160}, {0, -120}), title, 96, color);
-    result.buttonsRoot = &AddRect(result.resultRoot->Object(), "Buttons", {0.5F, 0.0F}, {600, 180}, {0, 160});
+    result.resultRoot = &AddRect(canvas, "Result", kCentre, {1000, 1000});
+    result.resultRoot->Object().template AddComponent<platform::StackLayout>().spacing = 40;
+    AddLabel(AddRect(result.resultRoot->Object(), "Title", kTop, {1000, 140}), title, 96, color);
+    AddResultPanels(result, withMap);
+    platform::UiRect& slot = AddRect(result.resultRoot->Object(), "ButtonSlot", kCentre, {600, 180});
+    result.buttonsRoot = &AddStretchedRect(slot.Object(), "Buttons");
     platform::UiRect& button = AddStretchedRect(result.buttonsRoot->Object(), "RestartButton");
     AddImage(button, {0.2F, 0.55F, 0.9F, 1.0F}).catchesTouches = true;
     result.reStartButton = &button.Object().AddComponent<platform::Button>();
@@ -126,13 +132,11 @@ BattleUi MakeBattleUi(kro::Battle::Canvases& canvases) {
     AddLabel(AddRect(floorClear, "Title", kCentre, {1000, 200}), "FIELD CLEAR", 110,
              {1.0F, 0.9F, 0.3F, 1.0F});
 
-    canvases.clearCanvas =
-        &MakeResultCanvas<Battle::ClearCanvas>(ui, "ClearCanvas", "STAGE CLEAR", {1.0F, 0.9F, 0.3F, 1.0F});
-    canvases.failedCanvas =
-        &MakeResultCanvas<Battle::FailedCanvas>(ui, "FailedCanvas", "DEFEATED", {1.0F, 0.35F, 0.3F, 1.0F});
-    AddResultPanels(*canvases.clearCanvas, false);
+    canvases.clearCanvas = &MakeResultCanvas<Battle::ClearCanvas>(ui, "ClearCanvas", "STAGE CLEAR",
+                                                                  {1.0F, 0.9F, 0.3F, 1.0F}, false);
     canvases.clearCanvas->victoryBonusIconPrefab = &VictoryBonusIconTemplate();
-    AddResultPanels(*canvases.failedCanvas, true);
+    canvases.failedCanvas = &MakeResultCanvas<Battle::FailedCanvas>(ui, "FailedCanvas", "DEFEATED",
+                                                                    {1.0F, 0.35F, 0.3F, 1.0F}, true);
 
     platform::SceneObject& fadeCanvas = NewCanvas(ui, "FadeCanvas", 100, true);
     auto& group = fadeCanvas.AddComponent<platform::CanvasGroup>();

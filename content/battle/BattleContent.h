@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,8 +28,10 @@ namespace kro::content::battle {
 void InstallBattleTemplates();
 // The battle's tuning record; needs the templates. The enemy content adds its own templates to it.
 [[nodiscard]] std::shared_ptr<kro::Battle::BattleResources> MakeBattleResources();
-// Gives a catalogue gun its battle template and its attack pattern ("HandGun", "ShotGun",
-// "Grenede", "RocketLauncher"); an unknown pattern name throws std::invalid_argument.
+// The attack pattern names of every gun kind, in the order the kinds are listed.
+[[nodiscard]] std::vector<std::string> GunAttackPatterns();
+// Gives a catalogue gun its battle template and the attack pattern of its kind; a
+// pattern name that is none of GunAttackPatterns() throws std::invalid_argument.
 void EquipGun(kro::Common::GunStatus& gun, std::string_view attackPattern);
 // The floor environments, in the order the floor sheet's environment numbers count them (1 first).
 [[nodiscard]] std::vector<platform::SceneObject*> StageEnvironments();

@@ -17,6 +17,7 @@
 #include "battle/TagDefinition.h"
 #include "battle/ui/DotLineCircle.h"
 #include "content/battle/BattleLook.h"
+#include "data/master/ResourcesData.h"
 #include "framework/battle/EntityComponent.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationController.h"
@@ -33,7 +34,6 @@ namespace kro::content::battle {
 namespace {
 
 constexpr float kMoveSpeed = 5.0F;
-constexpr int kPlayerHitPoints = 100;
 constexpr float kPlayerInvincibility = 0.6F;
 constexpr float kPickupRadius = 1.8F;
 
@@ -160,7 +160,7 @@ std::unique_ptr<platform::SceneObject> MakePlayer(kro::Battle::CommonBar* hpBar)
     hitpoint.characterRenderer = &bodyRenderer;
     hitpoint.damageRecieveCollider = &damage;
     hitpoint.damageRecieveListener = &listener;
-    hitpoint.maxHP = kPlayerHitPoints;
+    hitpoint.maxHP = kro::Common::ResourcesData::kPlayerHitPoints;
     hitpoint.damageApplyInterval = kPlayerInvincibility;
     hitpoint.showHPGauge = true;
     hitpoint.hpBar = hpBar;

@@ -86,7 +86,7 @@ void InstallBulletTemplates() {
 
     BulletParts grenade = MakeBullet(names::Grenade, 0.18F, {0.25F, 0.4F, 0.2F, 1.0F}, true);
     grenade.root.SetLayer(
-        Battle::LayerDefinition::LAYERNUMBER_GUN);               // meets the floor and walls, not the gunman
+        Battle::LayerDefinition::LAYERNUMBER_GRENADE);           // not the gunman: it leaves through him
     grenade.root.AddComponent<platform::SphereCollider>(0.18F);  // solid: it bounces and rolls
     grenade.body.SetAngularDrag(1.0F);
     auto& fuse = grenade.bullet.bulletType.Emplace<Battle::Bullet_Grenede>();

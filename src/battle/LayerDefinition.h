@@ -17,6 +17,9 @@ struct LayerDefinition {
     static constexpr int LAYERNUMBER_DEADCHARACTER = 1;  // characters whose hit points reached 0
     // Level geometry that a thrown object bounces off without landing (walls' tops, props).
     static constexpr int LAYERNUMBER_NOLANDING = 7;
+    // Grenades in flight: they bounce off the floor, the walls and enemy bodies, so that one thrown
+    // at an enemy drops beside it instead of rolling on past it.
+    static constexpr int LAYERNUMBER_GRENADE = 22;
     // The player's damage collider, on a child of its own, so that enemy attacks meet it and the
     // player's own shots (which share his layer) never do.
     static constexpr int LAYERNUMBER_PLAYERDAMAGE = 23;

@@ -31,7 +31,6 @@ void CleanUpMemory() {
     platform::Log::Info("CleanUpMemory Completed");
 }
 
-constexpr int kStartHitPoints = 100;
 constexpr int kStartMoneyInTutorial = 400;
 constexpr int kStartMoney = 300;
 
@@ -54,7 +53,9 @@ void TitleMain::OnCreate() {
     }
 }
 
-void TitleMain::OnStart() { StartSequence(StartUp()); }
+void TitleMain::OnStart() {
+    StartSequence(StartUp());
+}
 
 platform::Sequence TitleMain::StartUp() {
     co_yield Common::Singleton::Init();
@@ -71,7 +72,9 @@ platform::Sequence TitleMain::StartUp() {
         co_return;
     }
 
-    titleEvent.onCoroutineActivate = [this](platform::Sequence sequence) { StartSequence(std::move(sequence)); };
+    titleEvent.onCoroutineActivate = [this](platform::Sequence sequence) {
+        StartSequence(std::move(sequence));
+    };
     titleEvent.onEntryGame = [this] { EntryGame(); };
     // The screen is still covered, so a resumed run loads without a fade-out.
     if (saveData->currentScene == battleSceneName) {
@@ -94,7 +97,8 @@ platform::Sequence TitleMain::SetupManagers() {
     for (auto& manager : managers) {
         manager->titleStat = titleStat;
         manager->titleEvent = &titleEvent;
-        if (auto* perFrame = dynamic_cast<Tessel::IUpdateSystem*>(manager.get())) updateSystems.push_back(perFrame);
+        if (auto* perFrame = dynamic_cast<Tessel::IUpdateSystem*>(manager.get()))
+            updateSystems.push_back(perFrame);
     }
     for (auto& manager : managers) co_yield manager->Setup();
 }
@@ -109,8 +113,8 @@ void TitleMain::StartNewRunData() {
     save.mainGame = Common::SaveData::MainGameData{};
     Common::SaveData::MainGameData& run = save.mainGame;
     run.nowPlayingStageID = 0;
-    run.hp = kStartHitPoints;
-    run.hpMax = kStartHitPoints;
+    run.hp = Common::ResourcesData::kPlayerHitPoints;
+    run.hpMax = Common::ResourcesData::kPlayerHitPoints;
     run.money = save.tutorialState < Common::TutorialState::Finish ? kStartMoneyInTutorial : kStartMoney;
     const Common::ResourcesData* resources = Common::Singleton::instance->resourceData;
     if (resources != nullptr && !resources->stageDatas().empty() &&
@@ -126,8 +130,8 @@ void TitleMain::StartNewRunData() {
         const auto element = save.permanentUpgrades.GetFromIndex(i);
         for (const auto& type : types) {
             if (type.typeName != element->key) continue;
-            const auto* entry =
-                dynamic_cast<const Common::PermanentUpgrades::IPermanentUpgrade_ApplyEntry*>(type.attribute.Item());
+            const auto* entry = dynamic_cast<const Common::PermanentUpgrades::IPermanentUpgrade_ApplyEntry*>(
+                type.attribute.Item());
             if (entry != nullptr) entry->ApplyPermanentUpgrade(element->value, save);
             break;
         }
@@ -141,7 +145,9 @@ void TitleMain::EntryGame() {
     Reload(battleSceneName);
 }
 
-void TitleMain::Reload(const std::string& sceneName) { StartSequence(ReloadCoroutine(sceneName)); }
+void TitleMain::Reload(const std::string& sceneName) {
+    StartSequence(ReloadCoroutine(sceneName));
+}
 
 platform::Sequence TitleMain::ReloadCoroutine(std::string sceneName) {
     if (fadeLayer != nullptr) co_yield fadeLayer->FadeOut(fadePeriod);

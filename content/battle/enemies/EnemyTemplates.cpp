@@ -9,6 +9,7 @@
 #include "battle/TagDefinition.h"
 #include "battle/bullets/Bullet_ThrowableObj.h"
 #include "battle/components/AttackerComponent.h"
+#include "battle/components/BuffRecieverComponent.h"
 #include "battle/components/BulletComponent.h"
 #include "battle/components/HitpointComponent.h"
 #include "battle/components/HumanComponent.h"
@@ -42,14 +43,13 @@ using Battle::LayerDefinition;
 
 const std::string kCharacterTag{Battle::TagDefinition::TAGNAME_CHARACTER};
 
-// The status of an enemy kind before the enemy sheet and the tier scale it.
+// What an enemy kind is beyond the enemy sheet: hit points, move speed and
+// touch damage (which the swipe copies) come from the sheet alone, so the
+// template leaves them at zero until the catalogue applies its row.
 struct KindSpec {
     const char* name;
     std::shared_ptr<platform::Mesh> mesh;
     float scale;
-    int hitPoints;
-    float moveSpeed;
-    int bodyPower;    // touch damage (and the swipe's, which copies it)
     int attackPower;  // the AI's own attack values (the thrown rock's)
     float intervalOfNextAttack;
 };
@@ -92,8 +92,8 @@ Body BuildBody(const KindSpec& kind) {
     body.rigidbody->SetDrag(1.0F);
     auto& solid = root.AddComponent<platform::CapsuleCollider>(0.45F, 1.8F);
     solid.SetCenter({0, 0.9F, 0});
+    // The move patterns give the agent the MoveComponent's speed when they start.
     body.agent = &root.AddComponent<platform::NavAgent>();
-    body.agent->SetSpeed(kind.moveSpeed);
     body.animator = &root.AddComponent<platform::AnimationController>(look.controller);
     root.AddComponent<Battle::ColliderTriggerListener>();
 
@@ -138,12 +138,9 @@ Battle::AIInputComponent& ListComponents(const KindSpec& kind, const Body& body)
     hp.characterRenderer = body.renderer;
     hp.damageRecieveCollider = body.damageCollider;
     hp.damageRecieveListener = body.damageListener;
-    hp.maxHP = kind.hitPoints;
-    hp.currentHP = kind.hitPoints;
     hp.damageApplyInterval = 0.1F;  // a short flash; enemies soak up streams of bullets
 
     auto& move = holder.Emplace<Battle::MoveComponent>();
-    move.moveSpeed = kind.moveSpeed;
     move.rigidbody = body.rigidbody;
 
     auto& human = holder.Emplace<Battle::HumanComponent>();
@@ -155,9 +152,11 @@ Battle::AIInputComponent& ListComponents(const KindSpec& kind, const Body& body)
     holder.Emplace<Battle::ItemDropperComponent>();
 
     auto& touch = holder.Emplace<Battle::AttackerComponent>();
-    touch.attackStatus = Attack(kind.bodyPower);
+    touch.attackStatus = Attack(0);
     touch.attackCollider = body.touchCollider;
     touch.listener = body.touchListener;
+
+    holder.Emplace<Battle::BuffRecieverComponent>();  // stunning guns freeze it
     return ai;
 }
 
@@ -184,7 +183,7 @@ Battle::MotionAttack& AddSwipe(Battle::AIInputComponent& ai, const Body& body, f
 }
 
 platform::SceneObject* BuildChaser() {
-    const KindSpec kind{"Enemy_Chaser", EnemyLooks().chaserMesh, 1.0F, 30, 2.5F, 8, 8, 1.2F};
+    const KindSpec kind{"Enemy_Chaser", EnemyLooks().chaserMesh, 1.0F, 8, 1.2F};
     const Body body = BuildBody(kind);
     auto& ai = ListComponents(kind, body);
     auto& follow = ai.movePattern.Emplace<Battle::FollowPlayer>();
@@ -195,7 +194,7 @@ platform::SceneObject* BuildChaser() {
 }
 
 platform::SceneObject* BuildThrower(const platform::SceneObject& rock) {
-    const KindSpec kind{"Enemy_Thrower", EnemyLooks().throwerMesh, 1.0F, 24, 2.0F, 6, 10, 2.0F};
+    const KindSpec kind{"Enemy_Thrower", EnemyLooks().throwerMesh, 1.0F, 10, 2.0F};
     const Body body = BuildBody(kind);
     auto& ai = ListComponents(kind, body);
     auto& legs = ai.movePattern.Emplace<Battle::FollowPlayerLinear>();
@@ -224,7 +223,7 @@ Battle::Tackle& AddTackle(Battle::AIInputComponent& ai, float reach, float range
 }
 
 platform::SceneObject* BuildCharger() {
-    const KindSpec kind{"Enemy_Charger", EnemyLooks().chargerMesh, 1.0F, 60, 3.5F, 14, 14, 2.5F};
+    const KindSpec kind{"Enemy_Charger", EnemyLooks().chargerMesh, 1.0F, 14, 2.5F};
     const Body body = BuildBody(kind);
     auto& ai = ListComponents(kind, body);
     ai.movePattern.Emplace<Battle::RandomLinearMove>().updateSpan = 4.0F;
@@ -233,7 +232,7 @@ platform::SceneObject* BuildCharger() {
 }
 
 platform::SceneObject* BuildBoss() {
-    const KindSpec kind{"Enemy_Boss", EnemyLooks().bossMesh, 2.0F, 1500, 2.2F, 25, 25, 1.5F};
+    const KindSpec kind{"Enemy_Boss", EnemyLooks().bossMesh, 2.0F, 25, 1.5F};
     const Body body = BuildBody(kind);
     auto& ai = ListComponents(kind, body);
     auto& follow = ai.movePattern.Emplace<Battle::FollowPlayer>();

@@ -19,6 +19,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/StackLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRawImage.h"
@@ -27,8 +28,11 @@
 namespace kro::content::battle {
 namespace {
 
-constexpr platform::Rgba kPanelColour{0.1F, 0.12F, 0.2F, 0.9F};
-constexpr platform::Vec2 kPanelSize{280, 300};
+constexpr platform::Rgba kPanelColour{0.1F, 0.12F, 0.2F, 1.0F};
+constexpr platform::Vec2 kPanelSize{280, 340};
+constexpr platform::Vec2 kPictureSize{240, 240};
+constexpr float kCaptionHeight = 60;
+constexpr float kPanelGap = 20;
 constexpr platform::Vec2 kBonusIconSize{96, 60};
 constexpr int kMapPictureSize = 256;  // pixels of the map camera's picture
 
@@ -38,23 +42,31 @@ platform::RenderTarget& MapPicture() {
     return target;
 }
 
-// A panel with its hidden backdrop `bg`, at a horizontal slot of the result area.
+// A panel with its hidden backdrop `bg` and a caption that says what the panel shows. The row's stack
+// places it: a panel the screen does not use takes no room.
 template <class Panel>
-Panel& AddPanel(platform::SceneObject& parent, std::string_view name, float x) {
-    platform::UiRect& rect = AddRect(parent, name, {0.5F, 0.5F}, kPanelSize, {x, -10});
+Panel& AddPanel(platform::SceneObject& row, std::string_view name, std::string_view caption) {
+    platform::UiRect& rect = AddRect(row, name, {0.5F, 0.5F}, kPanelSize);
     auto& panel = rect.Object().AddComponent<Panel>();
     platform::UiRect& bg = AddStretchedRect(rect.Object(), "BG");
     AddImage(bg, kPanelColour);
+    AddLabel(AddRect(bg.Object(), "Caption", {0.5F, 1.0F}, {kPanelSize.x, kCaptionHeight},
+                     {0, -kCaptionHeight / 2}),
+             caption, 34, {0.8F, 0.85F, 0.95F, 1.0F});
     bg.Object().SetActive(false);
     panel.bg = &bg;
     return panel;
 }
 
-kro::Battle::GetItemUI& AddGemPanel(platform::SceneObject& parent, float x,
-                                    kro::Common::CurrencyContent& counter) {
-    auto& panel = AddPanel<kro::Battle::GetItemUI>(parent, "GetItem", x);
+// The square under a panel's caption where its picture goes.
+platform::UiRect& AddPicture(platform::SceneObject& bg) {
+    return AddRect(bg, "Picture", {0.5F, 0.5F}, kPictureSize, {0, -kCaptionHeight / 2});
+}
+
+kro::Battle::GetItemUI& AddGemPanel(platform::SceneObject& row, kro::Common::CurrencyContent& counter) {
+    auto& panel = AddPanel<kro::Battle::GetItemUI>(row, "GetItem", "GEMS EARNED");
     platform::SceneObject& bg = panel.bg->Object();
-    panel.getGemRoot = &AddRect(bg, "GemRoot", {0.5F, 0.5F}, {240, 240});
+    panel.getGemRoot = &AddPicture(bg);
     panel.gemEarnImage =
         &AddImage(AddRect(panel.getGemRoot->Object(), "GemIcon", {0.5F, 0.65F}, {90, 90}), kGemColour);
     panel.gemEarnText = &AddLabel(AddRect(panel.getGemRoot->Object(), "Earned", {0.5F, 0.2F}, {240, 80}), "0",
@@ -63,18 +75,21 @@ kro::Battle::GetItemUI& AddGemPanel(platform::SceneObject& parent, float x,
     return panel;
 }
 
-kro::Battle::MapUI& AddMapPanel(platform::SceneObject& parent, float x) {
-    auto& panel = AddPanel<kro::Battle::MapUI>(parent, "Map", x);
-    platform::UiRect& picture = AddRect(panel.bg->Object(), "Picture", {0.5F, 0.5F}, {256, 256});
+kro::Battle::MapUI& AddMapPanel(platform::SceneObject& row) {
+    auto& panel = AddPanel<kro::Battle::MapUI>(row, "Map", "WHERE YOU FELL");
+    platform::UiRect& picture = AddPicture(panel.bg->Object());
     picture.Object().AddComponent<platform::UiRawImage>().renderTarget = &MapPicture();
     panel.mapRendererItemsPrefab =
         TemplateLibrary::Instance().Get(kMapSetTemplate).GetComponent<kro::Battle::MapRendererRoot>();
     return panel;
 }
 
-kro::Battle::BackPackInfoUI& AddBackpackPanel(platform::SceneObject& parent, float x) {
-    auto& panel = AddPanel<kro::Battle::BackPackInfoUI>(parent, "BackPack", x);
-    platform::UiRect& picture = AddRect(panel.bg->Object(), "Picture", {0.5F, 0.5F}, {256, 256});
+kro::Battle::BackPackInfoUI& AddBackpackPanel(platform::SceneObject& row) {
+    auto& panel = AddPanel<kro::Battle::BackPackInfoUI>(row, "BackPack", "YOUR BACKPACK");
+    platform::UiRect& picture = AddPicture(panel.bg->Object());
+    // Drawn under the picture: only a run that never reached the backpack, which has no picture, shows it.
+    AddLabel(AddStretchedRect(picture.Object(), "NoPicture"), "Not packed yet", 30,
+             {0.7F, 0.72F, 0.8F, 1.0F});
     panel.backPackInfoImage = &picture.Object().AddComponent<platform::UiRawImage>();
     return panel;
 }
@@ -105,8 +120,8 @@ void InstallMapSetTemplate() {
     platform::SceneObject& camera = set.CreateChild("MapCamera");
     auto& lens = camera.AddComponent<platform::Camera>();
     lens.renderTarget = &MapPicture();
-    lens.fieldOfView = 40.0F;
-    camera.GetTransform().localPosition = {0, 3.0F, -4.5F};
+    lens.fieldOfView = 50.0F;  // wide enough for the neighbouring pedestals and their enemies
+    camera.GetTransform().localPosition = {0, 3.5F, -5.5F};
     camera.GetTransform().localRotation = platform::EulerDegrees(30.0F, 0.0F, 0.0F);
     root.mapRenderCamera = &lens;
     platform::SceneObject& list = set.CreateChild("DaizaList");
@@ -124,12 +139,13 @@ const platform::UiRect& VictoryBonusIconTemplate() {
     if (const platform::SceneObject* made = library.Find(kVictoryBonusIconTemplate)) {
         return *made->GetComponent<platform::UiRect>();
     }
-    // Anchored at the centre, where a template and its copy agree: the copy lands in the top-right
-    // corner of the gem panel, clear of the earned gems below it.
+    // Anchored at the centre, where a template and its copy agree: the copy lands in the bottom-right
+    // corner of the gem panel, clear of the caption above and beside the earned gems.
     platform::SceneObject& icon = library.Create(kVictoryBonusIconTemplate);
     auto& rect = icon.AddComponent<platform::UiRect>();
     rect.sizeOffset = kBonusIconSize;
-    rect.SetAnchoredPosition((kPanelSize - kBonusIconSize) * 0.5F - platform::Vec2{10, 10});
+    const platform::Vec2 corner = (kPanelSize - kBonusIconSize) * 0.5F - platform::Vec2{10, 10};
+    rect.SetAnchoredPosition({corner.x, -corner.y});
     AddImage(rect, kMoneyColour);
     AddLabel(AddStretchedRect(icon, "Label"), "x2", 44, {0.25F, 0.1F, 0.0F, 1.0F});
     return rect;
@@ -138,17 +154,19 @@ const platform::UiRect& VictoryBonusIconTemplate() {
 void AddResultPanels(kro::Battle::AResultCanvas& canvas, bool withMap) {
     if (canvas.resultRoot == nullptr) return;
     platform::SceneObject& area = canvas.resultRoot->Object();
-    canvas.gemUI = &AddCurrencyCounter(area, "GemTotal", {1.0F, 1.0F}, {-150, 40}, kGemColour);
-    const float step = kPanelSize.x + 20.0F;
-    const float first = withMap ? -step : -step * 0.5F;
-    canvas.getItemUI = &AddGemPanel(area, first, *canvas.gemUI);
+    platform::UiRect& totalRow = AddRect(area, "GemTotalRow", {0.5F, 0.5F}, {600, 80});
+    AddLabel(AddRect(totalRow.Object(), "Caption", {0.0F, 0.5F}, {300, 80}, {150, 0}), "GEM TOTAL", 40,
+             {0.8F, 0.85F, 0.95F, 1.0F});
+    canvas.gemUI = &AddCurrencyCounter(totalRow.Object(), "GemTotal", {1.0F, 0.5F}, {-150, 0}, kGemColour);
+    platform::UiRect& row =
+        AddRect(area, "Panels", {0.5F, 0.5F}, {3 * kPanelSize.x + 2 * kPanelGap, kPanelSize.y});
+    auto& stack = row.Object().AddComponent<platform::StackLayout>();
+    stack.axis = platform::StackAxis::Horizontal;
+    stack.spacing = kPanelGap;
+    canvas.getItemUI = &AddGemPanel(row.Object(), *canvas.gemUI);
     canvas.contentRoots.push_back(canvas.getItemUI);
-    float x = first + step;
-    if (withMap) {
-        canvas.contentRoots.push_back(&AddMapPanel(area, x));
-        x += step;
-    }
-    canvas.backPackInfoUI = &AddBackpackPanel(area, x);
+    if (withMap) canvas.contentRoots.push_back(&AddMapPanel(row.Object()));
+    canvas.backPackInfoUI = &AddBackpackPanel(row.Object());
     canvas.contentRoots.push_back(canvas.backPackInfoUI);
 }
 

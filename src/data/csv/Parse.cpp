@@ -68,14 +68,18 @@ int Parse::ParseInt(std::string_view str) {
 float Parse::ParseFloat(std::string_view str) {
     if (str.empty()) return 0.0F;
     const std::string_view text = CheckedNumber(str, true);
-    // Read as double so that an overflow of float can be told from a value that merely rounds to 0.
-    double value = 0.0;
+    // Read straight into a float: through a double, a text near the midpoint of two floats can round twice
+    // and land on the farther one.
+    float value = 0.0F;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() ||
-        std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
-        throw FormatError("\"" + std::string(str) + "\" is outside the number range");
+    if (error == std::errc() && end == text.data() + text.size()) return value;
+    // Out of range is either too large for a float (refused) or too small (it rounds toward 0).
+    double wide = 0.0;
+    const auto [wideEnd, wideError] = std::from_chars(text.data(), text.data() + text.size(), wide);
+    if (wideError == std::errc() && wideEnd == text.data() + text.size() &&
+        std::fabs(wide) <= static_cast<double>(std::numeric_limits<float>::max())) {
+        return static_cast<float>(wide);
     }
-    return static_cast<float>(value);
+    throw FormatError("\"" + std::string(str) + "\" is outside the number range");
 }
-
 }  // namespace Tessel::Common

@@ -1,7 +1,6 @@
 #include "data/loaders/BaseRecordLoader.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <type_traits>
 
@@ -69,13 +68,14 @@ platform::Vec3 ParseVector(const RecordCells& cells, std::size_t cell, std::stri
     return {xyz[0], xyz[1], xyz[2]};
 }
 
-std::shared_ptr<AItemStatus> MakeItem(const RecordCells& cells, std::string& attackPattern) {
+std::shared_ptr<AItemStatus> MakeItem(const RecordCells& cells,
+                                      std::span<const std::string> gunAttackPatterns,
+                                      std::string& attackPattern) {
     const std::string& kind = cells.Text(4);
     attackPattern = cells.Text(5);
     if (kind == "Gun") {
-        static constexpr std::array<std::string_view, 4> kPatterns{"HandGun", "ShotGun", "Grenede",
-                                                                   "RocketLauncher"};
-        if (std::find(kPatterns.begin(), kPatterns.end(), attackPattern) == kPatterns.end()) {
+        if (std::find(gunAttackPatterns.begin(), gunAttackPatterns.end(), attackPattern) ==
+            gunAttackPatterns.end()) {
             cells.Fail(5, "attack pattern", "\"" + attackPattern + "\" is not a gun attack pattern");
         }
         return std::make_shared<GunStatus>();
@@ -108,14 +108,15 @@ void CheckTierOrder(const std::vector<ItemCatalogEntry>& entries, const SheetSou
 
 }  // namespace
 
-std::vector<ItemCatalogEntry> BaseRecordLoader::ImportItemCatalog(Lines lines, const SheetSource& source) {
+std::vector<ItemCatalogEntry> BaseRecordLoader::ImportItemCatalog(
+    Lines lines, const SheetSource& source, std::span<const std::string> gunAttackPatterns) {
     std::vector<ItemCatalogEntry> entries;
     entries.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const RecordCells cells(lines[i], source, i);
         cells.Require(10);
         ItemCatalogEntry entry;
-        entry.item = MakeItem(cells, entry.attackPattern);
+        entry.item = MakeItem(cells, gunAttackPatterns, entry.attackPattern);
         AItemStatus& item = *entry.item;
         item.ID = cells.Int(0, "ID");
         item.name = cells.Text(1);

@@ -5,8 +5,8 @@
 //
 // Item catalogue layout (cell: content):
 //   0 ID (int) | 1 asset name (contains "ID" and the ID) | 2 displayName | 3 tier (int)
-//   4 kind: "Gun" or "Attachment" | 5 attack pattern: "HandGun", "ShotGun", "Grenede",
-//   "RocketLauncher" (guns), empty (attachments) | 6 shapes | 7 shopOffset |
+//   4 kind: "Gun" or "Attachment" | 5 attack pattern: one of the gun kinds' pattern
+//   names the content lists (guns), empty (attachments) | 6 shapes | 7 shopOffset |
 //   8 temporaryScale | 9 temporaryOffset
 // Shapes: one cell list per rotation, rotations separated by "|", cells by ";",
 // a cell as "a:b" (offset (a, b) from the anchor); vectors as "x:y:z".
@@ -36,8 +36,8 @@ class BaseRecordLoader {
 public:
     using Lines = std::span<const std::string>;
 
-    [[nodiscard]] static std::vector<ItemCatalogEntry> ImportItemCatalog(Lines lines,
-                                                                         const SheetSource& source);
+    [[nodiscard]] static std::vector<ItemCatalogEntry> ImportItemCatalog(
+        Lines lines, const SheetSource& source, std::span<const std::string> gunAttackPatterns);
     [[nodiscard]] static std::vector<PermanentUpgradeType> ImportUpgradeTypes(Lines lines,
                                                                               const SheetSource& source);
 };

@@ -51,12 +51,42 @@ void ApplyGunCells(GunStatus& gun, const RecordCells& cells) {
     }
 }
 
+// Every bonus helps when it is positive; a reload bonus is the time taken off each reload. An attachment
+// with a penalty and no gain can only have its sign the wrong way round (a "faster reload" of -0.2 s made
+// every reload slower), while a penalty beside a gain is a trade-off the designer may mean.
+void RefusePenaltyOnlyAttachment(const RecordCells& cells) {
+    struct Bonus {
+        std::size_t cell;
+        const char* field;
+        const char* meaning;
+    };
+    static constexpr Bonus kBonuses[] = {
+        {16, "reload", "seconds taken off each reload"},
+        {17, "moveSpeed", "added walking speed"},
+        {18, "revolverSize", "added rounds per magazine"},
+        {19, "damage", "added damage per hit"},
+        {20, "range", "added range"},
+    };
+    const Bonus* penalty = nullptr;
+    for (const Bonus& bonus : kBonuses) {
+        const float value = cells.Number(bonus.cell, bonus.field);
+        if (value > 0) return;
+        if (value < 0 && penalty == nullptr) penalty = &bonus;
+    }
+    if (penalty != nullptr) {
+        cells.Fail(penalty->cell, penalty->field,
+                   "\"" + cells.Text(penalty->cell) + "\" works against the bonus (" + penalty->meaning +
+                       ") and the attachment gives nothing in return; write it as a positive number");
+    }
+}
+
 void ApplyAttachmentCells(AttachmentStatus& attachment, const RecordCells& cells) {
     attachment.dataToPlayer.moveSpeed = cells.Number(17, "moveSpeed");
     attachment.dataToGun.damage = cells.NumberInt(19, "damage");
     attachment.dataToGun.range = cells.Number(20, "range");
     attachment.dataToGun.reload = cells.Number(16, "reload");
     attachment.dataToGun.revolverSize = cells.NumberInt(18, "revolverSize");
+    RefusePenaltyOnlyAttachment(cells);
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ struct BuffImagePerName {
 
 class ResourcesData {
 public:
+    // The gunman's hit points: what a new run starts with before the MaxHP
+    // upgrade adds to them, and what the battle's player template carries.
+    static constexpr int kPlayerHitPoints = 100;
+
     std::shared_ptr<kro::BackPack::BackPackSceneData> backPackSceneData;
     std::vector<const platform::Sprite*> gunTipsBackgroundSprites;   // by tier - 1
     std::vector<const platform::Sprite*> buffTipsBackgroundSprites;  // by tier - 1

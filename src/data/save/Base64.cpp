@@ -57,6 +57,9 @@ std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
             if (digit < 0) return std::nullopt;
             v = (v << 6) | static_cast<std::uint32_t>(digit);
         }
+        // The bits below the last byte must be 0: "QR==" would otherwise decode like "QQ==".
+        const std::uint32_t unusedBits = padding == 2 ? 0xFFFFU : padding == 1 ? 0xFFU : 0U;
+        if ((v & unusedBits) != 0) return std::nullopt;
         bytes.push_back(static_cast<std::uint8_t>(v >> 16));
         if (padding < 2) bytes.push_back(static_cast<std::uint8_t>(v >> 8));
         if (padding < 1) bytes.push_back(static_cast<std::uint8_t>(v));

@@ -74,11 +74,21 @@ void Singleton::Initialized() {
 bool Singleton::Save() const {
     try {
         platform::PreferencesStore::Shared().SetString(SaveDataPath, SaveDocument::Write(saveData));
+        unsaved = false;
         return true;
     } catch (const platform::StorageError& error) {
-        platform::Log::Error(std::string("Save data could not be written: ") + error.what());
+        ++failedSaves;
+        unsaved = true;
+        platform::Log::Error(
+            std::string("Save data could not be written (kept in memory, written again at the "
+                        "next save point): ") +
+            error.what());
         return false;
     }
+}
+
+bool Singleton::FlushUnsaved() const {
+    return !unsaved || Save();
 }
 
 }  // namespace kro::Common

@@ -47,7 +47,17 @@ public:
     // Starts the play-time interval when the save has none.
     void Initialized();
     // Writes the whole document under "GameSave"; false (and an error line) when the store failed.
+    // The record stays in memory, so the next save point (or FlushUnsaved at exit) writes it again.
     bool Save() const;
+    // At exit: writes the record once more if the last save failed; false when it still cannot be written.
+    bool FlushUnsaved() const;
+    // Saves that could not be written in this process, and whether the last one failed.
+    [[nodiscard]] int FailedSaveCount() const noexcept { return failedSaves; }
+    [[nodiscard]] bool HasUnsavedRecord() const noexcept { return unsaved; }
+
+private:
+    mutable int failedSaves = 0;
+    mutable bool unsaved = false;
 };
 
 }  // namespace kro::Common

@@ -9,6 +9,7 @@
 #include "data/save/SaveDocument.h"
 #include "data/save/SaveSanitiser.h"
 #include "data/save/Singleton.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/StorageError.h"
 
@@ -32,23 +33,46 @@ int WithStore(std::ostream& err, Command command) {
     }
 }
 
+// The commands that only look open the store read-only: they work on a store the user may not write,
+// and never create one; a folder without a store is handed to whenMissing.
+template <class WhenMissing, class Command>
+int WithStoreToRead(std::ostream& err, WhenMissing whenMissing, Command command) {
+    try {
+        const std::filesystem::path file = platform::DataDirectory() / PreferencesStore::FileName;
+        if (!std::filesystem::exists(file)) return whenMissing(file);
+        PreferencesStore store(file, PreferencesStore::Access::ReadOnly);
+        return command(store);
+    } catch (const platform::StorageError& error) {
+        err << "save: " << error.what() << '\n';
+        return 1;
+    }
+}
+
 void MentionCorruptCopy(PreferencesStore& store, std::ostream& out) {
     if (store.HasKey(kCorruptKey)) {
         out << "A document that could not be read earlier is kept under \"" << kCorruptKey << "\".\n";
     }
 }
 
-void ReportMissing(const PreferencesStore& store, std::ostream& out) {
-    out << "No save document in " << store.File().string() << "; the game starts with a new record.\n";
+void ReportMissing(const std::filesystem::path& file, std::ostream& out) {
+    out << "No save document in " << file.string() << "; the game starts with a new record.\n";
+}
+
+// For the commands that only report: no store is no document.
+auto MissingIsNoDocument(std::ostream& out) {
+    return [&out](const std::filesystem::path& file) {
+        ReportMissing(file, out);
+        return 0;
+    };
 }
 
 }  // namespace
 
 int SaveTool::Show(std::ostream& out, std::ostream& err) {
-    return WithStore(err, [&](PreferencesStore& store) {
+    return WithStoreToRead(err, MissingIsNoDocument(out), [&](PreferencesStore& store) {
         const std::optional<std::string> text = store.GetString(kSaveKey);
         if (!text) {
-            ReportMissing(store, out);
+            ReportMissing(store.File(), out);
             MentionCorruptCopy(store, out);
             return 0;
         }
@@ -66,12 +90,13 @@ int SaveTool::Show(std::ostream& out, std::ostream& err) {
 }
 
 int SaveTool::Export(std::ostream& out, std::ostream& err) {
-    return WithStore(err, [&](PreferencesStore& store) {
+    const auto noDocument = [&err](const std::filesystem::path& file) {
+        err << "save: no save document in " << file.string() << '\n';
+        return 1;
+    };
+    return WithStoreToRead(err, noDocument, [&](PreferencesStore& store) {
         const std::optional<std::string> text = store.GetString(kSaveKey);
-        if (!text) {
-            err << "save: no save document in " << store.File().string() << '\n';
-            return 1;
-        }
+        if (!text) return noDocument(store.File());
         out << *text << '\n';
         return 0;
     });
@@ -104,10 +129,10 @@ int SaveTool::Import(const std::filesystem::path& file, std::ostream& out, std::
 }
 
 int SaveTool::Check(std::ostream& out, std::ostream& err) {
-    return WithStore(err, [&](PreferencesStore& store) {
+    return WithStoreToRead(err, MissingIsNoDocument(out), [&](PreferencesStore& store) {
         const std::optional<std::string> text = store.GetString(kSaveKey);
         if (!text) {
-            ReportMissing(store, out);
+            ReportMissing(store.File(), out);
             MentionCorruptCopy(store, out);
             return 0;
         }

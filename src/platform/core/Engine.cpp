@@ -25,7 +25,9 @@ Engine::~Engine() {
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
 }
 
-Engine* Engine::Instance() noexcept { return InstanceSlot(); }
+Engine* Engine::Instance() noexcept {
+    return InstanceSlot();
+}
 
 Scene* Engine::CurrentScene() noexcept {
     Engine* engine = InstanceSlot();
@@ -42,13 +44,15 @@ bool Engine::LoadNow(std::string_view sceneName) {
     return true;
 }
 
-void Engine::RequestLoad(std::string_view sceneName) { pendingLoad = std::string(sceneName); }
+void Engine::RequestLoad(std::string_view sceneName) {
+    pendingLoad = std::string(sceneName);
+}
 
 void Engine::ApplyLoad(const std::string& sceneName) {
     const SceneLoader::Builder* builder = SceneLoader::Find(sceneName);
     if (builder == nullptr) {
-        Log::Error("Engine: no scene is registered under \"" + sceneName + "\"; staying in \"" + current->Name() +
-                   "\"");
+        Log::Error("Engine: no scene is registered under \"" + sceneName + "\"; staying in \"" +
+                   current->Name() + "\"");
         failedLoad = sceneName;
         return;
     }
@@ -107,7 +111,8 @@ void Engine::RunHeadless(int frames) {
 void Engine::KeepAcrossScenes(SceneObject& root) {
     if (root.GetScene() == persistent.get()) return;
     if (root.GetScene() != current.get() || root.Parent() != nullptr) {
-        Log::Error("KeepAcrossScenes '" + root.name + "': only a top-level object of the current scene can be kept");
+        Log::Error("KeepAcrossScenes '" + root.name +
+                   "': only a top-level object of the current scene can be kept");
         return;
     }
     current->MoveRootTo(root, *persistent);

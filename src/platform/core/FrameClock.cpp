@@ -20,18 +20,42 @@ ClockState& State() {
 }
 }  // namespace
 
-float FrameClock::DeltaTime() noexcept { return State().deltaTime; }
-float FrameClock::UnscaledDeltaTime() noexcept { return State().unscaledDeltaTime; }
-double FrameClock::Time() noexcept { return State().time; }
-std::int64_t FrameClock::FrameCount() noexcept { return State().frameCount; }
-float FrameClock::TimeScale() noexcept { return State().timeScale; }
-void FrameClock::SetTimeScale(float scale) noexcept { State().timeScale = std::max(0.0F, scale); }
-float FrameClock::GameSpeed() noexcept { return State().gameSpeed; }
-void FrameClock::SetGameSpeed(float speed) noexcept { State().gameSpeed = std::max(0.0F, speed); }
-bool FrameClock::Paused() noexcept { return State().paused; }
-void FrameClock::SetPaused(bool paused) noexcept { State().paused = paused; }
-int FrameClock::TargetFrameRate() noexcept { return State().targetFrameRate; }
-void FrameClock::SetTargetFrameRate(int framesPerSecond) noexcept { State().targetFrameRate = framesPerSecond; }
+float FrameClock::DeltaTime() noexcept {
+    return State().deltaTime;
+}
+float FrameClock::UnscaledDeltaTime() noexcept {
+    return State().unscaledDeltaTime;
+}
+double FrameClock::Time() noexcept {
+    return State().time;
+}
+std::int64_t FrameClock::FrameCount() noexcept {
+    return State().frameCount;
+}
+float FrameClock::TimeScale() noexcept {
+    return State().timeScale;
+}
+void FrameClock::SetTimeScale(float scale) noexcept {
+    State().timeScale = std::max(0.0F, scale);
+}
+float FrameClock::GameSpeed() noexcept {
+    return State().gameSpeed;
+}
+void FrameClock::SetGameSpeed(float speed) noexcept {
+    State().gameSpeed = std::max(0.0F, speed);
+}
+bool FrameClock::Paused() noexcept {
+    return State().paused;
+}
+void FrameClock::SetPaused(bool paused) noexcept {
+    State().paused = paused;
+}
+int FrameClock::TargetFrameRate() noexcept {
+    return State().targetFrameRate;
+}
+void FrameClock::SetTargetFrameRate(int framesPerSecond) noexcept {
+    State().targetFrameRate = framesPerSecond;
+}
 
 void FrameClock::BeginFrame(float unscaledDeltaTime) noexcept {
     ClockState& s = State();
@@ -41,6 +65,8 @@ void FrameClock::BeginFrame(float unscaledDeltaTime) noexcept {
     ++s.frameCount;
 }
 
-void FrameClock::Reset() noexcept { State() = ClockState{}; }
+void FrameClock::Reset() noexcept {
+    State() = ClockState{};
+}
 
 }  // namespace platform

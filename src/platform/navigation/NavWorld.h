@@ -26,7 +26,8 @@ namespace platform {
 
 class NavWorld : public SceneService {
 public:
-    static constexpr int kMaxAgents = 512;
+    // Room for the largest crowd a floor may hold at once, with headroom for the drop-ins on their way.
+    static constexpr int kMaxAgents = 1280;
 
     explicit NavWorld(Scene& scene);
     ~NavWorld() override;

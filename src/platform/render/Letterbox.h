@@ -15,7 +15,8 @@ struct Letterbox {
     int height = 1;
 
     // The largest rectangle of the picture's aspect inside the window, centred.
-    [[nodiscard]] static Letterbox Fit(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight);
+    [[nodiscard]] static Letterbox Fit(int pictureWidth, int pictureHeight, int windowWidth,
+                                       int windowHeight);
     // A window point (top-left origin) in picture pixels (bottom-left origin).
     [[nodiscard]] Vec2 ToPicture(Vec2 window, int pictureWidth, int pictureHeight) const;
 };

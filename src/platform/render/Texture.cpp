@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/render/RenderTarget.h"
@@ -21,6 +23,43 @@ void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     out->insert(out->end(), bytes, bytes + size);
+}
+
+constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::uint32_t BigEndian32(const std::uint8_t* bytes) {
+    return (std::uint32_t{bytes[0]} << 24U) | (std::uint32_t{bytes[1]} << 16U) |
+           (std::uint32_t{bytes[2]} << 8U) | std::uint32_t{bytes[3]};
+}
+
+// Why the bytes may not go to the decoder, or empty when they may: the signature, an IHDR chunk first
+// with a size in bounds, and every chunk up to IEND lying within the data.
+std::string PngLayoutProblem(std::span<const std::uint8_t> png) {
+    if (png.size() < kPngSignature.size() ||
+        !std::equal(kPngSignature.begin(), kPngSignature.end(), png.begin())) {
+        return "the data is not a PNG image";
+    }
+    if (png.size() > Texture::kMaxPngBytes)
+        return "the PNG data is larger than " + std::to_string(Texture::kMaxPngBytes) + " bytes";
+    constexpr std::size_t kChunkFrame = 12;  // length, type, CRC
+    for (std::size_t at = kPngSignature.size();;) {
+        if (png.size() - at < kChunkFrame) return "the PNG data ends inside a chunk";
+        const std::uint32_t length = BigEndian32(&png[at]);
+        const std::string_view type(reinterpret_cast<const char*>(&png[at + 4]), 4);
+        if (length > png.size() - at - kChunkFrame)
+            return "a PNG chunk claims more bytes than the data holds";
+        if (at == kPngSignature.size()) {
+            if (type != "IHDR" || length != 13) return "the PNG image has no header chunk first";
+            const std::uint32_t width = BigEndian32(&png[at + 8]);
+            const std::uint32_t height = BigEndian32(&png[at + 12]);
+            if (width > Texture::kMaxPngSide || height > Texture::kMaxPngSide) {
+                return "the PNG image is larger than " + std::to_string(Texture::kMaxPngSide) +
+                       " pixels a side";
+            }
+        }
+        if (type == "IEND") return {};
+        at += kChunkFrame + length;
+    }
 }
 }  // namespace
 
@@ -129,9 +168,8 @@ std::vector<std::uint8_t> Texture::EncodePng() const {
 }
 
 bool Texture::DecodePng(std::span<const std::uint8_t> png) {
-    static constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (png.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), png.begin())) {
-        Log::Error("Texture '" + name + "': the data is not a PNG image; the texture is unchanged");
+    if (const std::string problem = PngLayoutProblem(png); !problem.empty()) {
+        Log::Error("Texture '" + name + "': " + problem + "; the texture is unchanged");
         return false;
     }
     int w = 0;

@@ -46,6 +46,11 @@ public:
     // PNG file bytes of the whole image; empty for a texture of size 0.
     [[nodiscard]] std::vector<std::uint8_t> EncodePng() const;
     // Replaces size and pixels with the PNG image; false (texture unchanged) when the bytes are not a PNG.
+    // The bytes come from outside (the save's picture), so the decoder is only given data whose chunks
+    // lie within it, at most kMaxPngBytes of it, and an image of at most kMaxPngSide pixels a side:
+    // what it may allocate stays bounded by what it was given.
+    static constexpr std::size_t kMaxPngBytes = 16U << 20U;
+    static constexpr std::uint32_t kMaxPngSide = 4096;
     bool DecodePng(std::span<const std::uint8_t> png);
 
     // Raw rows, top row first, width * 4 bytes each.

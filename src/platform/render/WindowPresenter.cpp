@@ -13,26 +13,43 @@ constexpr const char* kHeadlessHint = "; `kro autoplay` and `kro snapshot` play 
 
 Key KeyOf(SDL_Keycode code) {
     switch (code) {
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_p: return Key::P;
-        case SDLK_f: return Key::F;
-        case SDLK_m: return Key::M;
-        case SDLK_F3: return Key::F3;
-        case SDLK_F11: return Key::F11;
-        case SDLK_w: return Key::W;
-        case SDLK_a: return Key::A;
-        case SDLK_s: return Key::S;
-        case SDLK_d: return Key::D;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_p:
+            return Key::P;
+        case SDLK_f:
+            return Key::F;
+        case SDLK_m:
+            return Key::M;
+        case SDLK_F3:
+            return Key::F3;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         case SDLK_PLUS:
         case SDLK_EQUALS:
-        case SDLK_KP_PLUS: return Key::Plus;
+        case SDLK_KP_PLUS:
+            return Key::Plus;
         case SDLK_MINUS:
-        case SDLK_KP_MINUS: return Key::Minus;
-        default: return Key::Other;
+        case SDLK_KP_MINUS:
+            return Key::Minus;
+        default:
+            return Key::Other;
     }
 }
 
@@ -118,7 +135,8 @@ bool WindowPresenter::Translate(const SDL_Event& event, WindowEvent& out) const 
             return event.key.repeat == 0;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return false;
             out.type = event.type == SDL_MOUSEBUTTONDOWN ? Type::MouseDown : Type::MouseUp;
             out.screen = at(event.button.x, event.button.y);
             return true;
@@ -128,9 +146,12 @@ bool WindowPresenter::Translate(const SDL_Event& event, WindowEvent& out) const 
             out.screen = at(event.motion.x, event.motion.y);
             return true;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.type = Type::FocusLost;
-            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.type = Type::FocusGained;
-            else return false;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                out.type = Type::FocusLost;
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                out.type = Type::FocusGained;
+            else
+                return false;
             return true;
         default:
             return false;
@@ -145,7 +166,8 @@ bool WindowPresenter::PumpEvents() {
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             closeRequested = true;
         }
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            FollowWindowSize();
         WindowEvent heard;
         const bool claimed = listener_ && Translate(event, heard) && listener_(heard);
         if (!claimed && touchSource != nullptr) touchSource->HandleEvent(event);
@@ -176,6 +198,12 @@ void WindowPresenter::Present(const RenderTarget& frame) {
     SDL_RenderClear(window->renderer);
     SDL_RenderCopy(window->renderer, window->frame, nullptr, &target);
     SDL_RenderPresent(window->renderer);
+}
+
+void WindowPresenter::Resize(int width, int height) {
+    if (!window || Fullscreen()) return;
+    SDL_SetWindowSize(window->window, width, height);
+    FollowWindowSize();
 }
 
 void WindowPresenter::SetFullscreen(bool fullscreen) {

@@ -47,6 +47,8 @@ public:
     void Present(const RenderTarget& frame);
     void Close();
 
+    // Resizes the window (not the picture, which keeps the size Open gave the Screen).
+    void Resize(int width, int height);
     void SetFullscreen(bool fullscreen);
     [[nodiscard]] bool Fullscreen() const noexcept;
     // The window's size in window coordinates (its last size outside fullscreen while fullscreen).

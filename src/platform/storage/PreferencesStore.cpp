@@ -14,7 +14,7 @@ namespace {
 
 // A prepared statement that finalises itself.
 class Statement {
-  public:
+public:
     Statement(sqlite3* db, const char* sql) {
         if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) statement = nullptr;
     }
@@ -34,12 +34,9 @@ class Statement {
         return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(bytes));
     }
 
-  private:
+private:
     sqlite3_stmt* statement = nullptr;
 };
-
-// How long a write waits for another process that holds the file (the tool commands).
-constexpr int kBusyTimeoutMs = 5000;
 
 std::unique_ptr<PreferencesStore>& SharedStore() {
     static std::unique_ptr<PreferencesStore> store;
@@ -48,8 +45,9 @@ std::unique_ptr<PreferencesStore>& SharedStore() {
 
 }  // namespace
 
-PreferencesStore::PreferencesStore(std::filesystem::path path) : file(std::move(path)) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+PreferencesStore::PreferencesStore(std::filesystem::path path, Access access) : file(std::move(path)) {
+    const int flags =
+        access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr) != SQLITE_OK) {
         const std::string reason = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
@@ -58,6 +56,8 @@ PreferencesStore::PreferencesStore(std::filesystem::path path) : file(std::move(
     }
     try {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // A file we may only read still holds a readable save; setting it up would be a write.
+        if (sqlite3_db_readonly(db, "main") == 1) return;
         // The log mode keeps a committed write whole across a crash; FULL also survives a power cut.
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=FULL");

@@ -8,7 +8,9 @@
 // new value of a key, never a torn one. Keys and values travel only as bound
 // parameters. Errors throw StorageError. Main thread only; the tool commands
 // may open the same file from another process at the same time (SQLite locks
-// it; a writer waits up to a few seconds for the other).
+// it; a writer waits at most kBusyTimeoutMs for the other and then fails, so
+// a locked store never holds a frame for long). A store opened ReadOnly, or a
+// file the process may not write, can be read; only its writes fail.
 #pragma once
 
 #include <filesystem>
@@ -23,9 +25,13 @@ namespace platform {
 class PreferencesStore {
 public:
     static constexpr std::string_view FileName = "prefs.sqlite3";
+    static constexpr int kBusyTimeoutMs = 100;
 
-    // Opens the store in file, creating file and table when missing.
-    explicit PreferencesStore(std::filesystem::path file);
+    enum class Access { ReadWrite, ReadOnly };
+
+    // ReadWrite opens the store in file, creating file and table when missing;
+    // ReadOnly opens an existing file without changing it (StorageError when there is none).
+    explicit PreferencesStore(std::filesystem::path file, Access access = Access::ReadWrite);
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;

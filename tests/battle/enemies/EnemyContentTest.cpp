@@ -15,6 +15,7 @@
 #include "content/AssetsDirectory.h"
 #include "content/battle/enemies/EnemyCatalogue.h"
 #include "content/battle/enemies/EnemyTemplates.h"
+#include "data/csv/CSVReader.h"
 #include "data/loaders/MasterDataLoader.h"
 #include "data/loaders/MasterSheets.h"
 #include "data/loaders/SheetRecordLoader.h"
@@ -119,11 +120,16 @@ TEST(EnemyContent, CatalogueGivesTheEnemiesTheSheetsStatusAndTheBattleItsWarning
     kro::Common::MasterDataLoader::SetBattleAdapter(nullptr);
     const auto enemies = definition.definedEnemyList();
     ASSERT_EQ(enemies.size(), 4U);
-    const int hitPoints[] = {30, 24, 60, 1500};  // assets/master/enemies.csv
-    for (std::size_t id = 0; id < enemies.size(); ++id) {
-        const auto& holder = *enemies[id]->GetComponent<EntityComponent>();
-        EXPECT_EQ(static_cast<const HitpointComponent&>(*holder.components[1]).maxHP, hitPoints[id])
-            << enemies[id]->name;
+    ASSERT_EQ(sheets.enemies.lines.size(), enemies.size()) << "one row per enemy kind";
+    // The sheet is the only place of these numbers: every kind takes its row's, none keeps its own.
+    for (const std::string& line : sheets.enemies.lines) {
+        const auto cells = Tessel::Common::CSVReader::SplitPlain(line);
+        const platform::SceneObject& enemy = *enemies[static_cast<std::size_t>(std::stoi(cells[0]))];
+        const auto& holder = *enemy.GetComponent<EntityComponent>();
+        EXPECT_EQ(holder.Find<HitpointComponent>()->maxHP, std::stoi(cells[5])) << enemy.name;
+        EXPECT_EQ(holder.Find<HitpointComponent>()->currentHP, std::stoi(cells[5])) << enemy.name;
+        EXPECT_FLOAT_EQ(holder.Find<MoveComponent>()->moveSpeed, std::stof(cells[6])) << enemy.name;
+        EXPECT_EQ(holder.Find<AttackerComponent>()->attackStatus.power, std::stoi(cells[8])) << enemy.name;
     }
     BattleResources battle;
     content::FillEnemyAssets(battle);

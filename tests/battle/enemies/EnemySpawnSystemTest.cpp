@@ -6,12 +6,17 @@
 #include "battle/Groups.h"
 #include "battle/LayerDefinition.h"
 #include "battle/enemies/AIInputSystem.h"
+#include "battle/enemies/BattleRecordAdapter.h"
 #include "battle/enemies/EnemySpawnSystem.h"
 #include "battle/enemies/FollowPlayer.h"
 #include "battle/enemies/MotionAttack.h"
 #include "battle/enemies/SpawnEffectUI.h"
 #include "battle/enemies/SpawnPosition.h"
+#include "content/AssetsDirectory.h"
+#include "content/battle/enemies/EnemyCatalogue.h"
 #include "content/battle/enemies/EnemyTemplates.h"
+#include "data/loaders/MasterDataLoader.h"
+#include "data/loaders/MasterSheets.h"
 #include "framework/battle/PoolSystem.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -300,7 +305,16 @@ TEST_F(EnemySpawnSystemTest, RandomSpawnerReusingAFallenBossCopyGetsTheTemplates
 }
 
 TEST_F(EnemySpawnSystemTest, ShippedChaserDropsInChasesAndSwipesAtThePlayer) {
-    definition._definedEnemyList = {content::BuildEnemyTemplates().chaser};
+    // The chaser as the catalogue ships it: its template with the enemy sheet's row applied.
+    kro::Common::EnemyDefinition shipped;
+    content::DefineEnemies(shipped);
+    const BattleRecordAdapter adapter;
+    kro::Common::MasterDataLoader::SetBattleAdapter(&adapter);
+    content::ImportEnemyStatus(shipped,
+                               kro::Common::MasterSheets::Read(content::AssetsDirectory() / "master"));
+    kro::Common::MasterDataLoader::SetBattleAdapter(nullptr);
+    definition._definedEnemyList = {
+        shipped.definedEnemyList()[static_cast<std::size_t>(content::EnemyID::Chaser)]};
     Schedule({SpawnFixEnemyInfo(0.0F, 1, 0, 0, false)});
     StartFloor();
     bool swiped = false;

@@ -43,7 +43,7 @@ protected:
     std::shared_ptr<platform::Material> deadMat = std::make_shared<platform::Material>();
 };
 
-TEST_F(BattleLookContentTest, TheClearScreenMarksItsGemPanelWithTheBonusInTheTopRightCorner) {
+TEST_F(BattleLookContentTest, TheClearScreenMarksItsGemPanelWithTheBonusInTheBottomRightCorner) {
     const content::battle::BattleUi ui = content::battle::MakeBattleUi(*canvasHolder);
     ClearCanvas& clear = *canvasHolder->clearCanvas;
     stat.currencies.Add(&content::GemType(), kro::Common::Currency(4));
@@ -56,9 +56,9 @@ TEST_F(BattleLookContentTest, TheClearScreenMarksItsGemPanelWithTheBonusInTheTop
     const auto iconCorners = icon->GetComponent<platform::UiRect>()->WorldCorners();
     const platform::Vec3 panelCentre = (panelCorners[0] + panelCorners[2]) * 0.5F;
     EXPECT_GT(iconCorners[0].x, panelCentre.x);
-    EXPECT_GT(iconCorners[0].y, panelCentre.y);
+    EXPECT_LT(iconCorners[1].y, panelCentre.y) << "below the caption";
     EXPECT_LE(iconCorners[2].x, panelCorners[2].x);
-    EXPECT_LE(iconCorners[2].y, panelCorners[2].y);
+    EXPECT_GE(iconCorners[0].y, panelCorners[0].y);
 }
 
 TEST_F(BattleLookContentTest, ThePlayerWalksOnMoveSpeedAndHisDeathTipsHimOverInGrey) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "data/csv/CSVReader.h"
@@ -87,6 +89,15 @@ TEST(Parse, ReadsDecimalNumbersWithPointAndExponent) {
     for (const NumberCase& c : cases) {
         EXPECT_FLOAT_EQ(Parse::ParseFloat(c.text), static_cast<float>(c.expected)) << c.text;
     }
+}
+
+TEST(Parse, ANumberJustAboveTheMidpointOfTwoFloatsGetsTheNearerOne) {
+    // 1 + 2^-24 + 1e-17: as a double it becomes the midpoint itself, which then rounds down to 1.
+    EXPECT_EQ(Parse::ParseFloat("1.000000059604644785"), std::nextafter(1.0F, 2.0F));
+    EXPECT_EQ(Parse::ParseFloat("1.000000059604644765"), 1.0F);
+    EXPECT_EQ(Parse::ParseFloat("-1e-50"), -0.0F);
+    EXPECT_EQ(Parse::ParseFloat("3.4028234e38"), std::numeric_limits<float>::max());
+    EXPECT_THROW((void)Parse::ParseFloat("3.5e38"), FormatError);
 }
 
 TEST(Parse, RejectsTextThatIsNotANumber) {

@@ -10,12 +10,13 @@ using kro::Common::SheetSource;
 using Lines = std::vector<std::string>;
 
 const SheetSource kCatalog{"item_catalog.csv", 2};
+const std::vector<std::string> kGunKinds{"HandGun", "ShotGun"};
 
 TEST(ItemCatalog, BuildsItemsWithTheirShapesPerRotation) {
     const auto entries = BaseRecordLoader::ImportItemCatalog(
         Lines{"4,Shotgun_T1_ID4,Shotgun,1,Gun,ShotGun,0:0;1:0|0:0;0:-1,-0.5:0:0,0.7:0.7:0.7,0:0.5:0",
               "16,Scope_T1_ID16,Scope,1,Attachment,,0:0,0:0:0,1:1:1,0:0:0"},
-        kCatalog);
+        kCatalog, kGunKinds);
     ASSERT_EQ(entries.size(), 2U);
     const auto& shotgun = *entries[0].item;
     EXPECT_NE(dynamic_cast<const kro::Common::GunStatus*>(&shotgun), nullptr);
@@ -49,7 +50,7 @@ TEST(ItemCatalog, BadRecordsFailNamingTheCell) {
     };
     for (const auto& [bad, message] : cases) {
         try {
-            (void)BaseRecordLoader::ImportItemCatalog(Lines{ok, bad}, kCatalog);
+            (void)BaseRecordLoader::ImportItemCatalog(Lines{ok, bad}, kCatalog, kGunKinds);
             ADD_FAILURE() << "imported: " << bad;
         } catch (const MasterDataError& error) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
@@ -57,8 +58,21 @@ TEST(ItemCatalog, BadRecordsFailNamingTheCell) {
     }
 }
 
+// The loader knows no gun kind of its own: a pattern is good when the caller's list names it.
+TEST(ItemCatalog, AcceptsExactlyTheGunKindsItIsGiven) {
+    const Lines laser{"0,Laser_T1_ID0,Laser,1,Gun,Laser,0:0,0:0:0,1:1:1,0:0:0"};
+    EXPECT_EQ(
+        BaseRecordLoader::ImportItemCatalog(laser, kCatalog, std::vector<std::string>{"HandGun", "Laser"})
+            .front()
+            .attackPattern,
+        "Laser");
+    EXPECT_THROW((void)BaseRecordLoader::ImportItemCatalog(laser, kCatalog, kGunKinds), MasterDataError);
+    EXPECT_THROW((void)BaseRecordLoader::ImportItemCatalog(laser, kCatalog, {}), MasterDataError);
+}
+
 TEST(UpgradeTypeCatalog, NamesAreUniqueAndAttributesKnown) {
-    const auto types = BaseRecordLoader::ImportUpgradeTypes(Lines{"MaxHP,MaxHPUp", "Tier,InitTierUp"}, {"u", 2});
+    const auto types =
+        BaseRecordLoader::ImportUpgradeTypes(Lines{"MaxHP,MaxHPUp", "Tier,InitTierUp"}, {"u", 2});
     ASSERT_EQ(types.size(), 2U);
     EXPECT_EQ(types[1].typeName, "Tier");
     EXPECT_TRUE(types[1].attribute);

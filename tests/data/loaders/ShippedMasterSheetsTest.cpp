@@ -7,6 +7,7 @@
 
 #include "tests/data/FakeBattleAdapter.h"
 #include "content/AssetsDirectory.h"
+#include "content/battle/BattleContent.h"
 #include "data/csv/CSVReader.h"
 #include "data/loaders/BaseRecordLoader.h"
 #include "data/loaders/MasterDataBuilder.h"
@@ -26,7 +27,8 @@ class ShippedMasterSheets : public ::testing::Test {
 protected:
     void SetUp() override {
         sheets = MasterSheets::Read(kro::content::AssetsDirectory() / "master");
-        catalog = BaseRecordLoader::ImportItemCatalog(sheets.itemCatalog.lines, sheets.itemCatalog.source);
+        catalog = BaseRecordLoader::ImportItemCatalog(sheets.itemCatalog.lines, sheets.itemCatalog.source,
+                                                      kro::content::battle::GunAttackPatterns());
         for (const auto& entry : catalog) baseItems.push_back(entry.item);
         for (const char* name : {"Field", "Arena"}) {
             environmentObjects.push_back(platform::SceneObject::CreateDetached(name));

@@ -17,7 +17,8 @@ TEST(Base64, RoundTripsEveryPaddingLength) {
 }
 
 TEST(Base64, RefusesTextThatIsNotBase64) {
-    for (const char* text : {"Zg=", "Zm9v!", "Z=g=", "Zg==Zg==", "Zm 9v"})
+    // "Zh==" and "Zm9=" carry bits beyond their last byte: the same bytes have one text only.
+    for (const char* text : {"Zg=", "Zm9v!", "Z=g=", "Zg==Zg==", "Zm 9v", "Zh==", "Zm9="})
         EXPECT_FALSE(DecodeBase64(text)) << text;
 }
 

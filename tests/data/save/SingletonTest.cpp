@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 
@@ -78,6 +79,28 @@ TEST_F(SingletonSave, OneValueOutOfRangeIsMendedWithALogLineAndTheRestKept) {
     EXPECT_EQ(singleton->saveData.mainGame.money, 25);
     EXPECT_EQ(log.ErrorCount(), 2);
     EXPECT_FALSE(Store().HasKey("GameSave.corrupt"));
+}
+
+TEST_F(SingletonSave, ASaveTheLockedStoreRefusedIsWrittenAtTheNextChance) {
+    ASSERT_TRUE(singleton->Save());
+    singleton->saveData.gem = 21;
+    sqlite3* other = nullptr;
+    sqlite3_open((dir.Path() / "prefs.sqlite3").string().c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    {
+        platform::LogCapture log;
+        EXPECT_FALSE(singleton->Save());
+        EXPECT_FALSE(singleton->FlushUnsaved());
+        EXPECT_EQ(log.ErrorCount(), 2) << "one line for every save that was not written";
+    }
+    EXPECT_TRUE(singleton->HasUnsavedRecord());
+    EXPECT_EQ(singleton->FailedSaveCount(), 2);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(singleton->FlushUnsaved());
+    EXPECT_FALSE(singleton->HasUnsavedRecord());
+    EXPECT_EQ(SaveDocument::Read(*Store().GetString("GameSave")).gem, 21);
 }
 
 TEST_F(SingletonSave, StoreThatCannotBeOpenedStillEndsWithADefaultRecord) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <sstream>
@@ -106,6 +107,28 @@ TEST_F(SaveToolCommands, CheckReportsWhatTheGameWillMendAndTheWholeFloorNumber) 
     EXPECT_EQ(SaveTool::Check(out, err), 0) << err.str();
     EXPECT_NE(out.str().find("\"gem\" was -4, now 0"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("0 gems, run on floor 2147483648"), std::string::npos) << out.str();
+}
+
+TEST_F(SaveToolCommands, CommandsThatOnlyLookNeverCreateOrLockTheStore) {
+    std::filesystem::remove(dir.Path() / "prefs.sqlite3");
+    platform::PreferencesStore::CloseShared();
+    EXPECT_EQ(SaveTool::Check(out, err), 0);
+    EXPECT_EQ(SaveTool::Show(out, err), 0);
+    EXPECT_EQ(SaveTool::Export(out, err), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.sqlite3"));
+    EXPECT_NE(out.str().find("No save document"), std::string::npos);
+
+    Store().SetString("GameSave", R"({"gem":9})");
+    sqlite3* other = nullptr;
+    sqlite3_open((dir.Path() / "prefs.sqlite3").string().c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    platform::PreferencesStore::CloseShared();
+    std::ostringstream shown;
+    EXPECT_EQ(SaveTool::Check(shown, err), 0) << err.str();
+    EXPECT_EQ(SaveTool::Export(shown, err), 0) << err.str();
+    EXPECT_NE(shown.str().find("9 gems"), std::string::npos) << shown.str();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 TEST_F(SaveToolCommands, StoreThatCannotBeOpenedIsAnError) {

@@ -70,9 +70,9 @@ TEST_F(EngineTest, StepRunsTheFrameInItsFixedOrder) {
     // 0.02 s of frame time: exactly one fixed physics step this frame.
     engine.Step(0.02F);
     engine.Step(0.001F);
-    EXPECT_EQ(trace, (std::vector<std::string>{
-                         "input", "fixed", "start", "frame", "service-frame", "late", "service-late", "draw",
-                         "input", "frame", "service-frame", "sequence", "late", "service-late", "draw"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"input", "fixed", "start", "frame", "service-frame", "late",
+                                               "service-late", "draw", "input", "frame", "service-frame",
+                                               "sequence", "late", "service-late", "draw"}));
 }
 
 TEST_F(EngineTest, HeadlessFramesGiveFiveFixedStepsEverySixFrames) {

@@ -140,10 +140,10 @@ TEST(Letterbox, FitKeepsTheAspectAndCentres) {
         platform::Letterbox expected;
     };
     const Case cases[] = {
-        {540, 960, {0, 0, 540, 960}},     // the picture's own size
+        {540, 960, {0, 0, 540, 960}},       // the picture's own size
         {1920, 1080, {656, 0, 607, 1080}},  // landscape: bars left and right
-        {540, 1200, {0, 120, 540, 960}},   // taller: bars above and below
-        {1, 1, {0, 0, 1, 1}},              // never an empty picture
+        {540, 1200, {0, 120, 540, 960}},    // taller: bars above and below
+        {1, 1, {0, 0, 1, 1}},               // never an empty picture
     };
     for (const Case& c : cases) {
         const auto box = platform::Letterbox::Fit(540, 960, c.windowWidth, c.windowHeight);

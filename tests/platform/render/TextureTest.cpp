@@ -64,6 +64,38 @@ TEST(Texture, DataThatIsNoPngLeavesTheTextureUnchanged) {
     EXPECT_EQ(log.ErrorCount(), static_cast<int>(inputs.size()));
 }
 
+// A PNG whose chunk at byte offset `at` is given another length, keeping everything else.
+std::vector<std::uint8_t> WithChunkLength(std::vector<std::uint8_t> png, std::size_t at,
+                                          std::uint32_t length) {
+    for (int i = 0; i < 4; ++i)
+        png.at(at + static_cast<std::size_t>(i)) = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+    return png;
+}
+
+TEST(Texture, PngThatClaimsMoreThanItHoldsNeverReachesTheDecoder) {
+    const std::vector<std::uint8_t> good = Pattern(4, 4).EncodePng();
+    constexpr std::size_t kFirstChunkAfterHeader = 8 + 12 + 13;
+    std::vector<std::uint8_t> wide = good;
+    wide[16 + 2] = 0x10;  // width 4 becomes 4100
+    const std::pair<std::vector<std::uint8_t>, const char*> cases[] = {
+        {WithChunkLength(good, kFirstChunkAfterHeader, 0x60000000U), "claims more bytes"},
+        {WithChunkLength(good, kFirstChunkAfterHeader, 0xFFFFFFFFU), "claims more bytes"},
+        {WithChunkLength(good, 8, 14), "no header chunk first"},
+        {wide, "larger than 4096 pixels"},
+        {std::vector<std::uint8_t>(good.begin(), good.begin() + kFirstChunkAfterHeader + 3),
+         "ends inside a chunk"},
+    };
+    for (const auto& [png, problem] : cases) {
+        platform::LogCapture log;
+        Texture texture = Pattern(4, 4);
+        EXPECT_FALSE(texture.DecodePng(png)) << problem;
+        EXPECT_TRUE(log.Contains(problem)) << problem;
+        EXPECT_EQ(texture.Width(), 4);
+    }
+    Texture decoded;
+    EXPECT_TRUE(decoded.DecodePng(good));
+}
+
 TEST(Texture, EveryChangeMakesANewVersionAndCopiesAreOtherImages) {
     Texture texture(2, 2);
     const auto version = texture.Version();

@@ -94,6 +94,47 @@ TEST_F(PreferencesStoreFile, FileThatIsNotAStoreIsAnError) {
     EXPECT_THROW(PreferencesStore store(dir.Path() / "missing" / "prefs.sqlite3"), StorageError);
 }
 
+// Another process's connection that holds the write lock until it is destroyed.
+class WriteLock {
+public:
+    explicit WriteLock(const std::filesystem::path& file) {
+        sqlite3_open(file.string().c_str(), &db);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+    ~WriteLock() {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    sqlite3* db = nullptr;
+};
+
+TEST_F(PreferencesStoreFile, ALockedStoreFailsTheWriteButStillReads) {
+    PreferencesStore store(File());
+    store.SetString("k", "old");
+    {
+        const WriteLock lock(File());
+        EXPECT_THROW(store.SetString("k", "new"), StorageError);
+        EXPECT_EQ(store.GetString("k"), "old");
+    }
+    store.SetString("k", "new");
+    EXPECT_EQ(store.GetString("k"), "new");
+}
+
+TEST_F(PreferencesStoreFile, ReadOnlyAccessReadsAndRefusesWritesAndMissingFiles) {
+    PreferencesStore(File()).SetString("k", "v");
+    PreferencesStore reader(File(), PreferencesStore::Access::ReadOnly);
+    EXPECT_EQ(reader.GetString("k"), "v");
+    EXPECT_THROW(reader.SetString("k", "w"), StorageError);
+    EXPECT_EQ(reader.GetString("k"), "v");
+    EXPECT_THROW(PreferencesStore(dir.Path() / "absent.sqlite3", PreferencesStore::Access::ReadOnly),
+                 StorageError);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "absent.sqlite3"));
+}
+
 // Sets an environment variable for one test and restores it afterwards.
 class ScopedEnv {
 public:

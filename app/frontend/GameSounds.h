@@ -1,0 +1,43 @@
+// GameSounds - turns what the scenes already announce into sound cues.
+//
+// It listens to the scene's own event bundle (the battle's shots, hits,
+// kills, pickups, clear and defeat; the backpack's purchases and refusals)
+// and to every button's click, as any other listener of them would, and
+// plays the matching cue on the audio service. It changes nothing in the
+// game. Call SceneChanged() after each scene load and AfterFrame() after each
+// engine step: the event bundle exists only once the scene has started, and
+// a shot is known by its gun only after the frame that fired it.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace platform {
+class AudioService;
+class Scene;
+}  // namespace platform
+
+namespace kro::app {
+
+class GameSounds {
+public:
+    explicit GameSounds(platform::AudioService& audio);
+    ~GameSounds();
+    GameSounds(const GameSounds&) = delete;
+    GameSounds& operator=(const GameSounds&) = delete;
+
+    void SceneChanged(platform::Scene& scene);
+    void AfterFrame();
+
+private:
+    struct Heard;
+    void Attach();
+    void Play(std::string_view cue);
+
+    platform::AudioService& audio;
+    platform::Scene* scene = nullptr;
+    std::shared_ptr<Heard> heard;  // shared with the scene's listeners, which may outlive a scene change
+    bool attached = false;
+};
+
+}  // namespace kro::app

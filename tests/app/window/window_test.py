@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""The window front end under a virtual display: kro play with --frames, pause, resize, fullscreen.
+
+Usage: window_test.py KRO_BINARY. Exits 77 (skipped) with a message when no X server can be started.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import xwd  # noqa: E402
+
+SKIP = 77
+failures = []
+
+
+def check(condition, message):
+    print(("ok   " if condition else "FAIL ") + message, flush=True)
+    if not condition:
+        failures.append(message)
+
+
+def start_display():
+    if shutil.which("Xvfb") is None:
+        return None, None
+    for number in range(80, 100):
+        if os.path.exists("/tmp/.X%d-lock" % number):
+            continue
+        server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(50):
+            if os.path.exists("/tmp/.X11-unix/X%d" % number):
+                return server, ":%d" % number
+            if server.poll() is not None:
+                break
+            time.sleep(0.1)
+        server.kill()
+    return None, None
+
+
+def tool(env, *args):
+    return subprocess.run(list(args), env=env, capture_output=True, text=True, timeout=30)
+
+
+def window_of(env):
+    for _ in range(100):
+        found = tool(env, "xdotool", "search", "--name", "^kro$")
+        if found.returncode == 0 and found.stdout.split():
+            return found.stdout.split()[0]
+        time.sleep(0.1)
+    return None
+
+
+def grab(env, window, folder, name):
+    path = os.path.join(folder, name + ".xwd")
+    tool(env, "xwd", "-silent", "-id", window, "-out", path)
+    return xwd.load(path)
+
+
+def key(env, window, name):
+    tool(env, "xdotool", "key", "--window", window, name)
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    if shutil.which("xdotool") is None or shutil.which("xwd") is None:
+        print("skipped: xdotool or xwd is missing (scripts/bootstrap installs them)")
+        return SKIP
+    server, display = start_display()
+    if server is None:
+        print("skipped: no X server can be started here (Xvfb missing or failing)")
+        return SKIP
+    folder = tempfile.mkdtemp(prefix="kro-window-")
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    env.pop("WAYLAND_DISPLAY", None)
+    game = None
+    try:
+        data = os.path.join(folder, "data")
+        run = subprocess.run([binary, "play", "--frames", "30", "--silent", "--quiet", "--data-dir", data],
+                             env=env, capture_output=True, text=True, timeout=120)
+        check(run.returncode == 0, "play --frames 30 exits 0 (%d: %s)" % (run.returncode, run.stderr.strip()))
+
+        # A fresh data folder starts the first floor at once: enemies move while the game runs.
+        game = subprocess.Popen([binary, "play", "--silent", "--quiet", "--data-dir", data], env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        window = window_of(env)
+        check(window is not None, "the play window appears")
+        if window is None:
+            return 1
+        time.sleep(3)
+        running_a = grab(env, window, folder, "running-a")
+        time.sleep(2)
+        running_b = grab(env, window, folder, "running-b")
+        check(running_a[2] != running_b[2], "while running, two pictures two seconds apart differ")
+
+        key(env, window, "Escape")
+        time.sleep(0.5)
+        paused_a = grab(env, window, folder, "paused-a")
+        time.sleep(2)
+        paused_b = grab(env, window, folder, "paused-b")
+        check(paused_a[2] == paused_b[2], "while paused, two pictures two seconds apart are identical")
+        check(paused_a[2] != running_b[2], "the pause panel is shown")
+        if os.environ.get("KRO_PAUSE_PICTURE"):
+            xwd.write_png(os.environ["KRO_PAUSE_PICTURE"], *paused_a)
+        key(env, window, "Escape")
+        time.sleep(1)
+        resumed = grab(env, window, folder, "resumed")
+        check(resumed[2] != paused_b[2], "Escape again resumes")
+
+        # A landscape window: the portrait picture keeps its aspect between black bars.
+        tool(env, "xdotool", "windowmove", window, "0", "0")  # all of it on the virtual screen
+        tool(env, "xdotool", "windowsize", window, "960", "540")
+        time.sleep(1)
+        width, height, rows = grab(env, window, folder, "landscape")
+        if os.environ.get("KRO_WINDOW_PICTURES"):
+            xwd.write_png(os.path.join(os.environ["KRO_WINDOW_PICTURES"], "landscape.png"), width, height, rows)
+        check(width > height, "the window takes a landscape size (%dx%d)" % (width, height))
+        picture_width = height * 540 // 960
+        bar = (width - picture_width) // 2
+        left_bar = all(rows[y][x] == (0, 0, 0) for y in range(0, height, 7) for x in range(0, bar - 2, 5))
+        right_bar = all(rows[y][x] == (0, 0, 0) for y in range(0, height, 7) for x in range(width - bar + 2, width, 5))
+        inside = any(rows[y][width // 2] != (0, 0, 0) for y in range(height))
+        check(left_bar and right_bar and inside,
+              "the picture is letterboxed at its own aspect (bars %s %s, picture %s)" % (left_bar, right_bar, inside))
+
+        # The corner pause button, reached through the letterbox: the game pauses.
+        unit = picture_width / 540.0
+        tool(env, "xdotool", "mousemove", "--window", window, str(int(bar + 32 * unit)), str(int(32 * unit)),
+             "click", "1")
+        time.sleep(0.5)
+        clicked_a = grab(env, window, folder, "clicked-a")
+        if os.environ.get("KRO_WINDOW_PICTURES"):
+            xwd.write_png(os.path.join(os.environ["KRO_WINDOW_PICTURES"], "clicked.png"), *clicked_a)
+        time.sleep(2)
+        clicked_b = grab(env, window, folder, "clicked-b")
+        check(clicked_a[2] == clicked_b[2], "a click on the corner button in a resized window pauses")
+
+        # QUIT on the panel (still paused): the fifth button, laid out from the picture's height as the menu
+        # lays it out.
+        quit_y = (height - 530 * unit) / 2 + 434 * unit
+        tool(env, "xdotool", "mousemove", "--window", window, str(width // 2), str(int(quit_y)), "click", "1")
+        try:
+            game.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            game.kill()
+        check(game.returncode == 0, "QUIT on the pause panel ends the game with 0 (%s)" % game.returncode)
+        settings = open(os.path.join(data, "settings.json")).read()
+        check('"windowWidth": %d' % width in settings, "the window size is kept in the settings")
+
+        game = subprocess.Popen([binary, "play", "--silent", "--quiet", "--frames", "400", "--data-dir", data],
+                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        window = window_of(env)
+        time.sleep(1)
+        key(env, window, "F11")
+        time.sleep(1)
+        key(env, window, "F11")
+        game.wait(timeout=60)
+        check(game.returncode == 0, "F11 there and back does not crash (%s)" % game.returncode)
+    finally:
+        if game is not None and game.poll() is None:
+            game.kill()
+        server.kill()
+        shutil.rmtree(folder, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
