@@ -21,6 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kCrashesDescribed = 5;
+
 struct Running {
     const Campaign* campaign = nullptr;
     fs::path folder;
@@ -108,10 +110,16 @@ std::vector<std::string> Collect(const Running& running, int status, const PoolO
     const std::string how =
         clean ? "stopped early, a run did not end within the game-time limit" : HowItEnded(status);
     const std::uint64_t seed = campaign.firstSeed + static_cast<std::uint64_t>(finished);
-    std::cerr << "\nsimulate: the worker of run " << campaign.firstRun + finished << " (seed " << seed
-              << ") died, " << how << "; " << campaign.runs - finished
-              << " run(s) of its campaign are lost. The end of its log:"
-              << LastLines(running.folder / "log.txt", 5) << std::endl;
+    // Sheets that every worker refuses would print one message per campaign: the first few say it all.
+    if (crashedRuns < kCrashesDescribed) {
+        std::cerr << "\nsimulate: the worker of run " << campaign.firstRun + finished << " (seed " << seed
+                  << ") died, " << how << "; " << campaign.runs - finished
+                  << " run(s) of its campaign are lost. The end of its log:"
+                  << LastLines(running.folder / "log.txt", 5) << std::endl;
+    } else if (crashedRuns == kCrashesDescribed) {
+        std::cerr << "\nsimulate: more workers died; their runs are marked \"crashed\" in runs.jsonl"
+                  << std::endl;
+    }
     for (int run = finished; run < campaign.runs; ++run) {
         const RunIdentity identity{campaign.firstRun + run,
                                    campaign.firstSeed + static_cast<std::uint64_t>(run), options.bot,
