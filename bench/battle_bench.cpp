@@ -89,13 +89,15 @@ struct Load {
     int pickups;  // lying on the floor, waiting to be collected
 };
 
-// The running battle floor's shared state, or nullptr outside a battle or before its systems run. (The
-// master system is out of reach here: without the development menu the game hands it to nobody.)
-const Battle::GameStat* FloorStat(platform::Engine& engine) {
+// Whether a battle floor is being fought in the second half of its clock. (Its state is read from the
+// scene: without the development menu the game hands its master system to nobody.)
+bool InSecondHalf(platform::Engine& engine) {
     auto* object = engine.Current().Find("GameMain");
     auto* main = object != nullptr ? object->GetComponent<Battle::GameMain>() : nullptr;
-    return main != nullptr && main->updater != nullptr && main->updater->IsEnabled() ? &main->gameStat
-                                                                                     : nullptr;
+    if (main == nullptr || main->updater == nullptr || !main->updater->IsEnabled() || main->FloorEnded())
+        return false;
+    const Battle::GameStat& stat = main->gameStat;
+    return stat.playable && stat.battleTime > 0 && stat.battleTime < stat.floorData->battleTime / 2;
 }
 
 // The battle scene of the first floor, started, with the gunman and his guns; what both loads share.
@@ -103,7 +105,11 @@ class BattleFloor {
 public:
     BattleFloor(const BattleFloor&) = delete;
     BattleFloor& operator=(const BattleFloor&) = delete;
-    virtual ~BattleFloor() { Battle::GameMain::debugManagerExists = nullptr; }
+    // The first floor's record is the game's own (process-wide): later benchmarks meet it as shipped.
+    virtual ~BattleFloor() {
+        Battle::GameMain::debugManagerExists = nullptr;
+        if (floor != nullptr) *floor = shippedFloor;
+    }
 
     void Frame() {
         TopUpBullets();
@@ -149,17 +155,18 @@ protected:
     Battle::SystemBaseItems& Items() const { return Master()->GetSystemBaseItems(); }
 
 private:
-    static void PrepareRun() {
+    void PrepareRun() {
         kro::Common::Singleton& singleton = kro::Common::Singleton::Create();
         singleton.resourceData =
             platform::ResourceRegistry::Load<kro::Common::ResourcesData>("ResourcesData");
         Tessel::ECSDefinition::Init();
         // The benchmark is the whole load: the floor's own schedule stays quiet and its clock never runs
         // out.
-        kro::Common::FloorData& floor = singleton.resourceData->_stageDatas.at(0).floorDatas.at(0);
-        floor.fixSpawnVeriations.clear();
-        floor.spawnEnemies.clear();
-        floor.battleTime = 1.0e6F;
+        floor = &singleton.resourceData->_stageDatas.at(0).floorDatas.at(0);
+        shippedFloor = *floor;
+        floor->fixSpawnVeriations.clear();
+        floor->spawnEnemies.clear();
+        floor->battleTime = 1.0e6F;
         kro::Common::SaveData::MainGameData run;
         run.hp = run.hpMax = 1'000'000'000;  // the gunman outlives every benchmark
         for (int id : kStock) {
@@ -206,6 +213,8 @@ private:
     mutable platform::Engine engine;
     int bulletTarget;
     int pickupTarget;
+    kro::Common::FloorData* floor = nullptr;
+    kro::Common::FloorData shippedFloor;
 };
 
 // An enemy that stands where it is put and falls only to the benchmark's blow: a kinematic body with a
@@ -339,13 +348,14 @@ StageMix MixOfStage(const kro::Common::StageData& stage, const kro::Common::Enem
 // enemies without AI. Tougher by this factor they live on the floor for several seconds, walking.
 constexpr int kToughness = 4;
 
-void Toughen(const kro::Common::EnemyDefinition& enemies) {
+// Multiplies (or, with `undo`, divides) the templates' hit points by kToughness.
+void Toughen(const kro::Common::EnemyDefinition& enemies, bool undo = false) {
     for (platform::SceneObject* enemyTemplate : enemies.definedEnemyList()) {
         auto* holder = enemyTemplate->GetComponent<Battle::EntityComponent>();
         if (holder == nullptr) continue;
         for (const auto& component : holder->components) {
             if (auto* hp = dynamic_cast<Battle::HitpointComponent*>(component.get())) {
-                hp->maxHP *= kToughness;
+                hp->maxHP = undo ? hp->maxHP / kToughness : hp->maxHP * kToughness;
                 hp->currentHP = hp->maxHP;
             }
         }
@@ -365,6 +375,7 @@ public:
         Toughen(*Battle::Resources().enemyDefinition);
         Warm();
     }
+    ~RealEnemyFloor() override { Toughen(*Battle::Resources().enemyDefinition, true); }
 
     [[nodiscard]] double MeanEnemies() const {
         return frames == 0 ? 0.0 : static_cast<double>(enemySum) / static_cast<double>(frames);
@@ -455,6 +466,69 @@ void RunFloor(benchmark::State& state, const Load& load) {
     record.Report(state);
 }
 
+// A whole first floor as `kro autoplay` plays it (registered first, so that it meets the game as a fresh
+// process would: the other loads leave process-wide state behind): the shipped game from the title, the bot's
+// pilots at the touch screen, the floor's own schedule. Counted: the heap allocations of the game's frames in
+// the second half of the floor's clock (goal: at most 0.1 a frame), the pools having been sized when the
+// floor started.
+void BM_AutoplayFloorSecondHalf(benchmark::State& state) {
+    platform::Log::SetQuiet(true);
+    platform::SetDataDirectory(std::filesystem::temp_directory_path() / "kro-autoplay-bench");
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "kro-autoplay-bench");
+    // A fresh process as far as the game can tell: no run, save or tables left by another benchmark, and
+    // the seed `kro autoplay` starts from.
+    platform::Random::Seed(1);
+    kro::Common::Singleton::ResetForTesting();
+    Tessel::ECSDefinition::ResetForTesting();
+    platform::Engine engine;
+    kro::content::InstallGame({.withPilots = true});
+    platform::ScriptedTouchSource touches;
+    platform::TouchInput::SetSource(&touches);
+    kro::bot::AutoplayProgress progress;
+    auto report = [](const std::string& /*line*/) {};
+    std::uint64_t allocations = 0;
+    std::int64_t counted = 0;
+    std::unique_ptr<kro::bot::Pilot> pilot;
+    int sceneLoads = -1;
+    for (auto _ : state) {
+        if (!engine.LoadNow("TitleScene")) {
+            state.SkipWithError("the title scene did not load");
+            break;
+        }
+        // Ten minutes of play at most: the title and a floor take far less.
+        for (int frame = 0; frame < 60 * 60 * 10 && progress.floorsFinished == 0; ++frame) {
+            if (engine.LoadCount() != sceneLoads) {
+                sceneLoads = engine.LoadCount();
+                touches.Clear();
+                pilot = kro::bot::CreatePilot(engine.Current().Name());
+                kro::bot::PilotContext context{engine.Current(), touches, report, progress};
+                if (pilot) pilot->OnSceneEntered(context);
+            }
+            if (pilot) {
+                kro::bot::PilotContext context{engine.Current(), touches, report, progress};
+                pilot->OnFrame(context, kFrame);
+            }
+            // The game's frames only (the pilot stands in for a finger), and the fight's only: the frame
+            // the floor ends in saves the run and builds the result, once a floor.
+            const bool secondHalf = InSecondHalf(engine);
+            const std::uint64_t before = kro::bench::AllocationCount();
+            engine.Step(kFrame);
+            if (secondHalf && InSecondHalf(engine)) {
+                allocations += kro::bench::AllocationCount() - before;
+                ++counted;
+            }
+        }
+    }
+    platform::TouchInput::SetSource(nullptr);
+    if (counted == 0) {
+        state.SkipWithError("the bot never reached the second half of a floor");
+        return;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(counted);
+    state.counters["frames"] = static_cast<double>(counted);
+}
+BENCHMARK(BM_AutoplayFloorSecondHalf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_BattleStressFloor(benchmark::State& state) {
     RunFloor(state, {300, 600, 300});
 }
@@ -488,63 +562,6 @@ BENCHMARK(BM_BattleRealEnemies)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
-
-// A whole first floor as `kro autoplay` plays it: the shipped game from the title, the bot's pilots at
-// the touch screen, the floor's own schedule. Counted: the heap allocations of the frames in the second
-// half of the floor's clock (goal: at most 0.1 a frame), the pools having been sized when the floor
-// started.
-void BM_AutoplayFloorSecondHalf(benchmark::State& state) {
-    platform::Log::SetQuiet(true);
-    platform::SetDataDirectory(std::filesystem::temp_directory_path() / "kro-autoplay-bench");
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "kro-autoplay-bench");
-    platform::Engine engine;
-    kro::content::InstallGame({.withPilots = true});
-    platform::ScriptedTouchSource touches;
-    platform::TouchInput::SetSource(&touches);
-    kro::bot::AutoplayProgress progress;
-    auto report = [](const std::string& /*line*/) {};
-    std::uint64_t allocations = 0;
-    std::int64_t counted = 0;
-    std::unique_ptr<kro::bot::Pilot> pilot;
-    int sceneLoads = -1;
-    for (auto _ : state) {
-        if (!engine.LoadNow("TitleScene")) {
-            state.SkipWithError("the title scene did not load");
-            break;
-        }
-        // Ten minutes of play at most: the title and a floor take far less.
-        for (int frame = 0; frame < 60 * 60 * 10 && progress.floorsFinished == 0; ++frame) {
-            if (engine.LoadCount() != sceneLoads) {
-                sceneLoads = engine.LoadCount();
-                touches.Clear();
-                pilot = kro::bot::CreatePilot(engine.Current().Name());
-                kro::bot::PilotContext context{engine.Current(), touches, report, progress};
-                if (pilot) pilot->OnSceneEntered(context);
-            }
-            const Battle::GameStat* stat = FloorStat(engine);
-            const bool secondHalf = stat != nullptr && stat->playable && stat->battleTime > 0 &&
-                                    stat->battleTime < stat->floorData->battleTime / 2;
-            const std::uint64_t before = kro::bench::AllocationCount();
-            if (pilot) {
-                kro::bot::PilotContext context{engine.Current(), touches, report, progress};
-                pilot->OnFrame(context, kFrame);
-            }
-            engine.Step(kFrame);
-            if (secondHalf) {
-                allocations += kro::bench::AllocationCount() - before;
-                ++counted;
-            }
-        }
-    }
-    platform::TouchInput::SetSource(nullptr);
-    if (counted == 0) {
-        state.SkipWithError("the bot never reached the second half of a floor");
-        return;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(counted);
-    state.counters["frames"] = static_cast<double>(counted);
-}
-BENCHMARK(BM_AutoplayFloorSecondHalf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -43,7 +43,7 @@ void PlugInBackPack() {
 }  // namespace
 
 int FlushSaveAtExit() {
-    const Common::Singleton* singleton = Common::Singleton::instance;
+    const Common::Singleton* singleton = Common::Singleton::Current();
     if (singleton == nullptr || singleton->FlushUnsaved()) return 0;
     return singleton->FailedSaveCount();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/frontend/PauseMenu.h"
 #include "platform/render/Painter.h"
 
 namespace kro::app {
@@ -32,9 +33,9 @@ void FrameMeter::Draw(platform::Painter& painter, int screenWidth, int screenHei
     const std::string line = Line();
     const platform::Vec2 size = painter.MeasureText(line, pixelSize);
     const float margin = static_cast<float>(pixelSize) * 0.5F;
-    const platform::Rect back{static_cast<float>(screenWidth) - size.x - margin * 3,
-                              static_cast<float>(screenHeight) - size.y - margin * 3, size.x + margin * 2,
-                              size.y + margin * 2};
+    // Along the bottom beside the pause button: the scenes keep their clocks and counters at the top.
+    const platform::Rect pause = PauseMenu::PauseButton(screenWidth, screenHeight);
+    const platform::Rect back{pause.XMax() + margin, pause.y, size.x + margin * 2, size.y + margin * 2};
     painter.Begin();
     painter.Fill(back, {0, 0, 0, 1});
     painter.DrawText(line, pixelSize, {back.x + margin, back.y + margin}, {1.0F, 1.0F, 0.4F, 1.0F});

@@ -1,6 +1,6 @@
 // FrameMeter - frames per second and frame time of the window front end,
-// averaged over the last half second, and their line in the top-right corner
-// (shown with F3).
+// averaged over the last half second, and their line along the bottom
+// beside the pause button (shown with F3).
 #pragma once
 
 #include <string>

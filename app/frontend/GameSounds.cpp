@@ -120,8 +120,10 @@ void GameSounds::Attach() {
         events.onGameFailed.Append([say] { say(cue::kDefeat); });
         return;
     }
-    if (auto* backpack = main->GetComponent<BackPack::GameMain>()) {
-        BackPack::MasterSystem* master = backpack->GetMasterSystem();
+    if (main->GetComponent<BackPack::GameMain>() != nullptr) {
+        // The updater is handed the master system once the scene has started up.
+        const auto* updater = main->GetComponent<BackPack::GameMainUpdater>();
+        BackPack::MasterSystem* master = updater != nullptr ? updater->masterSystem : nullptr;
         if (master == nullptr) return;
         attached = true;
         BackPack::GameEvent& events = master->GetGameEvent();

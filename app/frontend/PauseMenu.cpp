@@ -55,7 +55,9 @@ Rect PauseMenu::PauseButton(int screenWidth, int screenHeight) {
     const float unit = Unit(screenWidth, screenHeight);
     const float side = 44.0F * unit;
     const float margin = 10.0F * unit;
-    return {margin, static_cast<float>(screenHeight) - margin - side, side, side};
+    // The bottom-left corner is the one the scenes leave free (their counters sit at the top, their
+    // next and start buttons at the bottom's centre and right).
+    return {margin, margin, side, side};
 }
 
 std::vector<PauseMenu::Item> PauseMenu::PanelItems(int screenWidth, int screenHeight,
@@ -101,6 +103,11 @@ void PauseMenu::Draw(platform::Painter& painter, int screenWidth, int screenHeig
         const float y = button.y + (button.height - barHeight) * 0.5F;
         FillBlended(painter, {button.x + button.width * 0.3F, y, bar, barHeight}, kText);
         FillBlended(painter, {button.XMax() - button.width * 0.3F - bar, y, bar, barHeight}, kText);
+        if (state.speed == 2) {
+            // Double speed stays in sight while it lasts, over the button that leads to turning it off.
+            DrawCentredText(painter, "2x", static_cast<int>(22.0F * unit),
+                            {button.Center().x, button.YMax() + 16.0F * unit}, kText);
+        }
         painter.End();
         return;
     }

@@ -1,6 +1,7 @@
 // PauseMenu - the window front end's own buttons over the game: a pause
-// button in the top-left corner while the game runs, and while paused a
-// dimmed screen with a panel of RESUME, RESTART RUN, SPEED, SOUND and QUIT.
+// button in the bottom-left corner while the game runs (with "2x" over it at
+// double speed), and while paused a dimmed screen with a panel of RESUME,
+// RESTART RUN, SPEED, SOUND and QUIT.
 //
 // Everything is laid out from the screen size (pixels, bottom-left origin),
 // so it scales with the game's picture. Click() says what a press at a point

@@ -78,9 +78,9 @@ void PlaySession::Do(MenuAction action) {
             return;
         case MenuAction::RestartRun:
             SetPaused(false);
-            if (kro::Common::Singleton::instance != nullptr) {
-                kro::Common::Singleton::instance->saveData.currentScene.clear();
-                kro::Common::Singleton::instance->Save();
+            if (kro::Common::Singleton::Current() != nullptr) {
+                kro::Common::Singleton::Get().saveData.currentScene.clear();
+                kro::Common::Singleton::Get().Save();
             }
             platform::SceneLoader::Load(kTitleScene);
             return;

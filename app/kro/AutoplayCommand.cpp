@@ -16,6 +16,7 @@
 
 #include "app/kro/Commands.h"
 #include "app/kro/CommonOptions.h"
+#include "content/AssetsDirectory.h"
 #include "content/Game.h"
 #include "content/bot/Pilot.h"
 #include "platform/core/Engine.h"
@@ -60,6 +61,8 @@ int Run() {
     platform::TouchInput::SetSource(&touches);
     bot::AutoplayProgress progress;
     auto report = [](const std::string& line) { std::cout << line << std::endl; };
+    // Where the sheets come from decides what is played: an installed game must read its own.
+    report("autoplay: assets from " + content::AssetsDirectory().string());
 
     if (!engine.LoadNow("TitleScene")) {
         std::cerr << "autoplay: the title scene is not part of this build yet" << std::endl;

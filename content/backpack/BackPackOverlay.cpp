@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/backpack/BackPackKit.h"
+#include "content/backpack/PointerSprites.h"
 #include "content/ui/FadeOverlay.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RefusalShake.h"
 
 namespace kro::content::backpack {
 namespace {
@@ -14,6 +16,11 @@ using platform::Vec2;
 
 constexpr Rgba kPanel{0.08F, 0.08F, 0.12F, 0.75F};
 constexpr Rgba kWhite{1, 1, 1, 1};
+// The shop row holds three tags and the reroll button side by side on the narrowest screen.
+constexpr Vec2 kPriceTagSize{180, 90};
+constexpr Vec2 kRerollSize{140, 130};
+// Buttons that cannot act now are clearly dim, their captions too.
+constexpr Rgba kDisabledTint{0.45F, 0.45F, 0.5F, 0.8F};
 
 platform::SceneObject& CanvasRoot(platform::Scene& scene, std::string name, int sortingOrder) {
     platform::SceneObject& root = scene.CreateObject(std::move(name));
@@ -27,17 +34,17 @@ void PassTouchesThrough(platform::UiImage& image) {
 
 BackPack::ShopContentUI& BuildPricePanel(platform::SceneObject& overlay, int index) {
     platform::UiRect& rect =
-        AddUiRect(overlay, "PricePanel" + std::to_string(index), {0, 0}, {0, 0}, {200, 90});
+        AddUiRect(overlay, "PricePanel" + std::to_string(index), {0, 0}, {0, 0}, kPriceTagSize);
     rect.pivot = {0.5F, 0.5F};
     auto& panel = rect.Object().AddComponent<BackPack::ShopContentUI>();
     panel.rootTransform = &rect;
-    platform::UiImage& tag = AddImage(rect.Object(), "PriceTag", {0.5F, 0.5F}, {0, 0}, {200, 90}, kWhite);
+    platform::UiImage& tag = AddImage(rect.Object(), "PriceTag", {0.5F, 0.5F}, {0, 0}, kPriceTagSize, kWhite);
     tag.Object().AddComponent<platform::Button>().onPress.AddListener([&panel] { panel.OnButtonDown(); });
     panel.priceTagImage = &tag;
-    panel.priceText = &AddText(tag.Object(), "PriceText", {0.5F, 0.5F}, {0, 0}, {200, 90}, "", 52);
+    panel.priceText = &AddText(tag.Object(), "PriceText", {0.5F, 0.5F}, {0, 0}, kPriceTagSize, "", 52);
     panel.priceText->color = {0.1F, 0.1F, 0.1F, 1};
     platform::UiImage& cover =
-        AddImage(rect.Object(), "PriceTagCover", {0.5F, 0.5F}, {0, 0}, {200, 90}, {0, 0, 0, 0.55F});
+        AddImage(rect.Object(), "PriceTagCover", {0.5F, 0.5F}, {0, 0}, kPriceTagSize, {0, 0, 0, 0.55F});
     PassTouchesThrough(cover);
     cover.Object().SetActive(false);
     panel.priceTagCover = &cover.Object();
@@ -60,27 +67,35 @@ BackPack::GamePlayUI& BuildGameOverlay(platform::Scene& scene, int shopSlots, Ba
         &AddController(money.Object(), "BackPack/CountUp", {{"Idle", 1}, {"CountUp", 0.3F, false}});
     ui.moneyText = &AddText(money.Object(), "MoneyText", {0.5F, 0.5F}, {0, 0}, {380, 110}, "0", 64);
 
-    platform::UiImage& unlocks = AddImage(overlay, "UnlockCounter", {0.5F, 1}, {0, -40}, {300, 110}, kPanel);
+    platform::UiImage& unlocks = AddImage(overlay, "UnlockCounter", {0.5F, 1}, {20, -40}, {300, 110}, kPanel);
     ui.unlockableNumbersRoot = &unlocks.Object();
     ui.unlockableNumbersRootAnimator =
         &AddController(unlocks.Object(), "BackPack/CountUp", {{"Idle", 1}, {"CountUp", 0.3F, false}});
-    ui.unlockableNumbersText =
-        &AddText(unlocks.Object(), "Unlocks", {0.5F, 0.5F}, {0, 0}, {300, 110}, "0", 64);
+    AddText(unlocks.Object(), "Caption", {0, 0.5F}, {20, 0}, {170, 110}, "Unlocks:", 40).alignment =
+        platform::TextAlignment::Right;
+    ui.unlockableNumbersText = &AddText(unlocks.Object(), "Unlocks", {1, 0.5F}, {-20, 0}, {90, 110}, "0", 64);
 
     ui.fieldNumberText = &AddText(overlay, "FieldNumber", {1, 1}, {-40, -40}, {320, 110}, "FIELD 1", 56);
 
+    // NEXT has a canvas of its own above the tutorial's mask: the mask dims everything but the way on.
+    platform::SceneObject& nextCanvas = CanvasRoot(scene, "NextOverlay", 11);
     ui.nextButton =
-        &AddButton(overlay, "NextButton", {1, 0}, {-40, 60}, {320, 150}, {0.95F, 0.55F, 0.15F, 1}, "NEXT");
+        &AddButton(nextCanvas, "NextButton", {1, 0}, {-40, 60}, {320, 150}, {0.95F, 0.55F, 0.15F, 1}, "NEXT");
     ui.nextButton->Object().SetActive(false);
 
+    // At the right edge of the shop row (the shop sets its height), beside the last price tag.
     ui.rerollButton =
-        &AddButton(overlay, "RerollButton", {1, 0.5F}, {-20, 0}, {160, 130}, {0.3F, 0.6F, 0.9F, 1}, "");
+        &AddButton(overlay, "RerollButton", {1, 0.5F}, {-10, 0}, kRerollSize, {0.3F, 0.6F, 0.9F, 1}, "");
+    ui.rerollButton->disabledTint = kDisabledTint;
+    ui.rerollButton->Object().AddComponent<platform::RefusalShake>();
     platform::SceneObject& reroll = ui.rerollButton->Object();
     ui.rerollButtonAnimator = &AddController(reroll, "BackPack/Shake", {{"Idle", 1}, {"Shake", 0.5F, false}});
-    AddText(reroll, "Caption", {0.5F, 1}, {0, -8}, {160, 50}, "REROLL", 34);
-    ui.moneyRoot = &AddUiRect(reroll, "PriceBadge", {0.5F, 0}, {0, 10}, {160, 70}).Object();
-    ui.rerollPriceText = &AddText(*ui.moneyRoot, "RerollPrice", {0.5F, 0.5F}, {0, 0}, {160, 70}, "", 46);
-    ui.freeRoot = &AddText(reroll, "FreeBadge", {0.5F, 0}, {0, 10}, {160, 70}, "FREE", 46).Object();
+    AddText(reroll, "Caption", {0.5F, 1}, {0, -8}, {kRerollSize.x - 10, 50}, "REROLL", 34);
+    ui.moneyRoot = &AddUiRect(reroll, "PriceBadge", {0.5F, 0}, {0, 10}, {kRerollSize.x - 10, 70}).Object();
+    ui.rerollPriceText =
+        &AddText(*ui.moneyRoot, "RerollPrice", {0.5F, 0.5F}, {0, 0}, {kRerollSize.x - 10, 70}, "", 46);
+    ui.freeRoot =
+        &AddText(reroll, "FreeBadge", {0.5F, 0}, {0, 10}, {kRerollSize.x - 10, 70}, "FREE", 46).Object();
     reroll.SetActive(false);
 
     for (int i = 0; i < shopSlots; ++i) out.pricePanels.push_back(&BuildPricePanel(overlay, i));
@@ -96,18 +111,26 @@ BackPack::TutorialUI& BuildTutorialOverlay(platform::Scene& scene) {
     PassTouchesThrough(mask);
     mask.Object().SetActive(false);
     ui.blackMaskImage = &mask.Object();
-    platform::UiImage& finger = AddImage(root, "Finger", {0, 0}, {0, 0}, {90, 130}, {1, 0.92F, 0.8F, 1});
+    platform::UiImage& hint =
+        AddImage(root, "Hint", {0.5F, 1}, {0, -180}, {1000, 120}, {0.05F, 0.05F, 0.1F, 0.85F});
+    PassTouchesThrough(hint);
+    ui.hintRoot = &hint.Object();
+    ui.hintText = &AddText(hint.Object(), "HintText", {0.5F, 0.5F}, {0, 0}, {960, 110}, "", 48);
+    hint.Object().SetActive(false);
+    platform::UiImage& finger = AddImage(root, "Finger", {0, 0}, {0, 0}, {130, 130}, kWhite);
+    finger.sprite = FingerSprite().get();
     PassTouchesThrough(finger);
     ui.fingerUIAnimator = &AddController(finger.Object(), "BackPack/Finger",
                                          {{"Unlock", 1.0F}, {"Hold", 1.0F}, {"Shop", 1.2F}});
     finger.Object().SetActive(false);
     ui.fingerUIRoot = &finger.Object();
-    platform::UiImage& arrow = AddImage(root, "Arrow", {0, 0}, {0, 0}, {70, 70}, {1, 0.85F, 0.2F, 1});
+    platform::UiImage& arrow = AddImage(root, "Arrow", {0, 0}, {0, 0}, {90, 90}, kWhite);
+    arrow.sprite = CornerArrowSprite().get();
     PassTouchesThrough(arrow);
     arrow.Object().SetActive(false);
     ui.arrowUIRoot = &arrow.Object();
-    platform::UiImage& finish =
-        AddImage(root, "FinishArrow", {0, 0}, {0, 0}, {110, 110}, {1, 0.85F, 0.2F, 1});
+    platform::UiImage& finish = AddImage(root, "FinishArrow", {0, 0}, {0, 0}, {110, 110}, kWhite);
+    finish.sprite = DownArrowSprite().get();
     PassTouchesThrough(finish);
     finish.Object().SetActive(false);
     ui.finishArrowUIRoot = &finish.Object();

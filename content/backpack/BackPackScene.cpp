@@ -25,6 +25,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
 
 namespace kro::content {
 namespace {
@@ -143,8 +146,10 @@ platform::SceneObject& BuildShop(platform::Scene& scene, BackPack::Level& level,
     return shopRoot;
 }
 
-EntityComponent& BuildArea(platform::SceneObject& parent, const std::string& name, float x,
-                           BackPack::InteractiveAreaType type, const platform::Rgba& colour) {
+// Each area says what it does in a caption on the screen over it (the system keeps it in place).
+EntityComponent& BuildArea(platform::SceneObject& parent, platform::SceneObject& captions,
+                           const std::string& name, float x, BackPack::InteractiveAreaType type,
+                           const platform::Rgba& colour, std::string caption) {
     platform::SceneObject& area = parent.CreateChild(name);
     area.SetLayer(backpack::kAreaLayer);
     area.GetTransform().localPosition = {x, 0, 0};
@@ -168,6 +173,11 @@ EntityComponent& BuildArea(platform::SceneObject& parent, const std::string& nam
     component.collider = &collider;
     component.spriteRenderer = &renderer;
     component.data = std::move(data);
+    component.caption =
+        &backpack::AddText(captions, name + "Caption", {0, 0}, {0, 0}, {300, 80}, caption, 46);
+    component.caption->Rect()->pivot = {0.5F, 0.5F};
+    component.caption->Object().SetActive(false);
+    component.captionText = std::move(caption);
     return holder;
 }
 
@@ -175,14 +185,18 @@ platform::SceneObject& BuildAreas(platform::Scene& scene, BackPack::Level& level
     platform::SceneObject& lowerRoot = scene.CreateObject("LowerStage");
     lowerRoot.SetLayer(backpack::kStageLayer);
     lowerRoot.GetTransform().localPosition = {0, 0, kAreaRowZ};
-    EntityComponent& sell = BuildArea(lowerRoot, "SellArea", -kAreaSpacing,
-                                      BackPack::InteractiveAreaType::Sell, {0.85F, 0.3F, 0.25F, 1});
+    platform::SceneObject& captions = scene.CreateObject("AreaCaptions");
+    captions.AddComponent<platform::Canvas>().drawOrder = 1;
+    EntityComponent& sell = BuildArea(lowerRoot, captions, "SellArea", -kAreaSpacing,
+                                      BackPack::InteractiveAreaType::Sell, {0.85F, 0.3F, 0.25F, 1}, "SELL");
     sell.Emplace<BackPack::WeaponSellComponent>();
-    EntityComponent& parking = BuildArea(lowerRoot, "TemporaryArea", 0,
-                                         BackPack::InteractiveAreaType::Temporary, {0.3F, 0.6F, 0.85F, 1});
+    EntityComponent& parking =
+        BuildArea(lowerRoot, captions, "TemporaryArea", 0, BackPack::InteractiveAreaType::Temporary,
+                  {0.3F, 0.6F, 0.85F, 1}, "SET ASIDE");
     parking.Emplace<BackPack::TemporaryComponent>().weaponOffset = {0, 0.25F, 0};
-    EntityComponent& rotate = BuildArea(lowerRoot, "RotateArea", kAreaSpacing,
-                                        BackPack::InteractiveAreaType::Rotate, {0.4F, 0.8F, 0.4F, 1});
+    EntityComponent& rotate =
+        BuildArea(lowerRoot, captions, "RotateArea", kAreaSpacing, BackPack::InteractiveAreaType::Rotate,
+                  {0.4F, 0.8F, 0.4F, 1}, "ROTATE");
     rotate.Emplace<BackPack::RotateAreaComponent>();
     rotate.Emplace<BackPack::TouchableComponent>().touchableData =
         std::make_shared<BackPack::RotateAreaTouchableData>();

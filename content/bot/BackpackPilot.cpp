@@ -152,7 +152,7 @@ int CheapestOffer(const GameStat& stat) {
         cheapest = std::min(cheapest, entry.itemStatus->price);
     }
     if (stat.weaponLottery.empty()) {
-        for (const auto& item : kro::Common::Singleton::instance->resourceData->itemStatuses()) {
+        for (const auto& item : kro::Common::Singleton::Get().resourceData->itemStatuses()) {
             if (item) cheapest = std::min(cheapest, item->price);
         }
     }
@@ -214,7 +214,7 @@ void BackpackPilot::OnSceneEntered(PilotContext& context) {
     rerolls = 0;
     reportedStuck = false;
     left = false;
-    const auto* singleton = kro::Common::Singleton::instance;
+    const auto* singleton = kro::Common::Singleton::Current();
     const int field = singleton != nullptr ? singleton->saveData.mainGame.currentFloor + 1 : 0;
     const int money = singleton != nullptr ? singleton->saveData.mainGame.money : 0;
     context.report("backpack: visiting the backpack before field " + std::to_string(field) + " with " +
@@ -244,7 +244,7 @@ void BackpackPilot::Decide(PilotContext& context, GameStat& stat) {
         TryUnlock(context, stat);
         return;
     }
-    const TutorialState tutorial = kro::Common::Singleton::instance->saveData.tutorialState;
+    const TutorialState tutorial = kro::Common::Singleton::Get().saveData.tutorialState;
     if (tutorial != TutorialState::Finish) {
         TryTutorialStep(context, stat);
         return;
@@ -257,7 +257,7 @@ void BackpackPilot::Decide(PilotContext& context, GameStat& stat) {
 }
 
 bool BackpackPilot::TryUnlock(PilotContext& context, GameStat& stat) {
-    const bool tutorial = kro::Common::Singleton::instance->saveData.tutorialState == TutorialState::Unlock;
+    const bool tutorial = kro::Common::Singleton::Get().saveData.tutorialState == TutorialState::Unlock;
     std::optional<Vec3i> chosen;
     if (tutorial && !stat.tutorialGridTiles.empty()) {
         chosen = stat.CellOf(*stat.tutorialGridTiles.front());
@@ -274,14 +274,14 @@ bool BackpackPilot::TryUnlock(PilotContext& context, GameStat& stat) {
     }
     if (!chosen) return false;
     plan = TapPlan(context.touches, content::ScreenPointOf(stat, CellWorld(stat, *chosen)));
-    const int owed = kro::Common::Singleton::instance->saveData.mainGame.openableBlockCount;
+    const int owed = kro::Common::Singleton::Get().saveData.mainGame.openableBlockCount;
     context.report("backpack: unlocked tile " + CellText(*chosen) +
                    (tutorial ? " as the tutorial asks" : ", " + std::to_string(owed - 1) + " unlocks left"));
     return true;
 }
 
 bool BackpackPilot::TryTutorialStep(PilotContext& context, GameStat& stat) {
-    const TutorialState tutorial = kro::Common::Singleton::instance->saveData.tutorialState;
+    const TutorialState tutorial = kro::Common::Singleton::Get().saveData.tutorialState;
     const Vec3 rotateArea = context.scene.Find("RotateArea")->GetTransform().Position();
     if (tutorial == TutorialState::Hold && !stat.stockWeapons.empty()) {
         GridWeaponComponent& weapon = *stat.stockWeapons.front();
@@ -401,7 +401,7 @@ bool BackpackPilot::TrySell(PilotContext& context, GameStat& stat) {
 
 bool BackpackPilot::TryPark(PilotContext& context, GameStat& stat) {
     if (!profile->tradesWeapons || tradesFailed || parked || parkTried ||
-        kro::Common::Singleton::instance->saveData.mainGame.temporaryWeapon != -1) {
+        kro::Common::Singleton::Get().saveData.mainGame.temporaryWeapon != -1) {
         return false;
     }
     // A replaced weapon is parked first (leaving sells it; its cells are free at once); else the cheapest
@@ -454,7 +454,7 @@ void BackpackPilot::CheckLastMove(PilotContext& context) {
     if (movingToSale && stat.currentMoney > moneyBeforeMove) {
         movingTrade.money = stat.currentMoney - moneyBeforeMove;
         context.progress.visit.sales.push_back(movingTrade);
-    } else if (!movingToSale && kro::Common::Singleton::instance->saveData.mainGame.temporaryWeapon != -1) {
+    } else if (!movingToSale && kro::Common::Singleton::Get().saveData.mainGame.temporaryWeapon != -1) {
         ++context.progress.visit.parks;
         parked = movingTrade;
     } else {

@@ -1,12 +1,15 @@
 #include "content/bot/BattlePilot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "battle/BattleResources.h"
 #include "battle/BattleResourcesAccess.h"
 #include "battle/GameMain.h"
 #include "battle/Groups.h"
+#include "battle/LayerDefinition.h"
 #include "battle/components/HitpointComponent.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/screens/AContentRoot.h"
@@ -18,7 +21,10 @@
 #include "data/save/Singleton.h"
 #include "framework/battle/EntityComponent.h"
 #include "framework/battle/MasterSystem.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayHit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 
@@ -69,8 +75,8 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
     pressedRestart = false;
     profile = &CurrentProfile();
     reactionWait = 0.0F;
-    if (kro::Common::Singleton::instance != nullptr) {
-        summary.floor = kro::Common::Singleton::instance->saveData.mainGame.currentFloor + 1;
+    if (kro::Common::Singleton::Current() != nullptr) {
+        summary.floor = kro::Common::Singleton::Get().saveData.mainGame.currentFloor + 1;
     }
     context.report("battle: floor " + std::to_string(summary.floor) + " begins");
 }
@@ -134,6 +140,47 @@ platform::Vec3 BattlePilot::WalkDirection(const platform::Vec3& player, const pl
     const platform::Vec3 wanted = loop + awayFromEnemies * 2.5F;
     const float length = glm::length(wanted);
     return length > 1e-3F ? wanted / length : loop;
+}
+
+platform::Vec3 BattlePilot::LookDirection(int index) {
+    const float angle =
+        2.0F * glm::pi<float>() * static_cast<float>(index) / static_cast<float>(kLookDirections);
+    return {std::cos(angle), 0.0F, std::sin(angle)};
+}
+
+platform::Vec3 BattlePilot::ClearDirection(const platform::Vec3& wanted, const Clearances& clearances) {
+    // A wall ahead costs more the closer it is; at a step away it outweighs any wish to go there, so
+    // the bot slides along walls and turns out of corners instead of pressing into them.
+    constexpr float kWallWeight = 4.0F;
+    platform::Vec3 best = wanted;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    for (int i = 0; i < kLookDirections; ++i) {
+        const platform::Vec3 direction = LookDirection(i);
+        const float closeness =
+            1.0F - std::clamp(clearances[static_cast<std::size_t>(i)] / kLookAhead, 0.0F, 1.0F);
+        const float score = glm::dot(direction, wanted) - kWallWeight * closeness * closeness;
+        if (score > bestScore) {
+            bestScore = score;
+            best = direction;
+        }
+    }
+    return best;
+}
+
+BattlePilot::Clearances BattlePilot::LookAround(PilotContext& context, const platform::Vec3& player) {
+    constexpr float kChestHeight = 0.9F;
+    const platform::LayerMask blocking =
+        kro::Battle::LayerDefinition::Mask(kro::Battle::LayerDefinition::LAYERNUMBER_WALL) |
+        kro::Battle::LayerDefinition::Mask(kro::Battle::LayerDefinition::LAYERNUMBER_DEFAULT);
+    auto& physics = context.scene.Service<platform::PhysicsWorld>();
+    Clearances clearances{};
+    for (int i = 0; i < kLookDirections; ++i) {
+        platform::RayHit hit;
+        const bool blocked = physics.RayCast(player + platform::Vec3{0, kChestHeight, 0}, LookDirection(i),
+                                             hit, kLookAhead, blocking, platform::QueryTriggers::Ignore);
+        clearances[static_cast<std::size_t>(i)] = blocked ? hit.distance : kLookAhead;
+    }
+    return clearances;
 }
 
 platform::Vec3 BattlePilot::WatchEnemies(PilotContext& context, const platform::Vec3& player) {
@@ -230,13 +277,13 @@ void BattlePilot::EndRun(PilotContext& context, bool cleared) const {
     run.ended = true;
     run.cleared = cleared;
     run.lastFloor = summary.floor;
-    run.lastingGems = kro::Common::Singleton::instance->saveData.gem;
+    run.lastingGems = kro::Common::Singleton::Get().saveData.gem;
 }
 
 void BattlePilot::ReportResult(PilotContext& context, const kro::Battle::AResultCanvas& canvas) const {
     const auto gems = gameMain->gameStat.currencies.GetElement(kro::Battle::Resources().currencyTYpe_Gem);
     const int runGems = gems ? gems->value.currentAmount : 0;
-    const kro::Common::SaveData& save = kro::Common::Singleton::instance->saveData;
+    const kro::Common::SaveData& save = kro::Common::Singleton::Get().saveData;
     std::string panels;
     for (const kro::Battle::AContentRoot* content : canvas.contentRoots) {
         if (content != nullptr && content->Object().ActiveSelf()) {
@@ -305,7 +352,8 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     reactionWait = std::max(0.0F, reactionWait - deltaTime);
     if (!holdStill && reactionWait <= 0.0F) {
         reactionWait = profile->reactionSeconds;
-        Steer(context, WalkDirection(player, away * profile->enemyPushScale, loopSign));
+        Steer(context, ClearDirection(WalkDirection(player, away * profile->enemyPushScale, loopSign),
+                                      LookAround(context, player)));
     }
     if (playTime >= nextReport) {
         nextReport += 1.0F;

@@ -1,11 +1,14 @@
 // BattlePilot - the bot on a battle floor. It steers the gunman with the
 // floating stick only: a touch held down in the lower half of the screen
 // and moved each frame toward the wanted direction. It walks a loop around
-// the arena's centre (turning round when something blocks it) and bends
-// away from the enemies close to it; the guns fire on their own. Once a
-// second of game time it reports a progress line. How hard it bends away
-// (or towards the enemies) and how often it re-aims the stick come from the
-// process's bot profile.
+// the arena's open middle (turning round when something blocks it) and
+// bends away from the enemies close to it; as a player watches the edges of
+// the screen, it looks along a ring of directions for walls and pillars and
+// takes the open direction nearest to the one it wants, so that a crowd
+// never drives it into a corner. The guns fire on their own. Once a second
+// of game time it reports a progress line.
+// How hard it bends away (or towards the enemies) and how often it re-aims the
+// stick come from the process's bot profile.
 //
 // From the floor's first frame of play it listens to the battle's events:
 // the currencies the pickups grant, the deaths of enemies (by the guns, or
@@ -17,6 +20,7 @@
 // finished when the title scene is back.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -50,6 +54,11 @@ public:
     static constexpr float kKeepAwayDistance = 6.0F;  // enemies closer than this push the bot away
     static constexpr platform::Vec2 kStickCentre{540, 480};
     static constexpr float kStickReach = 120.0F;  // pixels between the centre and the finger
+    static constexpr int kLookDirections = 16;    // evenly round the circle, the first along +x
+    static constexpr float kLookAhead = 5.0F;     // world units; farther walls do not matter yet
+    // How far the bot can walk along each look direction before a wall, pillar or barrel, capped at
+    // kLookAhead.
+    using Clearances = std::array<float, kLookDirections>;
 
     // Keeps the finger off the stick: the gunman stands where he is (the guns still fire), and the
     // pilot only watches, counts and presses the result screen's restart.
@@ -63,6 +72,10 @@ public:
     // loopSign 1 walks the loop counter-clockwise (seen from above), -1 clockwise.
     [[nodiscard]] static platform::Vec3 WalkDirection(const platform::Vec3& player,
                                                       const platform::Vec3& awayFromEnemies, float loopSign);
+    // Of the look directions, the one that best serves `wanted` while keeping clear of what blocks it.
+    [[nodiscard]] static platform::Vec3 ClearDirection(const platform::Vec3& wanted,
+                                                       const Clearances& clearances);
+    [[nodiscard]] static platform::Vec3 LookDirection(int index);
 
 private:
     // Subscribes the counters to the battle's events once its systems run.
@@ -72,6 +85,8 @@ private:
     void Steer(PilotContext& context, const platform::Vec3& direction);
     // Counts the hit points the enemies in the scene lost; returns the push away from the close ones.
     platform::Vec3 WatchEnemies(PilotContext& context, const platform::Vec3& player);
+    // Looks along every look direction from the player at chest height.
+    static Clearances LookAround(PilotContext& context, const platform::Vec3& player);
     void EndFloor(PilotContext& context);
     [[nodiscard]] bool ResultScreenShown() const;
     // The run's last floor: its counts join the run's totals, with the outcome and the lasting gems.

@@ -54,7 +54,7 @@ int UpgradePrice(const Common::Singleton& process, const std::string& typeName, 
 }  // namespace
 
 void RunRecorder::SceneEntered(std::string_view sceneName) {
-    const Common::Singleton* process = Common::Singleton::instance;
+    const Common::Singleton* process = Common::Singleton::Current();
     if (inTitle && sceneName != "TitleScene" && process != nullptr) {
         for (const auto& [name, level] : SavedLevels(process->saveData)) {
             const auto before = levelsAtTitle.find(name);
@@ -88,7 +88,7 @@ void RunRecorder::Frame(const Pilot* pilot, AutoplayProgress& progress) {
     floor.kills = summary.enemiesDefeated;
     floor.levelUps = summary.levelUps;
     floor.unlocks = summary.unlocks;
-    if (Common::Singleton::instance != nullptr) AddBackpack(*Common::Singleton::instance, floor);
+    if (Common::Singleton::Current() != nullptr) AddBackpack(Common::Singleton::Get(), floor);
     floor.visit = std::exchange(progress.visit, {});
     run.floors.push_back(std::move(floor));
 }

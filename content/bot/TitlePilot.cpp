@@ -41,7 +41,7 @@ int SavedLevel(const Common::SaveData& save, const std::string& typeName) {
 
 // The cheapest next level the gems pay for; nullptr when none. Sets price to it.
 const Common::PermanentUpgradeType* CheapestAffordable(int& price) {
-    const Common::Singleton* process = Common::Singleton::instance;
+    const Common::Singleton* process = Common::Singleton::Current();
     if (process == nullptr || process->resourceData == nullptr) return nullptr;
     const Common::SaveData& save = process->saveData;
     const Common::PermanentUpgradeType* cheapest = nullptr;
@@ -105,7 +105,7 @@ void TitlePilot::Act(PilotContext& context) {
             if (shop->canvasGroup == nullptr || !shop->canvasGroup->interactable) return;
             for (const kro::Title::PermanentUpgradeListContent* row : shop->listContents) {
                 if (row->targetUpgradeType != wanted || !Pressable(row->upgradeButton)) continue;
-                levelBefore = SavedLevel(Common::Singleton::instance->saveData, wanted->typeName);
+                levelBefore = SavedLevel(Common::Singleton::Get().saveData, wanted->typeName);
                 framesWaited = 0;
                 Tap(context, row->upgradeButton);
                 step = Step::Buying;
@@ -116,7 +116,7 @@ void TitlePilot::Act(PilotContext& context) {
             return;
         }
         case Step::Buying: {
-            const int level = SavedLevel(Common::Singleton::instance->saveData, wanted->typeName);
+            const int level = SavedLevel(Common::Singleton::Get().saveData, wanted->typeName);
             if (level > levelBefore) {
                 context.report("title: bought " + wanted->typeName + " level " + std::to_string(level) +
                                " for " + std::to_string(price) + " gems");

@@ -24,7 +24,11 @@
 #include "platform/core/Sequence.h"
 #include "platform/core/TouchInput.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "framework/startup/FadeLayer.h"
 #include "title/TitleMain.h"
+#include "title/TitleStat.h"
+#include "title/TitleUI.h"
 
 namespace kro::content {
 namespace {
@@ -44,7 +48,7 @@ platform::ScriptedTouchSource& Finger() {
 }
 
 const Common::ResourcesData& Resources() {
-    return *Common::Singleton::instance->resourceData;
+    return *Common::Singleton::Get().resourceData;
 }
 
 void Step(platform::Engine& engine, int frames) {
@@ -89,7 +93,7 @@ void BackpackVisit(SaveData& save, TutorialState step) {
 
 void FreePlayVisit(SaveData& save) {
     BackpackVisit(save, TutorialState::Finish);
-    save.mainGame.openableBlockCount = 3;
+    save.mainGame.openableBlockCount = 0;  // the unlock phase is over: the shop and the areas are open
     save.mainGame.stockWeaponDatas = {{kHandgunID, 0, {1, 0, 0}}, {kShotgunID, 0, {3, 0, 1}}};
 }
 
@@ -108,14 +112,16 @@ bool Running(platform::Engine& engine, const std::string& scene) {
     if (scene == "TitleScene") {
         platform::SceneObject* object = engine.Current().Find("TitleMain");
         const auto* title = object != nullptr ? object->GetComponent<Title::TitleMain>() : nullptr;
-        return title != nullptr && title->isSetup;
+        return title != nullptr && title->isSetup && title->fadeLayer != nullptr &&
+               !title->fadeLayer->Object().ActiveSelf();
     }
     if (scene == "BattleScene") {
         const Battle::GameMain* main = BattleMain(engine);
         return main != nullptr && main->updater != nullptr && main->updater->IsEnabled();
     }
     const BackPack::GameMain* main = BackpackMain(engine);
-    const auto* updater = main != nullptr ? main->Object().GetComponent<BackPack::GameMainUpdater>() : nullptr;
+    const auto* updater =
+        main != nullptr ? main->Object().GetComponent<BackPack::GameMainUpdater>() : nullptr;
     return updater != nullptr && updater->IsEnabled();
 }
 
@@ -126,6 +132,21 @@ void Defeat(platform::Engine& engine) {
     main->GameFailed();
 }
 
+void ReturningPlayer(SaveData& save) {
+    save.firstPlayDate = 1;
+    save.currentScene.clear();
+    save.gem = kTitleGems;
+    save.hadGotGem = true;  // the upgrade box shows once a run has brought gems home
+    save.tutorialState = TutorialState::Finish;
+}
+
+// Taps the title's upgrade button, as a player opening the shop.
+void OpenUpgradeShop(platform::Engine& engine) {
+    const auto* title = engine.Current().Find("TitleMain")->GetComponent<Title::TitleMain>();
+    const platform::Button* button = title->titleStat->titleUI->upgradeButton;
+    Finger().Tap(platform::Vec2(button->GetTransform().Position()));
+}
+
 // Presses the first weapon of the backpack and keeps holding it, long enough for its tip to open.
 void HoldFirstWeapon(platform::Engine& engine) {
     BackPack::GameStat& stat = BackpackMain(engine)->gameStat;
@@ -134,7 +155,8 @@ void HoldFirstWeapon(platform::Engine& engine) {
     const platform::Vec2 press = ScreenPointOf(stat, world);
     Finger().Down(press);
     Step(engine, 2);
-    const platform::Vec2 aside = press + platform::Vec2(0, 120);
+    const platform::Vec2 aside =
+        press + platform::Vec2(-150, -150);  // over the grid, as a player tries a cell
     for (int i = 1; i <= 10; ++i) {
         Finger().MoveTo(press + (aside - press) * (static_cast<float>(i) / 10.0F));
         Step(engine, 1);
@@ -153,16 +175,13 @@ std::vector<ScreenState> MakeStates() {
     const auto visit = [](TutorialState step) { return [=](SaveData& save) { BackpackVisit(save, step); }; };
     return {
         {"title",
-         "the title screen with the upgrade shop, a few gems to spend",
+         "the title screen of a returning player with a few gems",
          "TitleScene",
-         [](SaveData& save) {
-             save.firstPlayDate = 1;
-             save.currentScene.clear();
-             save.gem = kTitleGems;
-             save.tutorialState = TutorialState::Finish;
-         },
+         ReturningPlayer,
          {},
          30},
+        {"title-shop", "the upgrade shop open: some upgrades affordable, some not", "TitleScene",
+         ReturningPlayer, OpenUpgradeShop, 90},
         {"battle",
          "the first floor ten seconds in: enemies, pickups, the HUD",
          "BattleScene",
@@ -224,8 +243,8 @@ bool EnterScreenState(platform::Engine& engine, const ScreenState& state) {
     platform::Sequence init = Common::Singleton::Init();
     while (init.MoveNext()) {
     }
-    state.prepare(Common::Singleton::instance->saveData);
-    Common::Singleton::instance->Save();
+    state.prepare(Common::Singleton::Get().saveData);
+    Common::Singleton::Get().Save();
     Finger().Clear();
     platform::TouchInput::SetSource(&Finger());
     if (!engine.LoadNow(state.scene)) return false;

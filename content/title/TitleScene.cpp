@@ -1,5 +1,11 @@
 #include "content/title/TitleScene.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "content/AssetsDirectory.h"
 #include "content/CurrencyTypes.h"
 #include "content/Resources.h"
 #include "content/backpack/BackPackKit.h"
@@ -22,6 +28,7 @@
 #include "title/TitleMain.h"
 #include "title/TitleStat.h"
 #include "title/TitleUI.h"
+#include "title/UpgradeWording.h"
 
 namespace kro::content::title {
 namespace {
@@ -136,6 +143,16 @@ SceneObject& BuildUpgradeCameraPos(platform::Scene& scene) {
     return pose;
 }
 
+// The shop's words, read once per process from their table beside the master sheets.
+const std::vector<kro::Title::UpgradeWording>& UpgradeWordings() {
+    static const std::vector<kro::Title::UpgradeWording> wordings = [] {
+        std::ifstream file(AssetsDirectory() / "master" / "upgrade_texts.csv", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return kro::Title::ReadUpgradeWordings(text);
+    }();
+    return wordings;
+}
+
 kro::Title::TitleUI& BuildTitleCanvas(platform::Scene& scene, const Hero& hero,
                                       const UpgradeBox& upgradeBox) {
     platform::Canvas& canvas = AddCanvas(scene, "TitleCanvas", 10);
@@ -157,9 +174,13 @@ kro::Title::TitleUI& BuildTitleCanvas(platform::Scene& scene, const Hero& hero,
     ui.titleCanvasGroups.push_back(upgradeBox.panel);
     ui.upgradeButton = upgradeBox.button;
 
-    // A clear button over the hero: tapping him plays a little animation.
-    ui.humanAnimationButton = &kit::AddButton(root, "HeroTapArea", Vec2(0.5F, 0.45F), Vec2(0, 0),
-                                              Vec2(400, 700), Rgba{1, 1, 1, 0}, "");
+    // A clear button over the hero: tapping him plays a little animation. It goes with the title panels, so
+    // it rests while the shop is open, and it stays clear of the upgrade button beside him.
+    platform::UiRect& heroPanel =
+        kit::AddUiRect(root, "HeroPanel", Vec2(0.5F, 0.45F), Vec2(0, 0), Vec2(200, 700));
+    ui.titleCanvasGroups.push_back(&heroPanel.Object().AddComponent<platform::CanvasGroup>());
+    ui.humanAnimationButton = &kit::AddButton(heroPanel.Object(), "HeroTapArea", Vec2(0.5F, 0.5F), Vec2(0, 0),
+                                              Vec2(200, 700), Rgba{1, 1, 1, 0}, "");
     ui.humanAnimator = hero.animator;
     ui.upgradeBoxTransform = &upgradeBox.root->GetTransform();
     return ui;
@@ -207,6 +228,7 @@ void BuildTitleScene(platform::Scene& scene) {
     stat.blurImage = &BuildBlurBackdrop(camera);
     stat.titleUI = &titleUI;
     stat.humanRenderer = hero.body;
+    stat.upgradeWordings = UpgradeWordings();
 
     // The entry behaviour wakes last, when everything it points at exists.
     SceneObject& entry = scene.CreateObject("TitleMain");

@@ -10,6 +10,7 @@
 #include "data/upgrades/PermanentUpgradeType.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RefusalShake.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 #include "title/PermanentUpgradeListContent.h"
@@ -50,7 +51,8 @@ const std::shared_ptr<platform::SpriteSet>& PriceSprites() {
     return sprites;
 }
 
-// One row: icon, name, lamps and the buy button with its price.
+// One row: icon, name, what it does, lamps and the buy button with its price. The texts end where the
+// button begins.
 const kro::Title::PermanentUpgradeListContent& RowTemplate() {
     TemplateLibrary& library = TemplateLibrary::Instance();
     if (SceneObject* made = library.Find(kRowTemplateName)) {
@@ -63,15 +65,19 @@ const kro::Title::PermanentUpgradeListContent& RowTemplate() {
     auto& row = root.AddComponent<kro::Title::PermanentUpgradeListContent>();
 
     row.upgradeImage = &kit::AddImage(root, "Icon", {0.04F, 0.5F}, {0, 0}, {110, 110}, Rgba::White());
-    row.nameText = &kit::AddText(root, "Name", {0.34F, 0.72F}, {0, 0}, {460, 60}, "", 44);
+    row.nameText = &kit::AddText(root, "Name", {0.3F, 0.9F}, {0, 0}, {400, 50}, "", 40);
     row.nameText->alignment = platform::TextAlignment::Left;
+    row.effectText = &kit::AddText(root, "Effect", {0.3F, 0.45F}, {0, 0}, {400, 40}, "", 28);
+    row.effectText->alignment = platform::TextAlignment::Left;
+    row.effectText->color = {0.8F, 0.8F, 0.9F, 1};
     for (int i = 0; i < kLampCount; ++i) {
-        platform::UiImage& lamp = kit::AddImage(root, "Lamp" + std::to_string(i), {0.185F, 0.28F},
+        platform::UiImage& lamp = kit::AddImage(root, "Lamp" + std::to_string(i), {0.185F, 0.18F},
                                                 {static_cast<float>(i) * 62.0F, 0}, {50, 28}, Rgba::White());
         lamp.sprite = LampOff().get();
         row.lamps.push_back(&lamp);
     }
     row.upgradeButton = &kit::AddButton(root, "BuyButton", {0.84F, 0.5F}, {0, 0}, {270, 110}, kBuy, "");
+    row.upgradeButton->Object().AddComponent<platform::RefusalShake>();  // a row too dear answers a tap
     row.requireNumText =
         &kit::AddText(row.upgradeButton->Object(), "Price", {0.5F, 0.5F}, {0, 0}, {260, 100}, "", 44);
     row.requireNumText->spriteAsset = PriceSprites();

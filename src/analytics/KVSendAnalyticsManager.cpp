@@ -47,7 +47,7 @@ void KVSendAnalyticsManager::SendAnalytics_FloorFirstClear(const std::string& st
                                                            int clearCount, int defeatCount, int wholePlayTime,
                                                            int remainHP) {
     if (clearCount > 1) return;
-    const Singleton* singleton = Singleton::instance;
+    const Singleton* singleton = Singleton::Current();
     if (singleton == nullptr || singleton->resourceData == nullptr) {
         platform::Log::Error(
             "KVSendAnalyticsManager: floor events need the singleton's save data and resources; "
@@ -86,8 +86,8 @@ void KVSendAnalyticsManager::SendAnalytics_FirstPlay() {
 }
 
 int KVSendAnalyticsManager::WholePlayTimeSeconds() {
-    if (Singleton::instance == nullptr) return 0;
-    return static_cast<int>(Singleton::instance->saveData.wholePlayTime());
+    if (Singleton::Current() == nullptr) return 0;
+    return static_cast<int>(Singleton::Get().saveData.wholePlayTime());
 }
 
 std::string_view KVSendAnalyticsManager::TutorialStateName(TutorialState state) {

@@ -28,12 +28,12 @@ bool PlayTimeCounter::SaveDataReady() {
     // The start-up publishes the singleton before its save data is read; reading the save
     // (LoadSave, then Initialized in the same step) always leaves a play start time, which a
     // default record before loading never has.
-    return Singleton::instance != nullptr && Singleton::instance->saveData.playStartTime != 0;
+    return Singleton::Current() != nullptr && Singleton::Get().saveData.playStartTime != 0;
 }
 
 void PlayTimeCounter::RestartClock() {
-    Singleton::instance->saveData.playStartTime = kro::Common::DateTime::NowEncoded();
-    Singleton::instance->Save();
+    Singleton::Get().saveData.playStartTime = kro::Common::DateTime::NowEncoded();
+    Singleton::Get().Save();
 }
 
 platform::Sequence PlayTimeCounter::RestartWhenSaveDataReadyIE() {
@@ -51,7 +51,7 @@ void PlayTimeCounter::OnFocusChanged(bool focused) {
         RestartClock();
     } else {
         // Bank the time played up to now: the restart on return would otherwise drop it with the time away.
-        (void)Singleton::instance->saveData.wholePlayTime();
+        (void)Singleton::Get().saveData.wholePlayTime();
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "backpack/SceneAccess.h"
 #include "backpack/grid/GridLayout.h"
 #include "backpack/grid/GridTileComponent.h"
 #include "backpack/grid/GridWeaponComponent.h"
 #include "backpack/shop/WeaponShopComponent.h"
 #include "backpack/text/FloatText.h"
 #include "data/master/ResourcesData.h"
-#include "data/save/Singleton.h"
 #include "framework/Entity.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -52,7 +52,7 @@ void GameStat::AddStockWeaponData(const GridWeaponComponent& weapon) const {
     data.weaponID = weapon.itemStatus ? weapon.itemStatus->ID : 0;
     data.rotateIndex = weapon.rotateIndex;
     data.position = weapon.gridPosition;
-    kro::Common::Singleton::instance->saveData.mainGame.stockWeaponDatas.push_back(data);
+    Save().mainGame.stockWeaponDatas.push_back(data);
 }
 
 WeaponShowCase* GameStat::GetWeaponShowCase(const GridWeaponComponent& weapon) const {
@@ -64,9 +64,7 @@ WeaponShowCase* GameStat::GetWeaponShowCase(const GridWeaponComponent& weapon) c
 }
 
 const platform::Sprite* GameStat::GetBuffIconToName(std::string_view name) const {
-    const auto* resources = kro::Common::Singleton::instance->resourceData;
-    if (resources == nullptr) return nullptr;
-    for (const auto& entry : resources->buffImagePerNames) {
+    for (const auto& entry : Resources().buffImagePerNames) {
         if (entry.name == name) return entry.sprite;
     }
     return nullptr;

@@ -16,11 +16,11 @@
 namespace kro::BackPack {
 
 kro::Common::SaveData& Save() {
-    return kro::Common::Singleton::instance->saveData;
+    return kro::Common::Singleton::Get().saveData;
 }
 
 kro::Common::ResourcesData& Resources() {
-    return *kro::Common::Singleton::instance->resourceData;
+    return *kro::Common::Singleton::Get().resourceData;
 }
 
 const BackPackSceneData& SceneData() {
@@ -32,7 +32,7 @@ kro::Common::TutorialState CurrentTutorialState() {
 }
 
 void WriteSave() {
-    kro::Common::Singleton::instance->Save();
+    kro::Common::Singleton::Get().Save();
 }
 
 std::shared_ptr<kro::Common::AItemStatus> FindItemByID(int id) {

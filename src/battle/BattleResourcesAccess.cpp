@@ -9,7 +9,7 @@
 namespace kro::Battle {
 
 const kro::Common::ResourcesData& ResourcesDataOf() {
-    const kro::Common::Singleton* singleton = kro::Common::Singleton::instance;
+    const kro::Common::Singleton* singleton = kro::Common::Singleton::Current();
     if (singleton == nullptr || singleton->resourceData == nullptr) {
         throw std::logic_error(
             "the battle needs the process start-up (Singleton::Init) and its \"ResourcesData\"");
@@ -26,11 +26,15 @@ const BattleResources& Resources() {
 }
 
 kro::Common::SaveData& SaveDataOf() {
-    kro::Common::Singleton* singleton = kro::Common::Singleton::instance;
+    kro::Common::Singleton* singleton = kro::Common::Singleton::Current();
     if (singleton == nullptr) {
         throw std::logic_error("the battle needs the process start-up (Singleton::Init)");
     }
     return singleton->saveData;
+}
+
+void WriteSave() {
+    kro::Common::Singleton::Get().Save();
 }
 
 }  // namespace kro::Battle

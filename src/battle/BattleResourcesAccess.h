@@ -16,5 +16,7 @@ class BattleResources;
 [[nodiscard]] const BattleResources& Resources();
 [[nodiscard]] const kro::Common::ResourcesData& ResourcesDataOf();
 [[nodiscard]] kro::Common::SaveData& SaveDataOf();
+// Writes the whole save document (Singleton::Save).
+void WriteSave();
 
 }  // namespace kro::Battle

@@ -32,6 +32,7 @@
 #include "battle/ui/Canvases.h"
 #include "battle/ui/EndCanvases.h"
 #include "data/master/ResourcesData.h"
+#include "data/save/SaveData.h"
 #include "data/save/Singleton.h"
 #include "framework/battle/EntityComponent.h"
 #include "framework/battle/GameFunction.h"
@@ -100,8 +101,7 @@ void GameMain::OnStart() {
 platform::Sequence GameMain::StartUp() {
     co_yield kro::Common::Singleton::Init();
     Tessel::Ads::AttriboManager::instance().AttriboConnect();
-    kro::Common::Singleton& singleton = *kro::Common::Singleton::instance;
-    kro::Common::SaveData::MainGameData& run = singleton.saveData.mainGame;
+    kro::Common::SaveData::MainGameData& run = SaveDataOf().mainGame;
     if (isDebug) {
         run = debugGameData;
     }
@@ -110,9 +110,9 @@ platform::Sequence GameMain::StartUp() {
     const int floorCount =
         static_cast<int>(stages[static_cast<std::size_t>(run.nowPlayingStageID)].floorDatas.size());
     run.currentFloor = std::clamp(run.currentFloor, 0, std::max(floorCount - 1, 0));
-    singleton.saveData.currentScene = sceneName;
-    singleton.Save();
-    saveData = &singleton.saveData;
+    SaveDataOf().currentScene = sceneName;
+    WriteSave();
+    saveData = &SaveDataOf();
     // The floor starts from the run's level and experience (the experience counter keeps them up to date).
     gameStat.currentLevel = run.level;
     gameStat.exp.currentAmount = run.exp;
@@ -256,7 +256,7 @@ void GameMain::SaveStatus() {
         run.hp = gameStat.playerGroup->data6->currentHP;
         run.hpMax = gameStat.playerGroup->data6->maxHP;
     }
-    kro::Common::Singleton::instance->Save();
+    WriteSave();
 }
 
 void GameMain::GameClear() {
@@ -286,7 +286,7 @@ void GameMain::GameClear() {
     saveData->currentScene = titleSceneName;
     AddLastingGems(RunAmount(Resources().currencyTYpe_Gem, run.gem) * 2);
     ++record.clearCount;
-    kro::Common::Singleton::instance->Save();
+    WriteSave();
 }
 
 void GameMain::GameFailed() {
@@ -302,7 +302,7 @@ void GameMain::GameFailed() {
     saveData->currentScene = titleSceneName;
     AddLastingGems(RunAmount(Resources().currencyTYpe_Gem, saveData->mainGame.gem));
     ++record.defeatCount;
-    kro::Common::Singleton::instance->Save();
+    WriteSave();
 }
 
 void GameMain::MoveBackPackScene() {
@@ -343,7 +343,7 @@ void GameMain::ReEntry() {
 
 platform::Sequence GameMain::ReEntryIE() const {
     saveData->currentScene.clear();
-    kro::Common::Singleton::instance->Save();
+    WriteSave();
     if (fadeLayer != nullptr) co_yield fadeLayer->FadeOut(fadePeriod);
     platform::SceneLoader::Load(titleSceneName);
 }

@@ -37,7 +37,7 @@ std::optional<int> AmountOrLog(std::string_view what, std::string_view text) {
 }
 
 kro::Common::Singleton* Ready(std::string_view action) {
-    auto* singleton = kro::Common::Singleton::instance;
+    auto* singleton = kro::Common::Singleton::Current();
     if (singleton == nullptr) {
         platform::Log::Info("DebugManager: " + std::string(action) + " waits for the game to start; ignored");
     }
@@ -46,7 +46,7 @@ kro::Common::Singleton* Ready(std::string_view action) {
 
 bool SetBattleMoney(kro::Battle::GameMain* battle, int amount) {
     kro::Battle::MasterSystem* master = battle != nullptr ? battle->GetMasterSystem() : nullptr;
-    const auto* singleton = kro::Common::Singleton::instance;
+    const auto* singleton = kro::Common::Singleton::Current();
     if (master == nullptr || singleton == nullptr || singleton->resourceData == nullptr ||
         !singleton->resourceData->battle) {
         return false;
@@ -99,7 +99,7 @@ void DebugMenuActions::TogglePause() {
 
 void DebugMenuActions::ForceLevelUp(kro::Battle::GameMain* battle) {
     kro::Battle::MasterSystem* master = battle != nullptr ? battle->GetMasterSystem() : nullptr;
-    const auto* singleton = kro::Common::Singleton::instance;
+    const auto* singleton = kro::Common::Singleton::Current();
     const auto* resources = singleton != nullptr ? singleton->resourceData : nullptr;
     const kro::Battle::ItemType* orbType =
         resources != nullptr && resources->battle ? resources->battle->itemType_Exp : nullptr;

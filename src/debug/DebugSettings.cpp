@@ -22,11 +22,23 @@ long long PositiveSetting(const platform::SettingDefinition& setting) {
 
 }  // namespace
 
-bool DebugSettings::DevelopModeOn() {
-    std::string text = platform::Settings::Get(DevelopMode);
+namespace {
+
+bool IsOn(const platform::SettingDefinition& setting) {
+    std::string text = platform::Settings::Get(setting);
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text == "1" || text == "true" || text == "on" || text == "yes";
+}
+
+}  // namespace
+
+bool DebugSettings::DevelopModeOn() {
+    return IsOn(DevelopMode);
+}
+
+bool DebugSettings::PlainHttpAllowed() {
+    return IsOn(SheetAllowPlainHttp);
 }
 
 std::chrono::milliseconds DebugSettings::SheetTimeout() {

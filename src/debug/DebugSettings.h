@@ -29,8 +29,12 @@ struct DebugSettings {
                                                                           "KRO_SHEET_TIMEOUT_MS", "10000"};
     static constexpr platform::SettingDefinition SheetMaxBytes{"debug.sheetMaxBytes", "KRO_SHEET_MAX_BYTES",
                                                                "4194304"};
+    // Plain http only for a sheet server on this machine; anything else must be https.
+    static constexpr platform::SettingDefinition SheetAllowPlainHttp{"debug.sheetAllowPlainHttp",
+                                                                     "KRO_SHEET_ALLOW_PLAIN_HTTP", "false"};
 
     [[nodiscard]] static bool DevelopModeOn();
+    [[nodiscard]] static bool PlainHttpAllowed();
     // A setting that is not a positive whole number falls back to its default, with a log line.
     [[nodiscard]] static std::chrono::milliseconds SheetTimeout();
     [[nodiscard]] static std::size_t SheetSizeCap();

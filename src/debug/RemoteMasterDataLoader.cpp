@@ -13,7 +13,7 @@ namespace {
 using kro::Common::MasterDataError;
 
 const kro::Common::ResourcesData& Resources(const std::string& sheet) {
-    const auto* singleton = kro::Common::Singleton::instance;
+    const auto* singleton = kro::Common::Singleton::Current();
     if (singleton == nullptr || singleton->resourceData == nullptr) {
         throw MasterDataError(sheet, -1, -1, "the game's resources are not loaded");
     }

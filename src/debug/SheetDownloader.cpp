@@ -23,8 +23,8 @@ SheetDownload SheetDownloader::Download(std::string_view spreadSheetID, std::str
                          std::string(DebugSettings::SheetEndpoint.environmentVariable) + ")";
         return download;
     }
-    const platform::WebClient client(
-        platform::WebFetchOptions{DebugSettings::SheetTimeout(), DebugSettings::SheetSizeCap()});
+    const platform::WebClient client(platform::WebFetchOptions{
+        DebugSettings::SheetTimeout(), DebugSettings::SheetSizeCap(), DebugSettings::PlainHttpAllowed()});
     const platform::WebResult answer = client.Fetch(SheetAddress(endpoint, spreadSheetID, sheetName));
     if (!answer.Ok()) {
         download.error = answer.error;

@@ -5,7 +5,8 @@
 // and query "/gviz/tq?tqx=out:csv&sheet=" and the sheet name; identifier and
 // sheet name are percent-encoded, so neither can change the path or add to
 // the query. The request is one blocking GET with the timeout and size cap
-// of DebugSettings (http and https only, see platform::WebClient). The
+// of DebugSettings (https only, unless the settings allow plain http for a
+// local server; see platform::WebClient). The
 // answer must be text (valid UTF-8 without NUL bytes); it is read with the
 // quote-aware reader, which keeps the quote characters in the cells. A
 // failure says why in `error`, naming the sheet.

@@ -71,7 +71,7 @@ std::vector<kro::Common::TierDefinition> EnemyTiers(const Rows& rows, const std:
 std::vector<std::shared_ptr<kro::Common::AItemStatus>> ItemStatuses(const Rows& rows,
                                                                     const std::string& sheet) {
     const std::vector<std::string> lines = Records(rows, sheet, Layouts::ItemStatuses);
-    const auto* singleton = kro::Common::Singleton::instance;
+    const auto* singleton = kro::Common::Singleton::Current();
     if (singleton == nullptr || singleton->resourceData == nullptr) {
         throw MasterDataError(sheet, -1, -1, sheet + ": there are no built-in item statuses to update");
     }

@@ -14,6 +14,10 @@ std::string Describe(const Entity& entity) {
     return entity.gameObject != nullptr ? "\"" + entity.gameObject->name + "\"" : "(no object)";
 }
 
+// Pages grow with the chunk, so that the chunks of groups that stay small stay small too.
+constexpr std::size_t kFirstPageInstances = 16;
+constexpr std::size_t kLargestPageInstances = 1024;
+
 float SquaredDistance(const Entity& entity, const platform::Vec3& position) {
     const platform::Vec3 d = entity.transform->Position() - position;
     return d.x * d.x + d.y * d.y + d.z * d.z;
@@ -25,20 +29,26 @@ ComponentChunk::ComponentChunk(std::unique_ptr<ComponentGroup<>> groupModel, int
     : groupSlotID(slot),
       bits(groupModel != nullptr ? groupModel->GetTargetBits()
                                  : ComponentBitOf(kGroupSlots[static_cast<std::size_t>(slot)].target)),
-      model(std::move(groupModel)) {}
+      model(std::move(groupModel)),
+      layout(model != nullptr ? model->Layout() : GroupLayout{}) {}
+
+ComponentChunk::~ComponentChunk() {
+    DestroyInstances();
+}
 
 void ComponentChunk::AddEntity(Entity& entity) {
     if (!IsTarget(entity)) return;
     if (model == nullptr && !BindModel()) return;
     if (Holds(entity)) {
-        platform::Log::Error("ComponentChunk " + std::string(kGroupSlots[static_cast<std::size_t>(groupSlotID)].name) +
-                             ": entity " + Describe(entity) + " is already registered here; the add is ignored");
+        platform::Log::Error(
+            "ComponentChunk " + std::string(kGroupSlots[static_cast<std::size_t>(groupSlotID)].name) +
+            ": entity " + Describe(entity) + " is already registered here; the add is ignored");
         return;
     }
     int& index = entity.groupIds[static_cast<std::size_t>(groupSlotID)];
     if (!bannedIndex.empty()) {
         const int k = bannedIndex.back();
-        ComponentGroup<>& group = *groups[static_cast<std::size_t>(k)];
+        ComponentGroup<>& group = *instances[static_cast<std::size_t>(k)];
         group.entity = &entity;
         index = k;
         group.isActivated = true;
@@ -46,31 +56,66 @@ void ComponentChunk::AddEntity(Entity& entity) {
         bannedIndex.pop_back();
         return;
     }
-    std::unique_ptr<ComponentGroup<>> group = model->CloneModel(entity);
-    group->entity = &entity;
-    index = static_cast<int>(groups.size());
-    groups.push_back(std::move(group));
+    index = static_cast<int>(instances.size());
+    CreateInstance(entity).entity = &entity;
+}
+
+ComponentGroup<>& ComponentChunk::CreateInstance(Entity& entity) {
+    if (layout.size == 0) {
+        heapInstances.push_back(model->CloneModel(entity));
+        instances.push_back(heapInstances.back().get());
+        return *instances.back();
+    }
+    if (pageRoom == 0) {
+        const std::size_t capacity =
+            pages.empty() ? kFirstPageInstances : std::min(pages.back().capacity * 2, kLargestPageInstances);
+        const std::size_t alignment = std::max(layout.alignment, alignof(std::max_align_t));
+        auto* memory =
+            static_cast<std::byte*>(::operator new (capacity* layout.size, std::align_val_t{alignment}));
+        pages.push_back({std::unique_ptr<std::byte, PageFree>(memory, PageFree{alignment}), capacity});
+        pageRoom = capacity;
+    }
+    Page& page = pages.back();
+    std::byte* slot = page.memory.get() + (page.capacity - pageRoom) * layout.size;
+    ComponentGroup<>& group = *layout.construct(slot);
+    --pageRoom;
+    instances.push_back(&group);
+    // Created and then Init'ed, as CloneModel does.
+    group.Init(entity);
+    return group;
+}
+
+void ComponentChunk::DestroyInstances() noexcept {
+    if (layout.size != 0) {
+        for (ComponentGroup<>* group : instances) group->~ComponentGroup();
+    }
+    instances.clear();
+    heapInstances.clear();
+    pages.clear();
+    pageRoom = 0;
 }
 
 void ComponentChunk::RemoveEntity(Entity& entity) {
     if (!IsTarget(entity)) return;
     if (!Holds(entity)) {
         // A second removal without an add in between would put one index on the free list twice.
-        platform::Log::Error("ComponentChunk " + std::string(kGroupSlots[static_cast<std::size_t>(groupSlotID)].name) +
-                             ": entity " + Describe(entity) + " is not registered here; the removal is ignored");
+        platform::Log::Error(
+            "ComponentChunk " + std::string(kGroupSlots[static_cast<std::size_t>(groupSlotID)].name) +
+            ": entity " + Describe(entity) + " is not registered here; the removal is ignored");
         return;
     }
     const int k = entity.groupIds[static_cast<std::size_t>(groupSlotID)];
-    groups[static_cast<std::size_t>(k)]->isActivated = false;
+    instances[static_cast<std::size_t>(k)]->isActivated = false;
     bannedIndex.push_back(k);
 }
 
 void ComponentChunk::OnDestroy() {
-    groups.clear();
+    DestroyInstances();
     bannedIndex.clear();
 }
 
-std::vector<Entity*> ComponentChunk::GetEntityCloseToPoint(const platform::Vec3& position, float distance) const {
+std::vector<Entity*> ComponentChunk::GetEntityCloseToPoint(const platform::Vec3& position,
+                                                           float distance) const {
     std::vector<Entity*> found;
     GetEntityCloseToPoint(position, distance, found);
     return found;
@@ -80,15 +125,16 @@ void ComponentChunk::GetEntityCloseToPoint(const platform::Vec3& position, float
                                            std::vector<Entity*>& out) const {
     out.clear();
     const float limit = distance * distance;
-    for (const auto& group : groups) {
-        if (group->isActivated && SquaredDistance(*group->entity, position) <= limit) out.push_back(group->entity);
+    for (const ComponentGroup<>* group : instances) {
+        if (group->isActivated && SquaredDistance(*group->entity, position) <= limit)
+            out.push_back(group->entity);
     }
 }
 
 Entity* ComponentChunk::GetClosestEntityToPoint(const platform::Vec3& position) const {
     float best = std::numeric_limits<float>::infinity();
     Entity* result = nullptr;
-    for (const auto& group : groups) {
+    for (const ComponentGroup<>* group : instances) {
         if (!group->isActivated) continue;
         const float d = SquaredDistance(*group->entity, position);
         if (d < best) {
@@ -100,7 +146,7 @@ Entity* ComponentChunk::GetClosestEntityToPoint(const platform::Vec3& position) 
 }
 
 Entity* ComponentChunk::GetFirstEntity() const noexcept {
-    for (const auto& group : groups) {
+    for (const ComponentGroup<>* group : instances) {
         if (group->isActivated) return group->entity;
     }
     return nullptr;
@@ -108,23 +154,28 @@ Entity* ComponentChunk::GetFirstEntity() const noexcept {
 
 bool ComponentChunk::Holds(const Entity& entity) const noexcept {
     const int k = entity.groupIds[static_cast<std::size_t>(groupSlotID)];
-    if (k < 0 || k >= static_cast<int>(groups.size())) return false;
-    const ComponentGroup<>& group = *groups[static_cast<std::size_t>(k)];
+    if (k < 0 || k >= static_cast<int>(instances.size())) return false;
+    const ComponentGroup<>& group = *instances[static_cast<std::size_t>(k)];
     return group.isActivated && group.entity == &entity;
 }
 
 void ComponentChunk::CheckClass(const std::type_info& asked) const {
     const ComponentGroup<>& instanceModel = *model;
     if (typeid(instanceModel) == asked) return;
-    platform::Log::Error("ComponentChunk " + std::string(kGroupSlots[static_cast<std::size_t>(groupSlotID)].name) +
+    platform::Log::Error("ComponentChunk " +
+                         std::string(kGroupSlots[static_cast<std::size_t>(groupSlotID)].name) +
                          ": its instances are " + typeid(instanceModel).name() + ", not " + asked.name());
     throw std::bad_cast();
 }
 
 bool ComponentChunk::BindModel() {
     model = ECSDefinition::CreateGroupModel(groupSlotID);
-    if (model != nullptr) return true;
-    platform::Log::Error("ComponentChunk " + std::string(kGroupSlots[static_cast<std::size_t>(groupSlotID)].name) +
+    if (model != nullptr) {
+        layout = model->Layout();
+        return true;
+    }
+    platform::Log::Error("ComponentChunk " +
+                         std::string(kGroupSlots[static_cast<std::size_t>(groupSlotID)].name) +
                          ": no group class is registered for this slot; entity not tracked here");
     return false;
 }

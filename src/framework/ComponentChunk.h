@@ -12,11 +12,18 @@
 // ("unbound") binds it from ECSDefinition on its next add.
 // A removal of an entity the chunk does not hold (a second removal, say) is
 // ignored and logged; an add of an entity it already holds likewise.
-// Owned by the EntityManager; main thread only.
+// The instances of a class that gives its GroupLayout lie side by side in
+// pages the chunk owns (pages never move, so an instance keeps its address
+// for the chunk's life), and a walk over them steps through memory instead
+// of following a pointer per instance; other classes' instances are kept on
+// the heap. Owned by the EntityManager; main thread only.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -31,36 +38,52 @@ public:
     // groupModel may be empty: the chunk then binds its slot's registered class later.
     ComponentChunk(std::unique_ptr<ComponentGroup<>> groupModel, int slot);
     ComponentChunk(ComponentChunk&&) noexcept = default;
-    ComponentChunk& operator=(ComponentChunk&&) noexcept = default;
+    ComponentChunk& operator=(ComponentChunk&&) = delete;
+    ~ComponentChunk();
 
     void AddEntity(Entity& entity);
     void RemoveEntity(Entity& entity);
     [[nodiscard]] bool IsTarget(const Entity& entity) const noexcept { return (bits & ~entity.bits) == 0; }
     [[nodiscard]] int GetEntityNumbers() const noexcept {
-        return static_cast<int>(groups.size() - bannedIndex.size());
+        return static_cast<int>(instances.size() - bannedIndex.size());
     }
     void OnDestroy();
 
     // callback(T& group, values...) for every active instance.
     template <class T, class F, class... Values>
     void Iterate(F&& callback, Values&&... values) {
-        const std::size_t count = groups.size();
+        const std::size_t count = instances.size();
         if (count == 0) return;
         CheckClass(typeid(T));
-        for (std::size_t k = 0; k < count; ++k) {
-            ComponentGroup<>& group = *groups[k];
-            if (group.isActivated) callback(static_cast<T&>(group), values...);
+        if (layout.size != sizeof(T)) {
+            for (std::size_t k = 0; k < count; ++k) {
+                ComponentGroup<>& group = *instances[k];
+                if (group.isActivated) callback(static_cast<T&>(group), values...);
+            }
+            return;
+        }
+        // The instances are T's built in the pages, in index order. A callback may add a page; the pages
+        // already there stay where they are.
+        std::size_t remaining = count;
+        for (std::size_t p = 0; remaining > 0; ++p) {
+            std::byte* memory = pages[p].memory.get();
+            const std::size_t n = std::min(remaining, pages[p].capacity);
+            for (std::size_t i = 0; i < n; ++i) {
+                T& group = *std::launder(reinterpret_cast<T*>(memory + i * sizeof(T)));
+                if (group.isActivated) callback(group, values...);
+            }
+            remaining -= n;
         }
     }
 
     // False at the first active instance for which func is false; true otherwise (also when empty).
     template <class T, class F>
     [[nodiscard]] bool Check(F&& func) {
-        const std::size_t count = groups.size();
+        const std::size_t count = instances.size();
         if (count == 0) return true;
         CheckClass(typeid(T));
         for (std::size_t k = 0; k < count; ++k) {
-            ComponentGroup<>& group = *groups[k];
+            ComponentGroup<>& group = *instances[k];
             if (group.isActivated && !func(static_cast<T&>(group))) return false;
         }
         return true;
@@ -69,12 +92,12 @@ public:
     // A predicate counts the instances it holds for; an int-valued function is summed.
     template <class T, class F>
     [[nodiscard]] int Count(F&& func) {
-        const std::size_t count = groups.size();
+        const std::size_t count = instances.size();
         if (count == 0) return 0;
         CheckClass(typeid(T));
         int total = 0;
         for (std::size_t k = 0; k < count; ++k) {
-            ComponentGroup<>& group = *groups[k];
+            ComponentGroup<>& group = *instances[k];
             if (!group.isActivated) continue;
             if constexpr (std::is_same_v<std::invoke_result_t<F&, T&>, bool>) {
                 total += func(static_cast<T&>(group)) ? 1 : 0;
@@ -85,10 +108,13 @@ public:
         return total;
     }
 
-    // Entities within distance of position (inclusive, three-dimensional), in index order: a new list per call.
-    [[nodiscard]] std::vector<Entity*> GetEntityCloseToPoint(const platform::Vec3& position, float distance) const;
+    // Entities within distance of position (inclusive, three-dimensional), in index order: a new list per
+    // call.
+    [[nodiscard]] std::vector<Entity*> GetEntityCloseToPoint(const platform::Vec3& position,
+                                                             float distance) const;
     // The same into the caller's list (cleared first), for callers that reuse one list every frame.
-    void GetEntityCloseToPoint(const platform::Vec3& position, float distance, std::vector<Entity*>& out) const;
+    void GetEntityCloseToPoint(const platform::Vec3& position, float distance,
+                               std::vector<Entity*>& out) const;
     // The nearest entity (the lowest index among equally near ones), or nullptr.
     [[nodiscard]] Entity* GetClosestEntityToPoint(const platform::Vec3& position) const;
     [[nodiscard]] Entity* GetFirstEntity() const noexcept;
@@ -96,11 +122,26 @@ public:
     [[nodiscard]] int GroupSlotID() const noexcept { return groupSlotID; }
     [[nodiscard]] std::uint64_t Bits() const noexcept { return bits; }
     [[nodiscard]] const ComponentGroup<>* Model() const noexcept { return model.get(); }
-    [[nodiscard]] const std::vector<std::unique_ptr<ComponentGroup<>>>& Groups() const noexcept { return groups; }
+    // Every instance ever created here, by index.
+    [[nodiscard]] const std::vector<ComponentGroup<>*>& Groups() const noexcept { return instances; }
     [[nodiscard]] const std::vector<int>& BannedIndex() const noexcept { return bannedIndex; }
 
 private:
+    struct PageFree {
+        std::size_t alignment = 0;
+        void operator()(std::byte* memory) const noexcept {
+            ::operator delete (memory, std::align_val_t{alignment});
+        }
+    };
+    struct Page {
+        std::unique_ptr<std::byte, PageFree> memory;
+        std::size_t capacity = 0;  // instances
+    };
+
     [[nodiscard]] bool Holds(const Entity& entity) const noexcept;
+    // A new instance at the end of the index order, Init'ed for the entity.
+    [[nodiscard]] ComponentGroup<>& CreateInstance(Entity& entity);
+    void DestroyInstances() noexcept;
     // Throws std::bad_cast (with a log line) when the instances are not of the asked class.
     void CheckClass(const std::type_info& asked) const;
     [[nodiscard]] bool BindModel();
@@ -108,7 +149,11 @@ private:
     int groupSlotID;
     std::uint64_t bits;
     std::unique_ptr<ComponentGroup<>> model;
-    std::vector<std::unique_ptr<ComponentGroup<>>> groups;
+    GroupLayout layout;                        // the model's; size 0 keeps the instances on the heap
+    std::vector<ComponentGroup<>*> instances;  // by index; in the pages, or owned by heapInstances
+    std::vector<Page> pages;
+    std::size_t pageRoom = 0;  // instances the pages still take
+    std::vector<std::unique_ptr<ComponentGroup<>>> heapInstances;
     std::vector<int> bannedIndex;  // free instances, most recently freed last
 };
 

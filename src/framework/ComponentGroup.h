@@ -6,17 +6,20 @@
 // instance is in use (false while it sits free in its chunk). The generic
 // family ComponentGroup<T, T1 ... T8> declares a concrete group T (which
 // derives from it and adds only its slot binding, `kGroupSlot`):
-//   class EnemyGroup : public ComponentGroup<EnemyGroup, AIInputComponent, MoveComponent, HitpointComponent> {
-//   public: static constexpr GroupSlot kGroupSlot = GroupSlot::EnemyGroup; };
+//   class EnemyGroup : public ComponentGroup<EnemyGroup, AIInputComponent, MoveComponent, HitpointComponent>
+//   { public: static constexpr GroupSlot kGroupSlot = GroupSlot::EnemyGroup; };
 // Its target is T1 alone; data2 ... dataN are looked up by Init and may be
 // empty. Hand-written groups derive from ComponentGroup<> and implement the
-// three operations themselves. Instances are owned by their chunk and live in
-// the RecordArena, so a chunk's instances sit side by side.
+// three operations themselves. Instances are owned by their chunk, which lays
+// them out side by side in its own storage when the class gives its Layout
+// (the generic family and the hand-written groups do), so that a walk over
+// a chunk reads one run of memory.
 #pragma once
 
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 #include "framework/ECSDefinition.h"
@@ -25,6 +28,18 @@
 #include "framework/RecordArena.h"
 
 namespace Tessel {
+
+// How a chunk builds instances of a group class in its own storage.
+struct GroupLayout {
+    std::size_t size = 0;  // 0: the class gives no layout; its instances live on the heap
+    std::size_t alignment = 0;
+    ComponentGroup<>* (*construct)(void* memory) = nullptr;  // a fresh instance (in use, serving no entity)
+
+    template <class T>
+    [[nodiscard]] static constexpr GroupLayout Of() noexcept {
+        return {sizeof(T), alignof(T), [](void* memory) -> ComponentGroup<>* { return ::new (memory) T(); }};
+    }
+};
 
 template <>
 class ComponentGroup<> : public ArenaRecord {
@@ -43,6 +58,8 @@ public:
     // A new instance of the same class (in use, serving no entity yet).
     [[nodiscard]] virtual std::unique_ptr<ComponentGroup<>> CreateInstance(Entity& target) const = 0;
 
+    [[nodiscard]] virtual GroupLayout Layout() const noexcept { return {}; }
+
     [[nodiscard]] std::unique_ptr<ComponentGroup<>> CloneModel(Entity& target) const {
         std::unique_ptr<ComponentGroup<>> instance = CreateInstance(target);
         instance->Init(target);
@@ -55,11 +72,14 @@ class ComponentGroup<T, T1, Rest...> : public ComponentGroup<>, public detail::G
     static_assert(sizeof...(Rest) < 8, "a group holds one to eight components");
 
 public:
-    [[nodiscard]] std::uint64_t GetTargetBits() const override { return ECSDefinition::GetComponentBit<T1>(); }
+    [[nodiscard]] std::uint64_t GetTargetBits() const override {
+        return ECSDefinition::GetComponentBit<T1>();
+    }
     void Init(Entity& target) override { this->Fill(target); }
     [[nodiscard]] std::unique_ptr<ComponentGroup<>> CreateInstance(Entity& /*target*/) const override {
         return std::make_unique<T>();
     }
+    [[nodiscard]] GroupLayout Layout() const noexcept override { return GroupLayout::Of<T>(); }
 };
 
 // A concrete group class bound to a slot.

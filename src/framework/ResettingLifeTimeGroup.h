@@ -26,6 +26,7 @@ public:
     [[nodiscard]] std::unique_ptr<ComponentGroup<>> CreateInstance(Entity& /*target*/) const override {
         return std::make_unique<Self>();
     }
+    [[nodiscard]] GroupLayout Layout() const noexcept override { return GroupLayout::Of<Self>(); }
 };
 
 }  // namespace Tessel

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] std::uint64_t GetTargetBits() const override;
     void Init(Entity& target) override;
     [[nodiscard]] std::unique_ptr<ComponentGroup<>> CreateInstance(Entity& target) const override;
+    [[nodiscard]] GroupLayout Layout() const noexcept override {
+        return GroupLayout::Of<TopDownCharacterGroup>();
+    }
 };
 
 }  // namespace Tessel

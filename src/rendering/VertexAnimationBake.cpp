@@ -1,5 +1,6 @@
 #include "rendering/VertexAnimationBake.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
@@ -16,9 +17,11 @@ int NextPowerOfTwo(int n) {
 }
 
 int FramesFor(float clipLength) {
-    // In double, so that lengths that are whole multiples of the step (0.8 s) do not fall just below.
-    const double steps = std::trunc(static_cast<double>(clipLength) / static_cast<double>(kSampleStep));
-    return NextPowerOfTwo(static_cast<int>(steps));
+    // In whole milliseconds: a float quotient of a length that is a whole multiple of the step (0.25 s is
+    // 5 steps) can land just below the whole number, and the truncation would lose a step.
+    const long long lengthMs = std::llround(static_cast<double>(clipLength) * 1000.0);
+    const long long stepMs = std::llround(static_cast<double>(kSampleStep) * 1000.0);
+    return NextPowerOfTwo(static_cast<int>(std::max(0LL, lengthMs / stepMs)));
 }
 
 std::string TextureName(std::string_view objectName, std::string_view clipName, std::string_view suffix) {

@@ -2,6 +2,8 @@
 
 namespace kro::Title {
 
-platform::Sequence ATitleManager::Setup() { co_return; }
+platform::Sequence ATitleManager::Setup() {
+    co_return;
+}
 
 }  // namespace kro::Title

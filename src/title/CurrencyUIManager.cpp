@@ -4,8 +4,9 @@
 
 #include "data/currency/CurrencyContent.h"
 #include "data/currency/CurrencyUI.h"
-#include "data/save/Singleton.h"
+#include "data/save/SaveData.h"
 #include "platform/ui/TextLabel.h"
+#include "title/TitleAccess.h"
 #include "title/TitleStat.h"
 
 namespace kro::Title {
@@ -13,7 +14,7 @@ namespace kro::Title {
 platform::Sequence CurrencyUIManager::Setup() {
     if (titleStat->currencyUI != nullptr) gemContent = titleStat->currencyUI->Find(titleStat->currecy_gem);
     if (gemContent != nullptr) {
-        const int gem = Common::Singleton::instance->saveData.gem;
+        const int gem = Save().gem;
         // The first showing is the plain integer; counting afterwards uses the short form.
         if (gemContent->amountText != nullptr) gemContent->amountText->text = std::to_string(gem);
         gemContent->currentViewedAmount = static_cast<float>(gem);
@@ -24,7 +25,7 @@ platform::Sequence CurrencyUIManager::Setup() {
 
 void CurrencyUIManager::OnUpdate(float deltaTime) {
     if (gemContent == nullptr) return;
-    gemContent->CountTowards(Common::Singleton::instance->saveData.gem, deltaTime);
+    gemContent->CountTowards(Save().gem, deltaTime);
 }
 
 }  // namespace kro::Title

@@ -7,6 +7,7 @@ namespace kro::Title {
 void PermanentUpgradeListContent::RemapReferences(const platform::CloneMap& map) {
     map.RemapInPlace(upgradeImage);
     map.RemapInPlace(nameText);
+    map.RemapInPlace(effectText);
     map.RemapInPlace(upgradeButton);
     map.RemapInPlace(requireNumText);
     for (auto*& lamp : lamps) map.RemapInPlace(lamp);

@@ -28,6 +28,7 @@ class PermanentUpgradeListContent
 public:
     platform::UiImage* upgradeImage = nullptr;
     platform::TextLabel* nameText = nullptr;
+    platform::TextLabel* effectText = nullptr;  // one line on what the upgrade does (may be empty)
     platform::Button* upgradeButton = nullptr;
     platform::TextLabel* requireNumText = nullptr;  // the price label
     std::vector<platform::UiImage*> lamps;          // one per level, in level order

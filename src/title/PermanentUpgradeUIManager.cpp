@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/master/ResourcesData.h"
-#include "data/save/Singleton.h"
+#include "data/save/SaveData.h"
 #include "data/upgrades/PermanentUpgradeType.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/animation/Curve.h"
@@ -21,6 +21,7 @@
 #include "platform/ui/UiRect.h"
 #include "title/PermanentUpgradeListContent.h"
 #include "title/PermanentUpgradeUI.h"
+#include "title/TitleAccess.h"
 #include "title/TitleEvent.h"
 #include "title/TitleStat.h"
 #include "title/TitleUI.h"
@@ -89,7 +90,7 @@ void PermanentUpgradeUIManager::CloseUpgradeUI() {
 
 void PermanentUpgradeUIManager::SetupListContents() {
     PermanentUpgradeUI* ui = titleStat->permanentUpgradeUI;
-    const Common::ResourcesData* resources = Common::Singleton::instance->resourceData;
+    const Common::ResourcesData* resources = ResourcesOrNull();
     if (ui == nullptr || ui->listContentPrefab == nullptr || ui->listContentRoot == nullptr ||
         resources == nullptr) {
         return;
@@ -103,7 +104,10 @@ void PermanentUpgradeUIManager::SetupListContents() {
         if (row->upgradeImage != nullptr && type.iconImage != nullptr) {
             row->upgradeImage->sprite = type.iconImage;
         }
-        if (row->nameText != nullptr) row->nameText->text = type.typeName;
+        const UpgradeWording* wording = FindWording(titleStat->upgradeWordings, type.typeName);
+        if (row->nameText != nullptr)
+            row->nameText->text = wording != nullptr ? wording->displayName : type.typeName;
+        if (row->effectText != nullptr) row->effectText->text = wording != nullptr ? wording->effect : "";
         row->targetUpgradeType = &type;
         if (row->upgradeButton != nullptr)
             row->upgradeButton->onClick.AddListener([this, row] { TryUpgrade(*row); });
@@ -123,7 +127,7 @@ void PermanentUpgradeUIManager::RefreshListContents() {
 void PermanentUpgradeUIManager::RefreshListContent(PermanentUpgradeListContent& row) const {
     if (row.targetUpgradeType == nullptr) return;
     const Common::PermanentUpgradeType& type = *row.targetUpgradeType;
-    const Common::SaveData& save = Common::Singleton::instance->saveData;
+    const Common::SaveData& save = Save();
     const int level = LevelOf(save, type.typeName);
     for (int i = 0; i < level && i < static_cast<int>(row.lamps.size()); ++i) {
         row.lamps[static_cast<std::size_t>(i)]->sprite = titleStat->permanentUpgradeUI->rampOn.get();
@@ -147,7 +151,7 @@ void PermanentUpgradeUIManager::RefreshListContent(PermanentUpgradeListContent& 
 
 void PermanentUpgradeUIManager::TryUpgrade(const PermanentUpgradeListContent& row) {
     if (row.targetUpgradeType == nullptr) return;
-    int& level = SavedLevel(Common::Singleton::instance->saveData, row.targetUpgradeType->typeName);
+    int& level = SavedLevel(Save(), row.targetUpgradeType->typeName);
     if (!row.targetUpgradeType->TryUpgrade(level)) {
         platform::Log::Error("[PermanentUpgradeUIManager] Try permanent upgrade, but failed.");
         return;

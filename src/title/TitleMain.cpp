@@ -17,6 +17,7 @@
 #include "platform/core/SceneLoader.h"
 #include "title/CurrencyUIManager.h"
 #include "title/PermanentUpgradeUIManager.h"
+#include "title/TitleAccess.h"
 #include "title/TitleStat.h"
 #include "title/TitleUIManager.h"
 
@@ -61,13 +62,13 @@ platform::Sequence TitleMain::StartUp() {
     co_yield Common::Singleton::Init();
     platform::Log::Info("TITLE INITIALIZE START");
     Tessel::Ads::AttriboManager::instance().AttriboConnect();
-    saveData = &Common::Singleton::instance->saveData;
+    saveData = &Save();
     Common::SaveData::SetupPermanentUpgradeSaveData(*saveData);
 
     if (saveData->firstPlayDate == 0) {
         saveData->firstPlayDate = Common::DateTime::NowEncoded();
         Common::KVSendAnalyticsManager::SendAnalytics_FirstPlay();
-        Common::Singleton::instance->Save();
+        WriteSave();
         EntryGame();
         co_return;
     }
@@ -116,7 +117,7 @@ void TitleMain::StartNewRunData() {
     run.hp = Common::ResourcesData::kPlayerHitPoints;
     run.hpMax = Common::ResourcesData::kPlayerHitPoints;
     run.money = save.tutorialState < Common::TutorialState::Finish ? kStartMoneyInTutorial : kStartMoney;
-    const Common::ResourcesData* resources = Common::Singleton::instance->resourceData;
+    const Common::ResourcesData* resources = ResourcesOrNull();
     if (resources != nullptr && !resources->stageDatas().empty() &&
         !resources->stageDatas()[0].playerLevelSetting.nextLevelRequire.empty()) {
         run.expMax = resources->stageDatas()[0].playerLevelSetting.nextLevelRequire[0];
@@ -139,9 +140,9 @@ void TitleMain::StartNewRunData() {
 }
 
 void TitleMain::EntryGame() {
-    if (saveData == nullptr) saveData = &Common::Singleton::instance->saveData;
+    if (saveData == nullptr) saveData = &Save();
     StartNewRunData();
-    Common::Singleton::instance->Save();
+    WriteSave();
     Reload(battleSceneName);
 }
 

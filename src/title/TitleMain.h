@@ -51,7 +51,9 @@ public:
     void Reload(const std::string& sceneName);
 
     // Managers in set-up order: title screen, gem display, upgrade shop.
-    [[nodiscard]] const std::vector<std::unique_ptr<ATitleManager>>& Managers() const noexcept { return managers; }
+    [[nodiscard]] const std::vector<std::unique_ptr<ATitleManager>>& Managers() const noexcept {
+        return managers;
+    }
 
     void RemapReferences(const platform::CloneMap& map) override;
 

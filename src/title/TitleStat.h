@@ -2,8 +2,11 @@
 // scene and read by the title's managers.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "title/UpgradeWording.h"
 
 namespace platform {
 class AnimationController;
@@ -36,6 +39,7 @@ public:
     platform::Vec3 cameraInitPos{0, 0, 0};
     platform::Quat cameraInitRot{1, 0, 0, 0};
     platform::Renderer* humanRenderer = nullptr;
+    std::vector<UpgradeWording> upgradeWordings;  // the shop's names and effect lines
 
     void RemapReferences(const platform::CloneMap& map) override;
 };

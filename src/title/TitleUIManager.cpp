@@ -1,6 +1,6 @@
 #include "title/TitleUIManager.h"
 
-#include "data/save/Singleton.h"
+#include "data/save/SaveData.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Random.h"
@@ -9,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "title/TitleAccess.h"
 #include "title/TitleEvent.h"
 #include "title/TitleStat.h"
 #include "title/TitleUI.h"
@@ -30,7 +31,7 @@ platform::Sequence TitleUIManager::Setup() {
             ui->humanAnimationButton->onClick.AddListener([this] { OnHumanTapped(); });
         }
         if (ui->upgradeBoxTransform != nullptr) {
-            ui->upgradeBoxTransform->Object().SetActive(Common::Singleton::instance->saveData.hadGotGem);
+            ui->upgradeBoxTransform->Object().SetActive(Save().hadGotGem);
         }
     }
     co_yield platform::Wait::NextFrame();

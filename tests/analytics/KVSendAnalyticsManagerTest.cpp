@@ -42,7 +42,7 @@ protected:
     }
 
     static void Stock(std::vector<int> ids) {
-        auto& stock = kro::Common::Singleton::instance->saveData.mainGame.stockWeaponDatas;
+        auto& stock = kro::Common::Singleton::Current()->saveData.mainGame.stockWeaponDatas;
         stock.clear();
         for (const int id : ids) stock.push_back(StockWeaponData{id, 0, {0, 0, 0}});
     }
@@ -115,7 +115,7 @@ TEST_F(KVSendAnalyticsManagerTest, APurchaseThroughTheInstalledHooksSendsItsName
     type.typeName = "MaxHP";
     type.upgradeDefinition = {2, {5, 10}};
     type.attribute.Emplace<kro::Common::PermanentUpgrades::MaxHPUp>().additionalMaxHP = {10, 25};
-    auto& save = kro::Common::Singleton::instance->saveData;
+    auto& save = kro::Common::Singleton::Current()->saveData;
     save.gem = 5;
     int level = 0;
     const bool bought = type.TryUpgrade(level);

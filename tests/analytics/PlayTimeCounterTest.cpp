@@ -53,7 +53,7 @@ TEST_F(PlayTimeCounterTest, TheFirstLoadOpensTheOutboxInTheDataDirectory) {
 TEST_F(PlayTimeCounterTest, RestartsTheClockOnceTheSaveDataIsLoaded) {
     StartGame();
     Frames(3);  // no singleton yet: the counter waits
-    EXPECT_EQ(Singleton::instance, nullptr);
+    EXPECT_EQ(Singleton::Current(), nullptr);
 
     Singleton& singleton = Singleton::Create();
     Frames(2);  // published but not loaded: still waiting
@@ -87,7 +87,7 @@ TEST_F(PlayTimeCounterTest, FocusChangesBeforeTheSaveDataExistsChangeNothing) {
     Frames(1);
     engine.SetFocus(false);
     engine.SetFocus(true);
-    EXPECT_EQ(Singleton::instance, nullptr);
+    EXPECT_EQ(Singleton::Current(), nullptr);
     EXPECT_FALSE(platform::PreferencesStore::Shared().HasKey("GameSave"));
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a project header from a layer it may not see.
 # Scene folders never see each other; nothing below content/ sees content/.
+# Every library has all of src/ on its include path, so this script is the
+# check: quoted and angle-bracket includes alike.
 set -euo pipefail
 root=${1:-.}
 cd "$root"
@@ -40,7 +42,7 @@ while IFS= read -r file; do
       echo "$file includes \"$included\", which its layer may not see"
       status=1
     fi
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]\([^">]*\)[">].*/\1/p' "$file")
 done < <(find src content -name '*.h' -o -name '*.cpp' | sort)
 [ $status -eq 0 ] && echo "layers: every include points down"
 exit $status

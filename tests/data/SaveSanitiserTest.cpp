@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "data/master/ResourcesData.h"
+#include "data/save/DateTime.h"
 #include "data/save/SaveDocument.h"
 #include "data/save/SaveSanitiser.h"
 
@@ -33,6 +34,10 @@ ResourcesData SmallMasterData() {
 TEST(SaveSanitiser, AGoodRecordIsLeftAsItIs) {
     const ResourcesData resources = SmallMasterData();
     SaveData save;
+    // Date-times are encoded with their kind in the top bits, so a stored one is often negative.
+    save.playStartTime = kro::Common::DateTime::Encode(kro::Common::DateTime::Now());
+    save.firstPlayDate = save.playStartTime;
+    ASSERT_LT(save.playStartTime, 0);
     save.gem = 40;
     save.mainGame.currentFloor = 2;
     save.mainGame.stockWeaponDatas.push_back({1, 0, {0, 0, 0}});

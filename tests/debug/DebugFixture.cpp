@@ -66,6 +66,7 @@ void DebugFixture::SetUp() {
     platform::Random::Seed(4242);
     platform::Settings::Set(DebugSettings::DevelopMode.name, "true");
     platform::Settings::Set(DebugSettings::SheetEndpoint.name, sheets.Endpoint());
+    platform::Settings::Set(DebugSettings::SheetAllowPlainHttp.name, "true");  // the loopback sheet server
     platform::Settings::Set(DebugSettings::SheetTimeoutMilliseconds.name, "1500");
     shipped = Common::MasterSheets::Read(content::AssetsDirectory() / "master");
     engine = std::make_unique<platform::Engine>();
@@ -137,7 +138,7 @@ GameDebug::DebugManager& DebugFixture::Manager() const {
 }
 
 Common::SaveData& DebugFixture::Save() const {
-    return Common::Singleton::instance->saveData;
+    return Common::Singleton::Current()->saveData;
 }
 
 Common::SaveData DebugFixture::StoredSave() const {

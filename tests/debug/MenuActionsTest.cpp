@@ -58,7 +58,8 @@ protected:
     void EnterBattle() {
         auto& run = Save().mainGame;
         run.level = 1;
-        run.expMax = Common::Singleton::instance->resourceData->_stageDatas.at(0)
+        run.expMax = Common::Singleton::Current()
+                         ->resourceData->_stageDatas.at(0)
                          .playerLevelSetting.nextLevelRequire.at(0);
         run.hp = run.hpMax = 100;
         run.stockWeaponDatas = {{0, 0, {0, 0, 0}}};
@@ -144,7 +145,7 @@ TEST_F(MenuActions, InBattleMoneyClearAndKillCountReachTheFloor) {
     ASSERT_EQ(Manager().battleScenesGM, battle);
     Battle::MasterSystem& master = *battle->GetMasterSystem();
     Battle::GameStat& stat = master.GetGameStat();
-    const auto* money = Common::Singleton::instance->resourceData->battle->currencyType_Money;
+    const auto* money = Common::Singleton::Current()->resourceData->battle->currencyType_Money;
     ASSERT_TRUE(stat.currencies.GetElement(money));
     UI().moneyChangeField->SetText("2500");
     EXPECT_EQ(stat.currencies.GetElement(money)->value.currentAmount, 2500);

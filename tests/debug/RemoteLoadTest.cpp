@@ -22,7 +22,7 @@ using GameDebug::DebugManager;
 namespace Layouts = GameDebug::Layouts;
 
 Common::ResourcesData& Resources() {
-    return *Common::Singleton::instance->resourceData;
+    return *Common::Singleton::Current()->resourceData;
 }
 
 const Common::EnemyDefinition& Enemies() {
@@ -236,6 +236,14 @@ TEST_F(RemoteLoad, OnlyWebAddressesAreFetched) {
     platform::Settings::Set(GameDebug::DebugSettings::SheetEndpoint.name, "file:///etc/");
     LoadScene("TitleScene");
     EXPECT_TRUE(log->Contains("not \"file\""));
+    EXPECT_FALSE(Common::DownloadedMasterData::Current()->loadedItemStatuses.has_value());
+}
+
+TEST_F(RemoteLoad, APlainHttpEndpointIsRefusedUnlessTheSettingsAllowIt) {
+    platform::Settings::Set(GameDebug::DebugSettings::SheetAllowPlainHttp.name, "false");
+    LoadScene("TitleScene");
+    EXPECT_TRUE(sheets.Requests().empty()) << "nothing was sent in the clear";
+    EXPECT_EQ(log->Count("plain http is refused"), 10);
     EXPECT_FALSE(Common::DownloadedMasterData::Current()->loadedItemStatuses.has_value());
 }
 

@@ -17,7 +17,7 @@ using namespace fakes;
 
 // A pool of entities that all have a Move (and sit at a chosen position).
 class ChunkTest : public EcsTest {
-protected:
+public:
     ComponentChunk chunk{std::make_unique<MoveGroup>(), static_cast<int>(GroupSlot::MoveGroup)};
     std::vector<std::unique_ptr<platform::SceneObject>> objects;
     std::vector<std::unique_ptr<Move>> moves;
@@ -144,10 +144,10 @@ TEST_F(ChunkTest, IterationSeesChangesOnlyAtIndicesNotYetReached) {
     chunk.Iterate<MoveGroup>([&](MoveGroup& g) {
         seen.push_back(g.entity);
         if (g.entity == &a) {
-            chunk.RemoveEntity(c);       // not reached yet: skipped
-            chunk.AddEntity(reuser);     // takes index 2 (freed just now): visited
-            chunk.AddEntity(appended);   // takes index 3
-            chunk.RemoveEntity(b);       // not reached yet: skipped
+            chunk.RemoveEntity(c);      // not reached yet: skipped
+            chunk.AddEntity(reuser);    // takes index 2 (freed just now): visited
+            chunk.AddEntity(appended);  // takes index 3
+            chunk.RemoveEntity(b);      // not reached yet: skipped
         }
     });
     EXPECT_EQ(seen, (std::vector<const Entity*>{&a, &reuser, &appended}));
@@ -168,6 +168,52 @@ TEST_F(ChunkTest, IterationSeesChangesOnlyAtIndicesNotYetReached) {
     });
     EXPECT_EQ(seen.size(), 4U);
     EXPECT_EQ(chunk.Groups().size(), 5U);
+}
+
+// A group class that gives no layout: its chunk keeps the instances on the heap.
+class HeapMoveGroup : public MoveGroup {
+public:
+    [[nodiscard]] std::unique_ptr<Tessel::ComponentGroup<>> CreateInstance(
+        Entity& /*target*/) const override {
+        return std::make_unique<HeapMoveGroup>();
+    }
+    [[nodiscard]] Tessel::GroupLayout Layout() const noexcept override { return {}; }
+};
+
+// Enough entities to fill several of a chunk's pages; the walk crosses them in index order, sees the
+// free indices reused before it reaches them and not the instances made while it runs, and no instance
+// moves when the chunk grows.
+template <class Group>
+void CheckWalkOverManyInstances(ChunkTest& test, std::vector<Entity*> entities) {
+    ComponentChunk many{std::make_unique<Group>(), static_cast<int>(GroupSlot::MoveGroup)};
+    for (Entity* e : entities) many.AddEntity(*e);
+    const Tessel::ComponentGroup<>* first = many.Groups()[0];
+    many.RemoveEntity(*entities[20]);
+    many.RemoveEntity(*entities[45]);
+    Entity& takes45 = test.Make();
+    Entity& takes20 = test.Make();
+    Entity& appended = test.Make();
+    std::vector<const Entity*> seen;
+    many.template Iterate<Group>([&](Group& g) {
+        if (seen.empty()) {
+            for (Entity* e : {&takes45, &takes20, &appended}) many.AddEntity(*e);
+        }
+        seen.push_back(g.entity);
+    });
+    std::vector<const Entity*> expected(entities.begin(), entities.end());
+    expected[20] = &takes20;
+    expected[45] = &takes45;
+    EXPECT_EQ(seen, expected) << typeid(Group).name();
+    for (int i = 0; i < 300; ++i) many.AddEntity(test.Make());
+    EXPECT_EQ(many.Groups()[0], first) << typeid(Group).name();
+    EXPECT_EQ(many.GetEntityNumbers(), static_cast<int>(entities.size()) + 301);
+}
+
+TEST_F(ChunkTest, WalkCrossesEveryInstanceWhereverTheyAreKept) {
+    std::vector<Entity*> entities;
+    for (int i = 0; i < 60; ++i) entities.push_back(&Make());
+    CheckWalkOverManyInstances<MoveGroup>(*this, entities);
+    CheckWalkOverManyInstances<HeapMoveGroup>(*this, entities);
 }
 
 TEST_F(ChunkTest, IterationPassesItsValuesThrough) {
@@ -207,8 +253,8 @@ TEST_F(ChunkTest, CheckAndCountOverActiveInstances) {
 }
 
 TEST_F(ChunkTest, FindsEntitiesNearAPointInThreeDimensions) {
-    Entity& exact = Make({3, 0, 4});       // distance 5
-    Entity& high = Make({0, 5.01F, 0});    // just too far, straight up
+    Entity& exact = Make({3, 0, 4});     // distance 5
+    Entity& high = Make({0, 5.01F, 0});  // just too far, straight up
     Entity& nearFirst = Make({1, 0, 0});
     Entity& nearSecond = Make({-1, 0, 0});
     for (Entity* e : {&exact, &high, &nearFirst, &nearSecond}) chunk.AddEntity(*e);
@@ -298,8 +344,8 @@ TEST_F(EntityManagerTest, ForeachReachesTheChunkOfTheGroupClass) {
     entity.AddComponent(hitpoint);
     manager.AddEntity(entity);
     int total = 0;
-    manager.Foreach<HitPointGroup>([&](HitPointGroup& g, float scale) { total += static_cast<int>(g.data1->hp * scale); },
-                                   2.0F);
+    manager.Foreach<HitPointGroup>(
+        [&](HitPointGroup& g, float scale) { total += static_cast<int>(g.data1->hp * scale); }, 2.0F);
     EXPECT_EQ(total, 20);
     EXPECT_EQ(manager.Count<HitPointGroup>([](HitPointGroup& g) { return g.data1->hp; }), 10);
     EXPECT_TRUE(manager.Check<HitPointGroup>([](HitPointGroup& g) { return g.data1->hp == 10; }));

@@ -24,7 +24,8 @@ TEST(VertexAnimationBake, SizesTexturesByPowersOfTwo) {
     const struct {
         float seconds;
         int frames;
-    } heights[] = {{1.0F, 32}, {0.8F, 16}, {0.85F, 32}, {0.4F, 8}, {0.04F, 1}, {3.2F, 64}};
+    } heights[] = {{1.0F, 32}, {0.8F, 16}, {0.85F, 32}, {0.4F, 8},  {0.04F, 1}, {3.2F, 64},
+                   {0.25F, 8}, {0.35F, 8}, {0.45F, 16}, {0.15F, 4}, {0.0F, 1}};
     for (const auto& c : heights) EXPECT_EQ(Bake::FramesFor(c.seconds), c.frames) << c.seconds;
 }
 

@@ -237,7 +237,7 @@ TEST_F(BackpackArrange, AShopWeaponDroppedOnTheSellAreaIsNeitherSoldNorPaid) {
 }
 
 TEST_F(BackpackArrange, RerollsAreFreeFirstThenPricedByLevelFromTheFloor) {
-    const auto& prices = Common::Singleton::instance->resourceData->shopPriceData;
+    const auto& prices = Common::Singleton::Current()->resourceData->shopPriceData;
     auto reroll = [this] {
         TapButton(*Stat().gamePlayUI->rerollButton);
         ASSERT_TRUE(StepUntil([this] { return Stat().playable; }));

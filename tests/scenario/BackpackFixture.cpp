@@ -45,7 +45,7 @@ void BackpackFixture::TearDown() {
 }
 
 Common::SaveData& BackpackFixture::Save() const {
-    return Common::Singleton::instance->saveData;
+    return Common::Singleton::Current()->saveData;
 }
 
 Common::SaveData BackpackFixture::StoredSave() const {

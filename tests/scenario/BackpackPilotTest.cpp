@@ -124,7 +124,7 @@ TEST_F(BackpackPilot, EndsTheShopTutorialWithAnotherOfferWhenThePointedOneIsTooD
     // The finger's slot now holds an offer beyond the player's money; the other slots stay affordable.
     BackPack::GridWeaponComponent* pointed = ShopWeapon(2);
     ASSERT_NE(pointed, nullptr);
-    for (const auto& item : Common::Singleton::instance->resourceData->itemStatuses()) {
+    for (const auto& item : Common::Singleton::Current()->resourceData->itemStatuses()) {
         if (item->displayName == "Handgun" && item->price > 400) pointed->itemStatus = item;
     }
     ASSERT_GT(pointed->itemStatus->price, 400);

@@ -31,7 +31,7 @@ void BattleFixture::SetUp() {
     engine = std::make_unique<platform::Engine>();
     content::InstallGame();
     RunToEnd(Common::Singleton::Init());
-    originalStage = Common::Singleton::instance->resourceData->_stageDatas.at(0);
+    originalStage = Common::Singleton::Current()->resourceData->_stageDatas.at(0);
     platform::TouchInput::SetSource(&touches);
 }
 
@@ -39,13 +39,13 @@ void BattleFixture::TearDown() {
     platform::TouchInput::SetSource(nullptr);
     pilot.reset();
     engine.reset();
-    Common::Singleton::instance->resourceData->_stageDatas.at(0) = originalStage;
+    Common::Singleton::Current()->resourceData->_stageDatas.at(0) = originalStage;
     Common::Singleton::ResetForTesting();
     platform::SetDataDirectory({});
 }
 
 Common::SaveData& BattleFixture::Save() const {
-    return Common::Singleton::instance->saveData;
+    return Common::Singleton::Current()->saveData;
 }
 
 Common::SaveData BattleFixture::StoredSave() const {
@@ -54,7 +54,7 @@ Common::SaveData BattleFixture::StoredSave() const {
 }
 
 Common::FloorData& BattleFixture::FirstFloor() const {
-    return Common::Singleton::instance->resourceData->_stageDatas.at(0).floorDatas.at(0);
+    return Common::Singleton::Current()->resourceData->_stageDatas.at(0).floorDatas.at(0);
 }
 
 void BattleFixture::StartNewRun(int hitPoints) {
@@ -62,7 +62,7 @@ void BattleFixture::StartNewRun(int hitPoints) {
     run.currentFloor = 0;
     run.level = 1;
     run.expMax =
-        Common::Singleton::instance->resourceData->stageDatas()[0].playerLevelSetting.nextLevelRequire.at(0);
+        Common::Singleton::Current()->resourceData->stageDatas()[0].playerLevelSetting.nextLevelRequire.at(0);
     run.hp = run.hpMax = hitPoints;
     run.stockWeaponDatas = {{kHandgunID, 0, {0, 0, 0}}, {kShotgunID, 0, {1, 0, 0}}};
     Save().mainGame = run;

@@ -40,7 +40,7 @@ void RunFixture::TearDown() {
     platform::TouchInput::SetSource(nullptr);
     pilot.reset();
     engine.reset();
-    if (Common::Singleton::instance != nullptr && stageChanged) {
+    if (Common::Singleton::Current() != nullptr && stageChanged) {
         Stage() = originalStage;
     }
     Common::Singleton::ResetForTesting();
@@ -49,7 +49,7 @@ void RunFixture::TearDown() {
 }
 
 Common::SaveData& RunFixture::Save() {
-    return Common::Singleton::instance->saveData;
+    return Common::Singleton::Current()->saveData;
 }
 
 Common::SaveData RunFixture::StoredSave() {
@@ -58,7 +58,7 @@ Common::SaveData RunFixture::StoredSave() {
 }
 
 Common::StageData& RunFixture::Stage() {
-    return Common::Singleton::instance->resourceData->_stageDatas.at(0);
+    return Common::Singleton::Current()->resourceData->_stageDatas.at(0);
 }
 
 Battle::GameMain* RunFixture::Main() const {

@@ -70,7 +70,7 @@ protected:
     }
     static std::vector<const Common::GunStatus*> Guns() {
         std::vector<const Common::GunStatus*> guns;
-        for (const auto& item : Common::Singleton::instance->resourceData->itemStatuses())
+        for (const auto& item : Common::Singleton::Get().resourceData->itemStatuses())
             if (const auto* gun = dynamic_cast<const Common::GunStatus*>(item.get())) guns.push_back(gun);
         return guns;
     }

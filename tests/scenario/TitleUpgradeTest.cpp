@@ -12,6 +12,7 @@
 #include "content/bot/WidgetTaps.h"
 #include "data/save/SaveDocument.h"
 #include "data/save/Singleton.h"
+#include "data/upgrades/PermanentUpgradeType.h"
 #include "framework/startup/FadeLayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
@@ -21,6 +22,7 @@
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RefusalShake.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "support/TempDir.h"
@@ -103,13 +105,13 @@ TEST_F(TitleUpgradeScenario, HitPointsBoughtAtTheTitleRaiseTheNextRunsHitPoints)
     ASSERT_TRUE(StepUntil([&shop] { return shop.canvasGroup->interactable; }, 120));
     Title::PermanentUpgradeListContent* maxHP = nullptr;
     for (Title::PermanentUpgradeListContent* row : shop.listContents) {
-        if (row->nameText->text == "MaxHP") maxHP = row;
+        if (row->nameText->text == "Max HP") maxHP = row;
     }
     ASSERT_NE(maxHP, nullptr) << "the shop has a row per shipped upgrade";
     EXPECT_EQ(shop.listContents.size(), 6U);
     EXPECT_EQ(maxHP->requireNumText->text, "<sprite=0>  5");
     Tap(*maxHP->upgradeButton);
-    EXPECT_EQ(Singleton::instance->saveData.gem, 0);
+    EXPECT_EQ(Singleton::Current()->saveData.gem, 0);
 
     Tap(*shop.closeButton);
     ASSERT_TRUE(StepUntil([&stat] { return stat.titleUI->startButton->IsInteractable(); }, 120));
@@ -145,6 +147,39 @@ TEST_F(TitleUpgradeScenario, BotBuysTheCheapestAffordableUpgradeAndTheNextRunSta
     EXPECT_EQ(stored.gem, 16);
     EXPECT_EQ(stored.permanentUpgrades.GetElement("InitMoney")->value, 1);
     EXPECT_EQ(stored.mainGame.money, 300 + 50);
+}
+
+}  // namespace
+}  // namespace kro::scenario
+
+namespace kro::scenario {
+namespace {
+
+TEST_F(TitleUpgradeScenario, EveryRowSaysWhatItsUpgradeIsAndDoesAndDimsWhatIsTooDear) {
+    LoadTitleWithGems(5);
+    ASSERT_TRUE(StepUntil([this] { return Main().isSetup && !Main().fadeLayer->Object().ActiveSelf(); }));
+    Title::PermanentUpgradeUI& shop = *Main().titleStat->permanentUpgradeUI;
+    Tap(*Main().titleStat->titleUI->upgradeButton);
+    ASSERT_TRUE(StepUntil([&shop] { return shop.canvasGroup->interactable; }, 120));
+    ASSERT_EQ(shop.listContents.size(), 6U);
+    for (const Title::PermanentUpgradeListContent* row : shop.listContents) {
+        SCOPED_TRACE(row->targetUpgradeType->typeName);
+        EXPECT_NE(row->nameText->text, row->targetUpgradeType->typeName)
+            << "a name for players, not the code's";
+        EXPECT_FALSE(row->effectText->text.empty());
+        const bool affordable = row->targetUpgradeType->upgradeDefinition.requireOfNextLevel.at(0) <= 5;
+        EXPECT_EQ(row->upgradeButton->IsInteractable(), affordable)
+            << "a row too dear for 5 gems looks disabled";
+    }
+    const auto dear = std::ranges::find_if(
+        shop.listContents,
+        [](const Title::PermanentUpgradeListContent* row) { return !row->upgradeButton->IsInteractable(); });
+    ASSERT_NE(dear, shop.listContents.end());
+    bot::TapWidget(touches, *(*dear)->upgradeButton->Object().GetComponent<platform::UiRect>());
+    Step(3);
+    EXPECT_TRUE((*dear)->upgradeButton->Object().GetComponent<platform::RefusalShake>()->Playing())
+        << "a tap on a row too dear shows that it was refused";
+    EXPECT_EQ(Singleton::Get().saveData.gem, 5);
 }
 
 }  // namespace

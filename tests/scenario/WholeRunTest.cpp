@@ -36,7 +36,7 @@ TEST_F(WholeRun, TheBotPlaysEveryFloorToTheResultScreenAndBackToTheTitle) {
     EXPECT_EQ(engine->Current().Name(), "TitleScene");
     ASSERT_FALSE(ends.empty());
 
-    const Common::StageData& stage = Common::Singleton::instance->resourceData->stageDatas()[0];
+    const Common::StageData& stage = Common::Singleton::Current()->resourceData->stageDatas()[0];
     const int floorCount = static_cast<int>(stage.floorDatas.size());
     const FloorEnd& last = ends.back();
     // Floors in order, one end each; every end but the last was a clear with floors left, and the gems

@@ -5,6 +5,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Rect.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasWalk.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/TextMeasure.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiEventDispatcher.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 
 namespace kro::testing {
@@ -59,6 +62,7 @@ struct DrawnText {
 struct Drawn {
     const platform::SceneObject* object;
     platform::Rect bounds;
+    bool takesTouches;  // a tap on it goes to it, not to what lies under it
 };
 
 // Where the aligned text of a block lands inside its box (as the canvas painter places it).
@@ -68,6 +72,27 @@ platform::Rect InkOf(const platform::UiTextBlock& block, platform::Vec2 size) {
     const float x = block.box.x + (block.box.width - size.x) * 0.5F * static_cast<float>(column);
     const float y = block.box.y + (block.box.height - size.y) * (1.0F - 0.5F * static_cast<float>(row));
     return {x, y, size.x, size.y};
+}
+
+bool Contains(const platform::Rect& outer, const platform::Rect& inner) {
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.XMax() <= outer.XMax() + kSlack && inner.YMax() <= outer.YMax() + kSlack;
+}
+
+// A plain or solid-sprite image at full opacity hides whatever was drawn under it.
+bool HidesWhatIsUnder(const platform::UiGraphic& graphic, const platform::UiVisit& visit) {
+    const auto* image = dynamic_cast<const platform::UiImage*>(&graphic);
+    if (image == nullptr || image->fillMode != platform::ImageFill::None) return false;
+    if (graphic.color.a * visit.draw.alpha * visit.draw.tint.a < 0.99F) return false;
+    if (image->sprite == nullptr) return true;
+    const platform::Texture* texture = image->sprite->texture.get();
+    if (texture == nullptr) return false;
+    for (int y = 0; y < texture->Height(); ++y) {
+        for (int x = 0; x < texture->Width(); ++x) {
+            if (texture->GetPixel(x, y).a < 255) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -97,8 +122,14 @@ std::vector<std::string> CheckCanvases(const std::vector<platform::Canvas*>& can
         list.Clear();
         graphic->AppendDraw(list, visit.draw);
         if (list.Commands().empty()) continue;
-        graphics.push_back({&graphic->Object(), ScreenBounds(*rect)});
-        if (list.Commands().front().kind != platform::UiDrawList::Kind::Text) continue;
+        const platform::Rect bounds = ScreenBounds(*rect);
+        graphics.push_back({&graphic->Object(), bounds, visit.blocksTouches && graphic->CatchesTouches()});
+        if (list.Commands().front().kind != platform::UiDrawList::Kind::Text) {
+            // Texts wholly under an opaque panel are out of sight: nothing drawn later can clash with them.
+            if (HidesWhatIsUnder(*graphic, visit))
+                std::erase_if(texts, [&bounds](const DrawnText& text) { return Contains(bounds, text.ink); });
+            continue;
+        }
         const platform::UiTextBlock& block = list.Text(list.Commands().front());
         const platform::Vec2 size = platform::MeasureTextBlock(block.text, block.pixelSize, block.sprites);
         const std::string path = PathOf(graphic->Object());
@@ -122,9 +153,12 @@ std::vector<std::string> CheckCanvases(const std::vector<platform::Canvas*>& can
         if (bounds.x < screen.x - kSlack || bounds.y < screen.y - kSlack ||
             bounds.XMax() > screen.XMax() + kSlack || bounds.YMax() > screen.YMax() + kSlack)
             problems.push_back("button off the screen: " + path);
+        if (!button->IsInteractable()) continue;  // it cannot act now: nothing is kept from it
         for (std::size_t i = drawnBefore; i < graphics.size(); ++i) {
             const Drawn& later = graphics[i];
-            if (IsBelow(*later.object, button->Object()) || !Overlap(bounds, later.bounds)) continue;
+            if (!later.takesTouches || IsBelow(*later.object, button->Object()) ||
+                !Overlap(bounds, later.bounds))
+                continue;
             problems.push_back("button covered: " + path + " under " + PathOf(*later.object));
         }
     }

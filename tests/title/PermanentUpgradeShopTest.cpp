@@ -183,7 +183,7 @@ TEST_F(PermanentUpgradeShop, PurchaseSpendsGemsRefreshesEveryRowAndCountsTheDisp
     EXPECT_EQ(GemDisplay(), "45");
 
     Tap(*Row("Damage").upgradeButton);
-    const SaveData& save = Singleton::instance->saveData;
+    const SaveData& save = Singleton::Current()->saveData;
     EXPECT_EQ(save.gem, 5);
     EXPECT_EQ(SavedLevel(save, "Damage"), 3);
     const SaveData stored = StoredSave();
@@ -208,14 +208,14 @@ TEST_F(PermanentUpgradeShop, RefusedPurchaseLogsAndChangesNothing) {
     ShowTitle(Player(45, 2));
     OpenShop();
     // The gems go down while the shop is open, so the row still offers what no longer can be paid.
-    Singleton::instance->saveData.gem = 39;
+    Singleton::Current()->saveData.gem = 39;
     platform::LogCapture log;
     Tap(*Row("Damage").upgradeButton);
 
     EXPECT_EQ(log.Count("[PermanentUpgradeUIManager] Try permanent upgrade, but failed."), 1);
     EXPECT_EQ(log.ErrorCount(), 1);
-    EXPECT_EQ(Singleton::instance->saveData.gem, 39);
-    EXPECT_EQ(SavedLevel(Singleton::instance->saveData, "Damage"), 2);
+    EXPECT_EQ(Singleton::Current()->saveData.gem, 39);
+    EXPECT_EQ(SavedLevel(Singleton::Current()->saveData, "Damage"), 2);
     EXPECT_EQ(SavedLevel(StoredSave(), "Damage"), 2);
     EXPECT_EQ(LitLamps(Row("Damage")), 2);
     EXPECT_EQ(Row("Damage").requireNumText->text, "<sprite=0>  40");
@@ -225,7 +225,7 @@ TEST_F(PermanentUpgradeShop, RowsAreBuiltOncePerVisitAndRefreshedAtEveryOpening)
     ShowTitle(Player(100, 0));
     OpenShop();
     CloseShop();
-    Singleton::instance->saveData.gem = 5;
+    Singleton::Current()->saveData.gem = 5;
     OpenShop();
     EXPECT_TRUE(Manager().uiSetupped);
     EXPECT_EQ(Shop().listContents.size(), 2U);

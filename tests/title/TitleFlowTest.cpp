@@ -27,10 +27,14 @@ protected:
 
 TEST_F(TitleFlowTest, FirstStartGoesStraightIntoANewRunWithTutorialMoney) {
     ASSERT_TRUE(engine.LoadNow("TitleScene"));
-    kro::Title::TitleMain& main = Main();
-    RunUntilTitleLeft(120);
+    // Watched frame by frame while the title scene lives: its objects are gone once the battle loads.
+    bool titleScreenShown = false;
+    for (int frame = 0; frame < 120 && engine.Current().Name() == "TitleScene"; ++frame) {
+        titleScreenShown = titleScreenShown || Main().isSetup;
+        Step();
+    }
     EXPECT_EQ(engine.Current().Name(), "BattleScene");
-    EXPECT_FALSE(main.isSetup) << "a first start never shows the title screen";
+    EXPECT_FALSE(titleScreenShown) << "a first start never shows the title screen";
 
     const SaveData stored = StoredSave();
     EXPECT_NE(stored.firstPlayDate, 0);
@@ -58,7 +62,7 @@ TEST_F(TitleFlowTest, RunLeftInTheBackpackResumesThereAtOnce) {
     const int frames = RunUntilTitleLeft(120);
     EXPECT_EQ(engine.Current().Name(), "BackPackScene");
     EXPECT_LE(frames, 2) << "no fade-out and no title screen before a resume";
-    EXPECT_EQ(Singleton::instance->saveData.mainGame.money, 77) << "the run in progress is kept";
+    EXPECT_EQ(Singleton::Current()->saveData.mainGame.money, 77) << "the run in progress is kept";
 }
 
 TEST_F(TitleFlowTest, AfterARunTheTitleScreenShowsAndStartBeginsARunWithItsUpgrades) {

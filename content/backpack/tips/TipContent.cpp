@@ -23,6 +23,7 @@ constexpr int kTipTiers = 4;
 constexpr Vec2 kGunTipSize{420, 340};
 constexpr Vec2 kBuffTipSize{420, 300};
 constexpr Rgba kTextColour{0.1F, 0.1F, 0.12F, 1};
+constexpr float kTipMargin = 30;
 
 struct TipSprites {
     std::vector<std::shared_ptr<platform::Sprite>> gunBackgrounds;
@@ -30,9 +31,10 @@ struct TipSprites {
     std::vector<std::pair<std::string, std::shared_ptr<platform::Sprite>>> icons;
 };
 
-// A light wash of the tier colour, so the values stay readable on it.
+// A light wash of the tier colour, so the values stay readable on it; opaque, so the grid under the panel
+// does not show through the letters.
 Rgba Wash(const Rgba& colour, float amount) {
-    return {1 - (1 - colour.r) * amount, 1 - (1 - colour.g) * amount, 1 - (1 - colour.b) * amount, 0.92F};
+    return {1 - (1 - colour.r) * amount, 1 - (1 - colour.g) * amount, 1 - (1 - colour.b) * amount, 1};
 }
 
 const TipSprites& Sprites() {
@@ -74,8 +76,8 @@ Content& BuildContent(platform::SceneObject& root, std::string name, const Vec2&
     content.backgroundImage = &background;
     content.tipWidth = size.x;
     content.tipHeight = size.y;
-    content.weaponNameText = &AddTipText(background.Object(), "Name", {0.5F, 1}, {0, -40}, {400, 60}, 44);
-    content.weaponTierText = &AddTipText(background.Object(), "Tier", {0.5F, 1}, {0, -90}, {400, 40}, 30);
+    content.weaponNameText = &AddTipText(background.Object(), "Name", {0.5F, 1}, {0, -20}, {400, 60}, 44);
+    content.weaponTierText = &AddTipText(background.Object(), "Tier", {0.5F, 1}, {0, -85}, {400, 40}, 30);
     background.Object().SetActive(false);
     return content;
 }
@@ -87,27 +89,37 @@ void BuildGunLines(BackPack::GunContent& content) {
         {GunEffectType::Ammo, "Ammo"},
         {GunEffectType::Reload, "Reload"},
     }};
+    // Label | value: each in its own half of the line, the label flush left, the value flush right.
     float y = -140;
     for (const auto& [type, caption] : lines) {
         platform::SceneObject& parent = content.Object();
         platform::TextLabel& label =
-            AddTipText(parent, std::string(caption) + "Label", {0, 1}, {110, y}, {180, 44}, 32);
+            AddTipText(parent, std::string(caption) + "Label", {0, 1}, {kTipMargin, y}, {180, 44}, 32);
         label.text = caption;
-        content.gunEffectUIs.push_back(
-            {type, &AddTipText(parent, std::string(caption) + "Value", {1, 1}, {-110, y}, {180, 44}, 32)});
+        label.alignment = platform::TextAlignment::Left;
+        platform::TextLabel& value =
+            AddTipText(parent, std::string(caption) + "Value", {1, 1}, {-kTipMargin, y}, {180, 44}, 32);
+        value.alignment = platform::TextAlignment::Right;
+        content.gunEffectUIs.push_back({type, &value});
         y -= 48;
     }
 }
 
 void BuildBuffLines(BackPack::BuffItemContent& content) {
-    float y = -145;
+    // Icon, stat name, value: a line without a bonus shows nothing (its icon starts see-through).
+    float y = -140;
     for (int i = 0; i < 3; ++i) {
         platform::SceneObject& parent = content.Object();
-        platform::UiImage& icon =
-            AddImage(parent, "BonusIcon" + std::to_string(i), {0, 1}, {80, y}, {44, 44}, {1, 1, 1, 1});
+        platform::UiImage& icon = AddImage(parent, "BonusIcon" + std::to_string(i), {0, 1}, {kTipMargin, y},
+                                           {44, 44}, {1, 1, 1, 0});
         icon.catchesTouches = false;
-        content.buffItemUIInfos.push_back(
-            {&icon, &AddTipText(parent, "BonusValue" + std::to_string(i), {0, 1}, {240, y}, {240, 44}, 34)});
+        platform::TextLabel& name =
+            AddTipText(parent, "BonusName" + std::to_string(i), {0, 1}, {kTipMargin + 60, y}, {200, 44}, 32);
+        name.alignment = platform::TextAlignment::Left;
+        platform::TextLabel& value =
+            AddTipText(parent, "BonusValue" + std::to_string(i), {1, 1}, {-kTipMargin, y}, {110, 44}, 34);
+        value.alignment = platform::TextAlignment::Right;
+        content.buffItemUIInfos.push_back({&icon, &value, &name});
         y -= 50;
     }
 }

@@ -7,6 +7,7 @@ namespace kro::BackPack {
 void InteractiveAreaComponent::RemapReferences(const platform::CloneMap& map) {
     map.RemapInPlace(collider);
     map.RemapInPlace(spriteRenderer);
+    map.RemapInPlace(caption);
 }
 
 }  // namespace kro::BackPack

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/IComponent.h"
 
 namespace platform {
 class Collider;
 class SpriteRenderer;
+class TextLabel;
 struct Sprite;
 }  // namespace platform
 
@@ -30,6 +32,8 @@ public:
     platform::Collider* collider = nullptr;
     platform::SpriteRenderer* spriteRenderer = nullptr;  // its object is shown or hidden as a whole
     std::shared_ptr<const InteractiveAreaData> data;
+    platform::TextLabel* caption = nullptr;  // screen-space words over the area, shown with it (may be empty)
+    std::string captionText;                 // what the caption says at rest
 
     void RemapReferences(const platform::CloneMap& map) override;
 };

@@ -6,13 +6,16 @@
 #include "backpack/areas/InteractiveAreaComponent.h"
 #include "backpack/grid/GridWeaponComponent.h"
 #include "backpack/placement/TemporaryComponent.h"
+#include "backpack/rules/MoneyRules.h"
 #include "data/master/ResourcesData.h"
 #include "framework/EntityManager.h"
 #include "framework/backpack/GameEvent.h"
 #include "framework/backpack/TweenSystem.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kro::BackPack {
 
@@ -35,6 +38,7 @@ void InteractiveAreaSystem::OnLoaded() {
 }
 
 void InteractiveAreaSystem::OnUpdate(float deltaTime) {
+    PlaceCaptions();
     counter += deltaTime;
     if (counter < ROTATEAREA_ROTATEINTERVAL) return;
     counter = 0;
@@ -43,9 +47,34 @@ void InteractiveAreaSystem::OnUpdate(float deltaTime) {
 }
 
 void InteractiveAreaSystem::ShowAllAreas(bool shown) {
-    entityManager->Foreach<InteractiveAreaGroup>([shown](InteractiveAreaGroup& group) {
+    entityManager->Foreach<InteractiveAreaGroup>([this, shown](InteractiveAreaGroup& group) {
         if (group.data1->spriteRenderer != nullptr) group.data1->spriteRenderer->Object().SetActive(shown);
+        if (group.data1->caption != nullptr) group.data1->caption->Object().SetActive(shown);
     });
+    PlaceCaptions();
+}
+
+// The captions sit on the screen over their areas; the areas may turn but stay where they are.
+void InteractiveAreaSystem::PlaceCaptions() {
+    if (gameStat->mainCamera == nullptr) return;
+    entityManager->Foreach<InteractiveAreaGroup>([this](InteractiveAreaGroup& group) {
+        platform::TextLabel* caption = group.data1->caption;
+        if (caption == nullptr) return;
+        const platform::Vec3 screen =
+            gameStat->mainCamera->WorldToScreen(group.entity->transform->Position());
+        caption->GetTransform().SetPosition({screen.x, screen.y, 0});
+    });
+}
+
+void InteractiveAreaSystem::SetCaption(InteractiveAreaComponent& area, const GridWeaponComponent* hovering) {
+    if (area.caption == nullptr) return;
+    area.caption->text = area.captionText;
+    // What a sale would pay, while the weapon that would be sold is over the area.
+    if (hovering != nullptr && area.data && area.data->type == InteractiveAreaType::Sell &&
+        hovering->itemStatus != nullptr) {
+        area.caption->text +=
+            " +" + std::to_string(SalePrice(hovering->itemStatus->price, gameStat->additionalSellingPrice));
+    }
 }
 
 void InteractiveAreaSystem::SetLook(InteractiveAreaComponent& area, bool active,
@@ -64,6 +93,7 @@ void InteractiveAreaSystem::ResetInteractiveAreaGraphic() {
         const bool parked = group.data1->data && group.data1->data->type == InteractiveAreaType::Temporary &&
                             slot != nullptr && slot->putWeapon != nullptr;
         SetLook(*group.data1, parked, normalColor);
+        SetCaption(*group.data1, nullptr);
     });
 }
 
@@ -88,6 +118,7 @@ bool InteractiveAreaSystem::Accepts(const InteractiveAreaComponent& area,
 void InteractiveAreaSystem::ChangeInteractiveAreaGraphic(const GridWeaponComponent& weapon) {
     entityManager->Foreach<InteractiveAreaGroup>([this, &weapon](InteractiveAreaGroup& group) {
         SetLook(*group.data1, Accepts(*group.data1, weapon), normalColor);
+        SetCaption(*group.data1, nullptr);
     });
 }
 
@@ -98,6 +129,7 @@ void InteractiveAreaSystem::OnWeaponTouchEntityMoved(const GridWeaponComponent& 
     auto* area = entity->GetComponent<InteractiveAreaComponent>();
     if (area == nullptr || !Accepts(*area, weapon)) return;
     SetLook(*area, true, Resources().interactiveColor);
+    SetCaption(*area, &weapon);
 }
 
 void InteractiveAreaSystem::ForceSellTemporaryWeapon() {

@@ -31,6 +31,9 @@ public:
 
 private:
     void ShowAllAreas(bool shown);
+    void PlaceCaptions();
+    // The area's caption at rest, or with the sale price of the weapon hovering over a sell area.
+    void SetCaption(InteractiveAreaComponent& area, const GridWeaponComponent* hovering);
     void ResetInteractiveAreaGraphic();
     void ChangeInteractiveAreaGraphic(const GridWeaponComponent& weapon);
     void OnWeaponTouchEntityMoved(const GridWeaponComponent& weapon, Tessel::Entity* entity);

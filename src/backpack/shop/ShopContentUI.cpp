@@ -41,6 +41,9 @@ void ShopContentUI::ShowCover(bool shown) {
 
 void ShopContentUI::ShowLock(bool shown) {
     if (lockImage != nullptr) lockImage->Object().SetActive(shown);
+    // A locked tag cannot sell; it looks so, and the lock over it takes the taps.
+    if (priceTagImage == nullptr) return;
+    if (auto* tag = priceTagImage->Object().GetComponent<platform::Button>()) tag->interactable = !shown;
 }
 
 platform::Vec3 ShopContentUI::PriceTagScreenPosition() const {

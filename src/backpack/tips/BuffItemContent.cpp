@@ -16,32 +16,38 @@ void BuffItemContent::OnOpen(const kro::Common::AItemStatus& itemStatus,
     if (const auto* buff = dynamic_cast<const kro::Common::AttachmentStatus*>(&itemStatus)) {
         const kro::Common::AttachmentDataToGun& toGun = buff->dataToGun;
         std::size_t line = 0;
-        const auto intBonus = [this, &line, &gameStat](int value, const char* icon, const char* pattern) {
+        const auto intBonus = [this, &line, &gameStat](int value, const char* icon, const char* pattern,
+                                                       const char* stat) {
             if (value == 0) return;
             textBuilder.assign(std::to_string(value));
-            FillLine(line, gameStat, icon, pattern);
+            FillLine(line, gameStat, icon, pattern, stat);
         };
-        const auto floatBonus = [this, &line, &gameStat](float value, const char* icon, const char* pattern) {
+        const auto floatBonus = [this, &line, &gameStat](float value, const char* icon, const char* pattern,
+                                                         const char* stat) {
             if (value == 0) return;
             textBuilder.clear();
             AppendPlainFloat(textBuilder, value);
-            FillLine(line, gameStat, icon, pattern);
+            FillLine(line, gameStat, icon, pattern, stat);
         };
-        intBonus(toGun.damage, "damage", buffPlusEffectStr);
-        intBonus(toGun.revolverSize, "revolverSize", buffPlusEffectStr);
-        floatBonus(toGun.range, "range", buffPlusEffectStr);
-        floatBonus(toGun.reload, "reload", buffMinusEffectStr);
-        floatBonus(buff->dataToPlayer.moveSpeed, "moveSpeed", buffPlusEffectStr);
+        intBonus(toGun.damage, "damage", buffPlusEffectStr, "Damage");
+        intBonus(toGun.revolverSize, "revolverSize", buffPlusEffectStr, "Ammo");
+        floatBonus(toGun.range, "range", buffPlusEffectStr, "Range");
+        floatBonus(toGun.reload, "reload", buffMinusEffectStr, "Reload");
+        floatBonus(buff->dataToPlayer.moveSpeed, "moveSpeed", buffPlusEffectStr, "Speed");
     }
     Show();
 }
 
 void BuffItemContent::FillLine(std::size_t& line, GameStat& gameStat, const char* iconName,
-                               const char* pattern) {
+                               const char* pattern, const char* statName) {
     if (line >= buffItemUIInfos.size()) return;
     const BuffItemUIInfo& info = buffItemUIInfos[line++];
-    if (info.buffImage != nullptr) ShowSprite(*info.buffImage, gameStat.GetBuffIconToName(iconName));
+    if (info.buffImage != nullptr) {
+        ShowSprite(*info.buffImage, gameStat.GetBuffIconToName(iconName));
+        info.buffImage->color.a = 1;  // a line that never had a bonus stays see-through
+    }
     if (info.buffEffectText != nullptr) FormatText(info.buffEffectText->text, pattern, textBuilder);
+    if (info.buffNameText != nullptr) info.buffNameText->text.assign(statName);
 }
 
 void BuffItemContent::RemapReferences(const platform::CloneMap& map) {
@@ -49,6 +55,7 @@ void BuffItemContent::RemapReferences(const platform::CloneMap& map) {
     for (BuffItemUIInfo& info : buffItemUIInfos) {
         map.RemapInPlace(info.buffImage);
         map.RemapInPlace(info.buffEffectText);
+        map.RemapInPlace(info.buffNameText);
     }
 }
 

@@ -14,6 +14,7 @@ namespace kro::BackPack {
 struct BuffItemUIInfo {
     platform::UiImage* buffImage = nullptr;
     platform::TextLabel* buffEffectText = nullptr;
+    platform::TextLabel* buffNameText = nullptr;  // which stat the bonus raises (may be empty)
 };
 
 class BuffItemContent : public platform::ClonedComponent<BuffItemContent, WeaponContent> {
@@ -31,7 +32,8 @@ public:
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
-    void FillLine(std::size_t& line, GameStat& gameStat, const char* iconName, const char* pattern);
+    void FillLine(std::size_t& line, GameStat& gameStat, const char* iconName, const char* pattern,
+                  const char* statName);
 };
 
 }  // namespace kro::BackPack

@@ -26,6 +26,16 @@ namespace kro::BackPack {
 
 using kro::Common::TutorialState;
 
+namespace {
+
+// One sentence per step, over the screen while the step runs.
+constexpr std::string_view kUnlockHint = "Tap the glowing tile to unlock it";
+constexpr std::string_view kHoldHint = "Drag your weapon onto the glowing cells";
+constexpr std::string_view kShopHint = "Buy a weapon: drag it from the shop onto the grid";
+constexpr std::string_view kFinishHint = "All set! Tap NEXT to fight on the next field";
+
+}  // namespace
+
 void TutorialControlSystem::SetupEvents() {
     unlockListener = gameEvent->onUnlockGridTile.Append([this](platform::Vec3i) { OnUnlockGridTile(); });
     gameEvent->onWeaponPutGridTile.Append(
@@ -47,6 +57,7 @@ void TutorialControlSystem::OnLoaded() {
                     gameStat->tutorialGridTiles.front()->owner()->transform->Position() + unlockOffset);
                 ui.fingerUIRoot->SetActive(true);
                 PlayFinger("Unlock");
+                ui.ShowHint(kUnlockHint);
             }
             break;
         case TutorialState::Hold:
@@ -96,6 +107,7 @@ void TutorialControlSystem::SetupHoldTutorial() {
         PlaceAtWorld(*ui.arrowUIRoot, point);
     }
     PlayFinger("Hold");
+    ui.ShowHint(kHoldHint);
     gameStat->gamePlayUI->ShowNextButton(false);
     // No automatic turn in this step: the weapon goes where the finger shows, as it is.
     holdTouchListener =
@@ -107,6 +119,7 @@ void TutorialControlSystem::SetupShopTutorial() {
     TutorialUI& ui = *gameStat->tutorialUI;
     ui.fingerUIRoot->SetActive(true);
     ui.arrowUIRoot->SetActive(false);
+    ui.ShowHint(kShopHint);
     gameStat->gamePlayUI->ShowNextButton(false);
     const auto& slots = gameStat->weaponShopComponent->weaponShopCases;
     const GridWeaponComponent* weapon = slots.empty() ? nullptr : slots.back().gridWeaponComponent;
@@ -138,6 +151,7 @@ void TutorialControlSystem::FinishShopTutorial() {
     ui.fingerUIRoot->SetActive(false);
     ui.finishArrowUIRoot->SetActive(true);
     ui.blackMaskImage->SetActive(true);
+    ui.ShowHint(kFinishHint);
     const platform::Vec3 button = gameStat->gamePlayUI->nextButton->GetTransform().Position();
     ui.finishArrowUIRoot->GetTransform().SetPosition(
         {button.x + finishOffset.x, button.y + finishOffset.y, 0});

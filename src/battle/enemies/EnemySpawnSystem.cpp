@@ -7,6 +7,7 @@
 #include "battle/BattleResourcesAccess.h"
 #include "battle/GameStat.h"
 #include "battle/enemies/EnemyContext.h"
+#include "battle/enemies/FloorPools.h"
 #include "data/master/EnemyDefinition.h"
 #include "data/master/StageData.h"
 #include "data/save/SaveData.h"
@@ -68,6 +69,8 @@ EnemySpawnSystem::EnemySpawnSystem() : mainCamera(platform::Camera::Main()) {
 void EnemySpawnSystem::SystemSetupBeforeStart() {
     SetupSpawnCounter();
     SetupFixSpawnList();
+    FillPools(*gameFunction, FloorPoolNeeds(fixSpawnQueues, Definition().definedEnemyList(),
+                                            *gameStat->floorData, Resources()));
 }
 
 void EnemySpawnSystem::OnUpdate(float deltaTime) {

@@ -1,7 +1,8 @@
 #include "battle/screens/BackPackInfoUI.h"
 
+#include "battle/BattleResourcesAccess.h"
 #include "data/save/Base64.h"
-#include "data/save/Singleton.h"
+#include "data/save/SaveData.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
@@ -14,7 +15,7 @@ bool BackPackInfoUI::ShouldActivate(SystemBaseItems& /*systemBaseItems*/) {
 }
 
 void BackPackInfoUI::SetupContentUI(SystemBaseItems& /*systemBaseItems*/) {
-    ShowPicture(kro::Common::Singleton::instance->saveData.mainGame.backPackPNGBinary);
+    ShowPicture(SaveDataOf().mainGame.backPackPNGBinary);
 }
 
 bool BackPackInfoUI::ShowPicture(std::string_view base64Png) {

@@ -1,6 +1,7 @@
 #include "battle/screens/GetItemUI.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "battle/GameStat.h"
 #include "battle/screens/Ease.h"
 #include "data/currency/CurrencyContent.h"
-#include "data/save/Singleton.h"
+#include "data/save/SaveData.h"
 #include "framework/battle/SystemBaseItems.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/FrameClock.h"
@@ -23,7 +24,7 @@ namespace kro::Battle {
 namespace {
 
 int SavedGems() {
-    return kro::Common::Singleton::instance->saveData.gem;
+    return SaveDataOf().gem;
 }
 
 int BattleGems(const SystemBaseItems& systemBaseItems) {
@@ -74,11 +75,11 @@ platform::Sequence GetItemUI::GemGetAnimationIE(float delayInterval, float endWa
         for (int i = static_cast<int>(flights.size()) - 1; i >= 0; --i) {
             if (flights[static_cast<std::size_t>(i)].MoveNext()) continue;
             flights.erase(flights.begin() + i);
-            const float landed =
-                Clamp01(1.0F - static_cast<float>(flights.size()) / static_cast<float>(icons));
+            // Whole numbers: a float fraction of the landed icons truncates to one step too few (3 gems
+            // counted 0, 1, 3).
+            const auto landed = static_cast<std::int64_t>(icons) - static_cast<std::int64_t>(flights.size());
             if (gemUI != nullptr) {
-                gemUI->SetText(static_cast<int>(static_cast<float>(beforeGemAmount) +
-                                                static_cast<float>(diff) * landed));
+                gemUI->SetText(static_cast<int>(beforeGemAmount + std::int64_t{diff} * landed / icons));
             }
         }
         if (!flights.empty()) co_yield platform::Wait::NextFrame();

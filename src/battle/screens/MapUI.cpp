@@ -14,7 +14,7 @@
 #include "data/master/EnemyDefinition.h"
 #include "data/master/ResourcesData.h"
 #include "data/master/StageData.h"
-#include "data/save/Singleton.h"
+#include "data/save/SaveData.h"
 #include "framework/battle/EntityComponent.h"
 #include "framework/battle/GameEvent.h"
 #include "framework/battle/SystemBaseItems.h"
@@ -63,7 +63,7 @@ void MapUI::SetupContentUI(SystemBaseItems& /*systemBaseItems*/) {
     platform::SceneObject& set = platform::Instantiate(mapRendererItemsPrefab->Object());
     set.GetTransform().SetPosition(MAPRENDERER_HIDEPOS);
     mapRendererItems = set.GetComponent<MapRendererRoot>();
-    const kro::Common::SaveData::MainGameData& run = kro::Common::Singleton::instance->saveData.mainGame;
+    const kro::Common::SaveData::MainGameData& run = SaveDataOf().mainGame;
     const auto stages = ResourcesDataOf().stageDatas();
     if (run.nowPlayingStageID < 0 || run.nowPlayingStageID >= static_cast<int>(stages.size())) return;
     SetupMapRenderer(stages[static_cast<std::size_t>(run.nowPlayingStageID)], run.currentFloor);
@@ -112,8 +112,7 @@ bool MapUI::SetupMapRenderer(const kro::Common::StageData& stage, int currentFlo
 }
 
 void MapUI::OnShow(SystemBaseItems& systemBaseItems) {
-    platform::Sequence move =
-        MapCameraMoveIE(CAMERA_MOVE_TIME, kro::Common::Singleton::instance->saveData.mainGame.currentFloor);
+    platform::Sequence move = MapCameraMoveIE(CAMERA_MOVE_TIME, SaveDataOf().mainGame.currentFloor);
     systemBaseItems.gameEvent->onTweenActivate.Raise(nullptr, move);
 }
 

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "analytics/KVSendAnalyticsManager.h"
+#include "battle/BattleResourcesAccess.h"
 #include "battle/tutorial/TutorialUI.h"
-#include "data/save/Singleton.h"
+#include "data/save/SaveData.h"
 #include "framework/battle/GameEvent.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiRect.h"
@@ -13,7 +14,7 @@ namespace kro::Battle {
 namespace {
 
 kro::Common::BattleTutorialInfo& TutorialInfo() {
-    return kro::Common::Singleton::instance->saveData.battleTutorialInfo;
+    return SaveDataOf().battleTutorialInfo;
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void TutorialSystem::TutorialClear_Move() {
     }
     ShowFinger(false);
     info.isCompletedTutorial_Move = true;
-    kro::Common::Singleton::instance->Save();
+    WriteSave();
     kro::Common::KVSendAnalyticsManager::SendAnalytics_TutorialState(std::string(TUTORIALNAME_MOVE));
 }
 

@@ -1,10 +1,11 @@
 #include "battle/ui/AResultCanvas.h"
 
+#include "battle/BattleResourcesAccess.h"
 #include "battle/screens/AContentRoot.h"
 #include "battle/screens/BackPackInfoUI.h"
 #include "battle/screens/GetItemUI.h"
 #include "data/currency/CurrencyContent.h"
-#include "data/save/Singleton.h"
+#include "data/save/SaveData.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -15,7 +16,7 @@ namespace kro::Battle {
 void AResultCanvas::Setup(SystemBaseItems& systemBaseItems) {
     if (buttonsRoot != nullptr) buttonsRoot->Object().SetActive(false);
     // The battle's gems reach the save after Setup: this is the total from before them.
-    if (gemUI != nullptr) gemUI->SetText(kro::Common::Singleton::instance->saveData.gem);
+    if (gemUI != nullptr) gemUI->SetText(SaveDataOf().gem);
     for (AContentRoot* content : contentRoots) {
         if (content == nullptr) continue;
         auto* activatable = dynamic_cast<IResultCanvasContentRoot*>(content);

@@ -119,10 +119,10 @@ std::vector<std::shared_ptr<AItemStatus>> MasterDataLoader::ImportFromCSV_ItemSt
 }
 
 std::vector<std::shared_ptr<AItemStatus>> MasterDataLoader::ImportFromCSV_ItemStatuses(Lines lines) {
-    if (Singleton::instance == nullptr || Singleton::instance->resourceData == nullptr) {
+    if (Singleton::Current() == nullptr || Singleton::Get().resourceData == nullptr) {
         throw std::logic_error("item statuses imported before the resources were loaded");
     }
-    return ImportFromCSV_ItemStatuses(lines, Singleton::instance->resourceData->itemStatuses());
+    return ImportFromCSV_ItemStatuses(lines, Singleton::Get().resourceData->itemStatuses());
 }
 
 std::vector<EnemySetTable> MasterDataLoader::ImportFromCSV_EnemtSetTables(

@@ -17,33 +17,50 @@ std::string ReadText(const std::filesystem::path& folder, const std::string& fil
     return text.str();
 }
 
-MasterSheets::Sheet ReadSheet(const std::filesystem::path& folder, const std::string& file) {
-    MasterSheets::Sheet sheet{{file, 2}, {}};
-    const std::string text = ReadText(folder, file);
+MasterSheets::Sheet RecordSheet(std::string_view file, std::string_view text) {
+    MasterSheets::Sheet sheet{{std::string(file), 2}, {}};
     const auto lines = Tessel::Common::CSVReader::SplitLines(text);
     for (std::size_t i = 1; i < lines.size(); ++i) sheet.lines.emplace_back(lines[i]);
     return sheet;
 }
 
+constexpr std::string_view kFiles[] = {"item_catalog.csv",   "items.csv",         "enemies.csv",
+                                       "enemy_tiers.csv",    "enemy_sets.csv",    "spawn_settings.csv",
+                                       "floor_settings.csv", "upgrade_types.csv", "permanent_upgrades.csv",
+                                       "reroll_prices.csv",  "level_setting.csv", "weapon_lottery.csv"};
+
 }  // namespace
 
 MasterSheets MasterSheets::Read(const std::filesystem::path& folder) {
     MasterSheets sheets;
-    sheets.itemCatalog = ReadSheet(folder, "item_catalog.csv");
-    sheets.items = ReadSheet(folder, "items.csv");
-    sheets.enemies = ReadSheet(folder, "enemies.csv");
-    sheets.enemyTiers = ReadSheet(folder, "enemy_tiers.csv");
-    sheets.enemySets = ReadSheet(folder, "enemy_sets.csv");
-    sheets.spawnSettings = ReadSheet(folder, "spawn_settings.csv");
-    sheets.floorSettings = ReadSheet(folder, "floor_settings.csv");
-    sheets.upgradeTypes = ReadSheet(folder, "upgrade_types.csv");
-    sheets.permanentUpgrades = ReadSheet(folder, "permanent_upgrades.csv");
-    sheets.rerollPrices = ReadSheet(folder, "reroll_prices.csv");
-    sheets.levelSettingSource = {"level_setting.csv", 1};
-    sheets.levelSetting = Tessel::Common::CSVReader::LoadCSV(ReadText(folder, "level_setting.csv"));
-    sheets.weaponLotterySource = {"weapon_lottery.csv", 1};
-    sheets.weaponLotteryRawCSV = ReadText(folder, "weapon_lottery.csv");
+    for (const std::string_view file : kFiles) sheets.SetSheet(file, ReadText(folder, std::string(file)));
     return sheets;
+}
+
+bool MasterSheets::SetSheet(std::string_view file, std::string_view text) {
+    Sheet* records = file == "item_catalog.csv"         ? &itemCatalog
+                     : file == "items.csv"              ? &items
+                     : file == "enemies.csv"            ? &enemies
+                     : file == "enemy_tiers.csv"        ? &enemyTiers
+                     : file == "enemy_sets.csv"         ? &enemySets
+                     : file == "spawn_settings.csv"     ? &spawnSettings
+                     : file == "floor_settings.csv"     ? &floorSettings
+                     : file == "upgrade_types.csv"      ? &upgradeTypes
+                     : file == "permanent_upgrades.csv" ? &permanentUpgrades
+                     : file == "reroll_prices.csv"      ? &rerollPrices
+                                                        : nullptr;
+    if (records != nullptr) {
+        *records = RecordSheet(file, text);
+    } else if (file == "level_setting.csv") {
+        levelSettingSource = {std::string(file), 1};
+        levelSetting = Tessel::Common::CSVReader::LoadCSV(text);
+    } else if (file == "weapon_lottery.csv") {
+        weaponLotterySource = {std::string(file), 1};
+        weaponLotteryRawCSV = std::string(text);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kro::Common

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/csv/CSVReader.h"
@@ -43,6 +44,9 @@ public:
     std::string weaponLotteryRawCSV;  // whole text, header first
 
     [[nodiscard]] static MasterSheets Read(const std::filesystem::path& folder);
+    // Replaces the sheet of that file name by text, read by the rules of Read; false for a name not listed
+    // above.
+    bool SetSheet(std::string_view file, std::string_view text);
 };
 
 }  // namespace kro::Common

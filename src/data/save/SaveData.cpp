@@ -19,15 +19,15 @@ double SaveData::wholePlayTime() {
         _wholePlayTime += std::max(0.0, elapsedMilliseconds) * static_cast<double>(0.001F);
     }
     playStartTime = DateTime::Encode(now);
-    if (Singleton::instance != nullptr) Singleton::instance->Save();
+    if (Singleton::Current() != nullptr) Singleton::Get().Save();
     return _wholePlayTime;
 }
 
 void SaveData::SetupPermanentUpgradeSaveData(SaveData& saveData) {
-    if (Singleton::instance == nullptr || Singleton::instance->resourceData == nullptr) {
+    if (Singleton::Current() == nullptr || Singleton::Get().resourceData == nullptr) {
         throw std::logic_error("permanent upgrade levels set up before the resources were loaded");
     }
-    const auto types = Singleton::instance->resourceData->permanentUpgradeTypes();
+    const auto types = Singleton::Get().resourceData->permanentUpgradeTypes();
     auto& levels = saveData.permanentUpgrades;
     for (const PermanentUpgradeType& type : types) {
         if (!levels.GetElement(type.typeName)) levels.Add(type.typeName, 0);
@@ -38,7 +38,7 @@ void SaveData::SetupPermanentUpgradeSaveData(SaveData& saveData) {
         });
         if (!known) levels.RemoveKey(element->key);
     });
-    Singleton::instance->Save();
+    Singleton::Get().Save();
 }
 
 }  // namespace kro::Common

@@ -1,7 +1,6 @@
 #include "data/save/SaveSanitiser.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <limits>
 
 #include "data/master/ResourcesData.h"
@@ -20,11 +19,6 @@ public:
     void AtLeast(const std::string& member, int& value, int low) {
         Clamp(member, value, low, std::numeric_limits<int>::max());
     }
-    void AtLeast(const std::string& member, std::int64_t& value, std::int64_t low) {
-        if (value >= low) return;
-        Note(member, std::to_string(value), std::to_string(low));
-        value = low;
-    }
     void Note(const std::string& member, const std::string& was, const std::string& now) {
         notes.push_back("save member \"" + member + "\" was " + was + ", now " + now);
     }
@@ -38,8 +32,6 @@ bool IsKnownItem(const ResourcesData& resources, int id) {
 }
 
 void MendCounts(SaveData& save, Mender& mend) {
-    mend.AtLeast("playStartTime", save.playStartTime, 0);
-    mend.AtLeast("firstPlayDate", save.firstPlayDate, 0);
     mend.AtLeast("gem", save.gem, 0);
     save.stageCountInfos.ForEach([&](const auto& element) {
         const std::string member = "stageCountInfos." + element->key;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "data/save/DateTime.h"
@@ -28,6 +29,11 @@ Singleton& Singleton::Create() {
         instance = Owner().get();
     }
     return *Owner();
+}
+
+Singleton& Singleton::Get() {
+    if (instance == nullptr) throw std::logic_error("the process start-up (Singleton::Init) has not run yet");
+    return *instance;
 }
 
 void Singleton::ResetForTesting() {

@@ -1,7 +1,7 @@
 // Singleton - the process-wide owner of the resource record and the save
 // data; lives from the process start-up to the end of the process.
 //
-// The start-up sequence creates it (Create publishes `instance` before the
+// The start-up sequence creates it (Create publishes it before the
 // resources and the save are in place), stores the "ResourcesData" record
 // (owned by the resource registry), then calls LoadSave and Initialized.
 // Scenes change `saveData` in place and call Save at their save points. The
@@ -27,15 +27,17 @@ public:
     // Where LoadSave keeps a stored text it could not read, before anything overwrites it.
     static constexpr std::string_view CorruptSaveDataPath = "GameSave.corrupt";
 
-    static inline Singleton* instance = nullptr;
-
     ResourcesData* resourceData = nullptr;
     SaveData saveData;
 
     // The process start-up that every scene waits for; only the first call in the process does the work.
     [[nodiscard]] static platform::Sequence Init();
-    // Creates the process instance and publishes it in `instance` (once; later calls return it).
+    // Creates the process instance and publishes it (once; later calls return it).
     static Singleton& Create();
+    // The one door to the process instance: Current() is nullptr until Create, for code that
+    // may run before the start-up; Get() treats that as a programming error (std::logic_error).
+    [[nodiscard]] static Singleton* Current() noexcept { return instance; }
+    [[nodiscard]] static Singleton& Get();
     // Destroys the instance; the next Create starts afresh. Tests only.
     static void ResetForTesting();
 
@@ -58,6 +60,7 @@ public:
 private:
     mutable int failedSaves = 0;
     mutable bool unsaved = false;
+    static inline Singleton* instance = nullptr;
 };
 
 }  // namespace kro::Common

@@ -15,15 +15,15 @@ bool PermanentUpgradeType::TryUpgrade(int& targetLevel) const {
                              std::to_string(targetLevel + 1));
         return false;
     }
-    if (Singleton::instance == nullptr) throw std::logic_error("TryUpgrade before the process start-up");
-    SaveData& saveData = Singleton::instance->saveData;
+    if (Singleton::Current() == nullptr) throw std::logic_error("TryUpgrade before the process start-up");
+    SaveData& saveData = Singleton::Get().saveData;
     const int price = prices[static_cast<std::size_t>(targetLevel)];
     if (saveData.gem < price) return false;
     saveData.gem -= price;
     targetLevel += 1;
     const int playSeconds = static_cast<int>(saveData.wholePlayTime());
     if (reportUpgrade) reportUpgrade(*this, targetLevel, playSeconds);
-    Singleton::instance->Save();
+    Singleton::Get().Save();
     return true;
 }
 

@@ -59,6 +59,7 @@ void Engine::ApplyLoad(const std::string& sceneName) {
     // The old scene goes first, so nothing in the new one meets its objects.
     current.reset();
     current = std::make_unique<Scene>(sceneName);
+    FrameClock::MarkSceneLoaded();
     physicsAccumulator = 0;
     Log::Info("Scene loaded: " + sceneName);
     (*builder)(*current);

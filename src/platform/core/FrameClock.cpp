@@ -8,6 +8,7 @@ struct ClockState {
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     double time = 0;
+    double sceneLoadTime = 0;
     std::int64_t frameCount = 0;
     float timeScale = 1;
     float gameSpeed = 1;
@@ -28,6 +29,12 @@ float FrameClock::UnscaledDeltaTime() noexcept {
 }
 double FrameClock::Time() noexcept {
     return State().time;
+}
+double FrameClock::TimeSinceSceneLoad() noexcept {
+    return State().time - State().sceneLoadTime;
+}
+void FrameClock::MarkSceneLoaded() noexcept {
+    State().sceneLoadTime = State().time;
 }
 std::int64_t FrameClock::FrameCount() noexcept {
     return State().frameCount;

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] static float DeltaTime() noexcept;          // seconds, scaled
     [[nodiscard]] static float UnscaledDeltaTime() noexcept;  // seconds
     [[nodiscard]] static double Time() noexcept;              // scaled seconds since the engine started
+    [[nodiscard]] static double
+    TimeSinceSceneLoad() noexcept;  // scaled seconds since the current scene loaded
     [[nodiscard]] static std::int64_t FrameCount() noexcept;
     [[nodiscard]] static float TimeScale() noexcept;
     static void SetTimeScale(float scale) noexcept;  // negative values count as 0
@@ -33,6 +35,7 @@ public:
 
     // Engine only: starts a new frame of the given real duration.
     static void BeginFrame(float unscaledDeltaTime) noexcept;
+    static void MarkSceneLoaded() noexcept;
     static void Reset() noexcept;
 };
 

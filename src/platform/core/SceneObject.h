@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/ObjectComponent.h"
@@ -37,7 +38,9 @@ public:
     [[nodiscard]] const Transform& GetTransform() const noexcept { return transform; }
     [[nodiscard]] Scene* GetScene() const noexcept { return scene; }
     [[nodiscard]] SceneObject* Parent() const noexcept { return parent; }
-    [[nodiscard]] const std::vector<std::unique_ptr<SceneObject>>& Children() const noexcept { return children; }
+    [[nodiscard]] const std::vector<std::unique_ptr<SceneObject>>& Children() const noexcept {
+        return children;
+    }
 
     [[nodiscard]] int Layer() const noexcept { return layer; }
     void SetLayer(int newLayer);
@@ -71,7 +74,7 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& c : components) {
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+            if (auto* found = As<T>(*c)) return found;
         }
         return nullptr;
     }
@@ -88,7 +91,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (const auto& c : components) {
-            if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+            if (auto* found = As<T>(*c)) out.push_back(found);
         }
         for (const auto& child : children) child->GetComponentsInChildren(out, includeInactive);
     }
@@ -110,6 +113,17 @@ public:
     [[nodiscard]] SceneObject* FindDescendant(std::string_view descendantName) const;
 
 private:
+    // The component as a T, or nullptr. A class nothing can derive from is told by its exact type, which
+    // is far cheaper than a cast that searches the class tree (lookups run per object, per frame).
+    template <class T>
+    [[nodiscard]] static T* As(ObjectComponent& component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+
     friend class Scene;
     friend struct TreeCloner;
     friend void Destroy(SceneObject&);

@@ -12,6 +12,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/ImageBlur.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TriangleRaster.h"
 
 namespace platform {
 namespace {
@@ -46,6 +47,7 @@ struct Painter::Backend {
     std::unordered_map<std::uint64_t, CachedTexture> textures;
     std::unordered_multimap<std::uint64_t, CachedText> texts;
     std::vector<SDL_Vertex> vertices;
+    std::vector<RasterVertex> plainVertices;
     ImageBlur blur;
     std::vector<Vec2> corners;
     Rect clip;
@@ -67,6 +69,19 @@ struct Painter::Backend {
         const int x1 = static_cast<int>(std::ceil(area.XMax()));
         const int y1 = static_cast<int>(std::ceil(area.YMax()));
         return {x0, height - y1, x1 - x0, y1 - y0};
+    }
+
+    // Untextured triangles go straight into the image; whatever SDL still has queued is drawn first.
+    void FillPlain(std::span<const PaintVertex> triangles) {
+        SDL_RenderFlush(renderer);
+        plainVertices.clear();
+        for (const PaintVertex& v : triangles) {
+            const SDL_FPoint p = ToSdl(v.position);
+            plainVertices.push_back({{p.x, p.y}, v.color});
+        }
+        const SDL_Rect area = ToSdl(clip);
+        FillTriangles({static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch},
+                      {area.x, area.y, area.x + area.w, area.y + area.h}, plainVertices);
     }
 
     SDL_Texture* Upload(const Texture& texture) {
@@ -180,6 +195,10 @@ void Painter::DrawTriangles(std::span<const PaintVertex> vertices, const Texture
     SDL_Texture* uploaded = nullptr;
     if (texture != nullptr && texture->Width() > 0 && texture->Height() > 0)
         uploaded = backend->Upload(*texture);
+    if (uploaded == nullptr) {
+        backend->FillPlain(vertices);
+        return;
+    }
     auto& out = backend->vertices;
     out.clear();
     for (const PaintVertex& v : vertices) {

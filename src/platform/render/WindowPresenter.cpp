@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/render/MouseTouchSource.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Screen.h"
@@ -81,6 +83,11 @@ bool WindowPresenter::IsOpen() const noexcept {
 bool WindowPresenter::Open(const std::string& title, int width, int height, MouseTouchSource* touches) {
     Close();
     failure.clear();
+    // With only an X display named, SDL would otherwise try Wayland and its offscreen driver first and print
+    // their complaints when the X display does not answer.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && (wayland == nullptr || *wayland == '\0'))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failure = std::string("no display to open a window on (") + SDL_GetError() + ")" + kHeadlessHint;
         return false;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/core/SceneObject.h"
@@ -43,10 +46,18 @@ struct ScreenTriangle {
     float blurPixels = 0;
 };
 
+// A triangle's place in the painter's order: sorting these small keys instead of the triangles themselves
+// keeps the sort cheap, and the index breaks ties so that equal depths keep their renderers' order.
+struct DepthKey {
+    float depth = 0;
+    std::uint32_t index = 0;
+};
+
 // Memory kept from pass to pass so that drawing a frame allocates nothing once warm.
 struct Scratch {
     WorldGeometry geometry;
     std::vector<ScreenTriangle> triangles;
+    std::vector<DepthKey> order;
     std::vector<PaintVertex> batch;
 };
 
@@ -174,7 +185,8 @@ void AddTriangle(const WorldTriangle& source, const CameraProjection& projection
 
 // Consecutive triangles of one texture and one blur are painted together; a blurring run first blurs what
 // is under it.
-void Paint(Painter& painter, const std::vector<ScreenTriangle>& triangles, std::vector<PaintVertex>& batch) {
+void Paint(Painter& painter, const std::vector<ScreenTriangle>& triangles, const std::vector<DepthKey>& order,
+           std::vector<PaintVertex>& batch) {
     batch.clear();
     const Texture* texture = nullptr;
     float blurPixels = 0;
@@ -184,7 +196,8 @@ void Paint(Painter& painter, const std::vector<ScreenTriangle>& triangles, std::
         painter.DrawTriangles(batch, texture);
         batch.clear();
     };
-    for (const ScreenTriangle& triangle : triangles) {
+    for (const DepthKey& key : order) {
+        const ScreenTriangle& triangle = triangles[key.index];
         if (triangle.texture != texture || triangle.blurPixels != blurPixels) flush();
         texture = triangle.texture;
         blurPixels = triangle.blurPixels;
@@ -226,13 +239,21 @@ void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
     }
     // Far to near; triangles at the same depth keep the order their renderers gave them (overlay materials
     // last).
-    std::stable_sort(scratch.triangles.begin(), scratch.triangles.end(),
-                     [](const ScreenTriangle& a, const ScreenTriangle& b) { return a.depth > b.depth; });
+    scratch.order.clear();
+    for (std::size_t i = 0; i < scratch.triangles.size(); ++i) {
+        // A broken corner (not a number) would break the sort's order; such a triangle goes under the rest.
+        const float depth = scratch.triangles[i].depth;
+        scratch.order.push_back({std::isnan(depth) ? std::numeric_limits<float>::infinity() : depth,
+                                 static_cast<std::uint32_t>(i)});
+    }
+    std::sort(scratch.order.begin(), scratch.order.end(), [](const DepthKey& a, const DepthKey& b) {
+        return a.depth > b.depth || (a.depth == b.depth && a.index < b.index);
+    });
 
     painter.Begin();
     painter.SetClip(pixels);
     if (camera.clearMode == CameraClear::SolidColor) painter.Fill(pixels, camera.backgroundColor);
-    Paint(painter, scratch.triangles, scratch.batch);
+    Paint(painter, scratch.triangles, scratch.order, scratch.batch);
     painter.End();
 }
 

@@ -10,4 +10,8 @@ void Button::OnPressEnded(Vec2 /*screenPoint*/, bool releasedOver) {
     if (releasedOver && IsInteractable()) onClick.Invoke();
 }
 
+void Button::OnPressRefused(Vec2 /*screenPoint*/) {
+    onRefused.Invoke();
+}
+
 }  // namespace platform

@@ -24,7 +24,8 @@ void Walk(const SceneObject& object, UiDrawState state, bool blocks, bool intera
     for (const auto& component : object.Components()) {
         if (auto* widget = dynamic_cast<UiWidget*>(component.get())) out.push_back({widget, own, blocks});
     }
-    for (const auto& child : object.Children()) Walk(*child, state, blocks, interactable, out);
+    // A button that cannot act dims its caption and everything else on it too.
+    for (const auto& child : object.Children()) Walk(*child, own, blocks, interactable, out);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace platform {
 class Pressable : public UiWidget {
 public:
     bool interactable = true;
-    Rgba disabledTint{0.6F, 0.6F, 0.6F, 1.0F};  // for the graphics on its object while not pressable
+    Rgba disabledTint{0.6F, 0.6F, 0.6F,
+                      1.0F};  // for the graphics on its object and below it while not pressable
 
     // Own flag and the flags of the canvas groups above.
     [[nodiscard]] bool IsInteractable() const;
@@ -27,6 +28,8 @@ public:
     virtual void OnPressBegan(Vec2 /*screenPoint*/) {}
     virtual void OnPressMoved(Vec2 /*screenPoint*/, Vec2 /*delta*/) {}
     virtual void OnPressEnded(Vec2 /*screenPoint*/, bool /*releasedOver*/) {}
+    // A finger came down on the widget while it could not act (whatever under it takes the touch).
+    virtual void OnPressRefused(Vec2 /*screenPoint*/) {}
 
 protected:
     Pressable() = default;

@@ -1,7 +1,6 @@
 #include "platform/ui/UiEventDispatcher.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -73,10 +72,13 @@ bool UiEventDispatcher::HandlesInput() const {
 }
 
 Pressable* UiEventDispatcher::FindTarget(Vec2 point) {
+    refused = nullptr;
     LoadedCanvases(orderScratch, &GetScene());
     visitScratch.clear();
     for (const Canvas* canvas : orderScratch) WalkCanvas(*canvas, visitScratch);
-    for (const UiVisit& visit : std::views::reverse(visitScratch)) {
+    // Reverse iterators rather than a reversed view: clang 14 (the fuzz build) cannot compile the view.
+    for (auto it = visitScratch.rbegin(); it != visitScratch.rend(); ++it) {
+        const UiVisit& visit = *it;
         if (!visit.blocksTouches) continue;
         UiWidget* widget = visit.widget;
         auto* pressable = dynamic_cast<Pressable*>(widget);
@@ -87,6 +89,7 @@ Pressable* UiEventDispatcher::FindTarget(Vec2 point) {
             if (pressable == nullptr) return nullptr;  // a plain graphic swallows the touch
         }
         if (pressable->IsInteractable()) return pressable;
+        if (refused == nullptr) refused = pressable;
     }
     return nullptr;
 }
@@ -101,6 +104,9 @@ UiEventDispatcher::Press* UiEventDispatcher::Find(int fingerId) {
 void UiEventDispatcher::Begin(int fingerId, Vec2 point) {
     if (Press* stale = Find(fingerId)) End(*stale, point, false);
     Pressable* target = FindTarget(point);
+    // The topmost widget there could not act: it hears of it, whatever under it takes the touch (a scroll
+    // view holding a disabled button still scrolls).
+    if (refused != nullptr) refused->OnPressRefused(point);
     if (target == nullptr) return;
     for (Press& press : presses) {
         if (press.target != nullptr) continue;

@@ -39,7 +39,9 @@ public:
 
     void OnInput() override;
 
-    // The pressable widget a touch at this point would press now (nullptr: none, or swallowed).
+    // The pressable widget a touch at this point would press now (nullptr: none, or swallowed). When the
+    // topmost pressable widget there cannot act, that widget is told of the refusal when the touch begins,
+    // whatever lies under it takes the touch.
     [[nodiscard]] Pressable* FindTarget(Vec2 screenPoint);
     // Drops every press held on the widget, without callbacks (the widget is going away).
     void Forget(const Pressable& widget);
@@ -66,6 +68,7 @@ private:
     std::array<Press, 5> presses{};
     std::vector<Canvas*> orderScratch;
     std::vector<UiVisit> visitScratch;
+    Pressable* refused = nullptr;  // of the last FindTarget
 };
 
 }  // namespace platform

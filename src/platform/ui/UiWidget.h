@@ -20,7 +20,7 @@ class UiRect;
 
 struct UiDrawState {
     float alpha = 1;            // product of the canvas groups' alphas
-    Rgba tint = Rgba::White();  // a disabled pressable widget's tint for the graphics on its object
+    Rgba tint = Rgba::White();  // a disabled pressable widget's tint for the graphics on and below its object
     float canvasScale = 1;      // screen pixels per canvas unit
 };
 

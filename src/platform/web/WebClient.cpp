@@ -63,6 +63,12 @@ WebResult WebClient::Fetch(std::string_view url) const {
         result.error = "only http and https addresses can be fetched, not \"" + scheme + "\"";
         return result;
     }
+    if (scheme == "http" && !options.allowPlainHttp) {
+        result.error = "plain http is refused (an answer could be altered on the way); use https";
+        return result;
+    }
+    // Only a plain start may stay plain: an https fetch is never downgraded by a redirect.
+    const char* redirectProtocols = scheme == "http" ? "http,https" : "https";
 
     EnsureCurlInitialised();
     std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
@@ -77,7 +83,7 @@ WebResult WebClient::Fetch(std::string_view url) const {
 
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
@@ -98,7 +104,8 @@ WebResult WebClient::Fetch(std::string_view url) const {
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         result.error = "no complete answer within " + std::to_string(options.timeout.count()) + " ms";
     } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
-        result.error = "a redirect led to an address that is not http or https";
+        result.error = scheme == "https" ? "a redirect led to an address that is not https"
+                                         : "a redirect led to an address that is not http or https";
     } else if (code != CURLE_OK) {
         result.error = std::string(detail[0] != '\0' ? detail.data() : curl_easy_strerror(code));
     } else if (result.status < 200 || result.status > 299) {

@@ -1,11 +1,14 @@
-// WebClient - fetches one text document over http or https.
+// WebClient - fetches one text document over https (or plain http, where
+// the caller allows it for a local server).
 //
 // A fetch is a single blocking GET on the calling (main) thread: it ends when
 // the answer is complete, the timeout passes or the body grows past the size
 // cap, whichever comes first. There are no retries; the caller decides what a
 // failure means. Addresses with any scheme other than http:// or https:// are
 // refused before anything is sent, and redirects may only lead to http(s)
-// addresses, so a fetched address can never read a local file.
+// addresses, so a fetched address can never read a local file. Plain http
+// can be altered on the way, so it is refused unless allowPlainHttp is set,
+// and an https fetch never follows a redirect to plain http.
 // Used by the debug tools to download master-data sheets.
 #pragma once
 
@@ -19,6 +22,7 @@ namespace platform {
 struct WebFetchOptions {
     std::chrono::milliseconds timeout{15000};  // whole request: connect, send, receive
     std::size_t maxBodyBytes = 8U << 20U;      // larger answers fail instead of filling memory
+    bool allowPlainHttp = false;               // for a server on this machine (tests, a local sheet server)
 };
 
 struct WebResult {

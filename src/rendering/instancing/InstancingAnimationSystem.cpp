@@ -8,7 +8,6 @@
 namespace Tessel {
 
 void InstancingAnimationSystem::SetupEvents() {
-    sceneStartTime = platform::FrameClock::Time();
     gameEvent->onUpdateInstancingDeltaTime.Append(
         [this](platform::ObjectComponent& renderer) { OnUpdateInstancingAnimation(renderer); });
     gameEvent->onPlayInstancingAnimation.Append(
@@ -22,7 +21,7 @@ void InstancingAnimationSystem::OnUpdateInstancingAnimation(platform::ObjectComp
     if (meshRenderer == nullptr) return;
     meshRenderer->GetPropertyBlock(materialBlock);
     materialBlock.SetFloat(shaderDeltaTimeHash,
-                           static_cast<float>(platform::FrameClock::Time() - sceneStartTime));
+                           static_cast<float>(platform::FrameClock::TimeSinceSceneLoad()));
     meshRenderer->SetPropertyBlock(materialBlock);
 }
 

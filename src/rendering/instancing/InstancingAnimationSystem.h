@@ -1,6 +1,7 @@
 // InstancingAnimationSystem (Tessel) - the framework's clock for renderers
 // that play vertex-animation textures: "_DT" on a renderer's property block
-// is the time since the scene started, through one reused block so instances
+// is the time since the current scene was loaded (the engine's clock, not
+// the moment this system was set up, which may come frames later), through one reused block so instances
 // keep sharing one material. It also switches between alternative animated
 // meshes (one shown, the others hidden). A facility of the framework's scene
 // kit: the game's scenes raise neither of its events.
@@ -29,10 +30,6 @@ public:
     void OnUpdateInstancingAnimation(platform::ObjectComponent& renderer);
     // Shows renderers[index], hides all others; an index outside the array hides all.
     void OnPlayInstancingAnimation(const std::vector<platform::ObjectComponent*>& renderers, int index);
-
-private:
-    // The scene's start: the master system sets its systems up while the scene loads.
-    double sceneStartTime = 0.0;
 };
 
 }  // namespace Tessel

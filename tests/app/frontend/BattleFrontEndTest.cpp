@@ -2,6 +2,7 @@
 // the scene's events sound through the audio service (dummy audio driver).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -47,8 +48,10 @@ TEST_F(BattleFrontEnd, HeldKeysWalkTheGunmanTheirWayAndReleasedKeysStopHim) {
         stick.HandleKey(c.key, false);
         Step(2);
         const platform::Vec3 walked = PlayerPosition() - start;
-        if (c.dx != 0) EXPECT_GT(walked.x * c.dx, 0.5F) << "key " << static_cast<int>(c.key);
-        if (c.dz != 0) EXPECT_GT(walked.z * c.dz, 0.5F) << "key " << static_cast<int>(c.key);
+        // Each key walks a good way along its own axis and hardly along the other.
+        EXPECT_GT(walked.x * c.dx + walked.z * c.dz, 1.0F) << "key " << static_cast<int>(c.key);
+        EXPECT_LT(std::abs(walked.x * c.dz) + std::abs(walked.z * c.dx), 0.5F)
+            << "key " << static_cast<int>(c.key);
     }
     Step(30);  // the walk's own slowing down
     const platform::Vec3 resting = PlayerPosition();
@@ -100,8 +103,9 @@ TEST_F(BattleSounds, AFloorSoundsItsShotsHitsKillsPickupsAndItsEnd) {
     EXPECT_EQ(audio.Plays(std::string(cue::kShotRocket)), 0) << "no rocket launcher was carried";
     EXPECT_EQ(audio.Plays(std::string(cue::kFloorClear)) + audio.Plays(std::string(cue::kDefeat)), 1)
         << "the floor ends once";
-    EXPECT_LE(audio.Plays(std::string(cue::kKill)), audio.Plays(std::string(cue::kHit)) * 8)
-        << "kills come from hits";
+    EXPECT_LT(audio.Plays(std::string(cue::kShotShotGun)), audio.Plays(std::string(cue::kShotHandGun)))
+        << "a shotgun blast of many pellets is one shot, and it fires less often";
+    EXPECT_EQ(audio.Plays(std::string(cue::kPurchase)), 0) << "nothing is bought in a battle";
 }
 
 TEST_F(BattleSounds, MutedNothingPlays) {

@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,6 +5,7 @@
 #include "app/frontend/KeyboardStick.h"
 #include "platform/render/MouseTouchSource.h"
 #include "platform/render/Screen.h"
+#include "support/SdlEvents.h"
 
 namespace kro::app {
 namespace {
@@ -15,14 +15,7 @@ using platform::Touch;
 using platform::TouchPhase;
 using platform::Vec2;
 
-SDL_Event MouseButton(bool down, int x, int y) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = x;
-    event.button.y = y;
-    return event;
-}
+using kro::testing::MouseButton;
 
 class KeyboardStickTest : public ::testing::Test {
 protected:

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The window front end under a virtual display: kro play with --frames, pause, resize, fullscreen.
+"""The window front end: without a display one line; under a virtual display --frames, pause, resize, quit, F11.
 
 Usage: window_test.py KRO_BINARY. Exits 77 (skipped) with a message when no X server can be started.
 """
@@ -66,13 +66,25 @@ def key(env, window, name):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory(prefix="kro-nodisplay-") as folder:
+        for display in (None, ":999"):  # none named, and one named that does not answer
+            env = dict(os.environ)
+            env.pop("WAYLAND_DISPLAY", None)
+            env.pop("DISPLAY", None)
+            if display:
+                env["DISPLAY"] = display
+            run = subprocess.run([binary, "play", "--frames", "3", "--data-dir", folder], env=env,
+                                 capture_output=True, text=True, timeout=60)
+            lines = (run.stdout + run.stderr).strip().splitlines()
+            check(run.returncode == 1 and len(lines) == 1 and "autoplay" in lines[0],
+                  "without a display (%s) play says so in one line and exits 1: %r" % (display, lines))
     if shutil.which("xdotool") is None or shutil.which("xwd") is None:
         print("skipped: xdotool or xwd is missing (scripts/bootstrap installs them)")
-        return SKIP
+        return 1 if failures else SKIP
     server, display = start_display()
     if server is None:
         print("skipped: no X server can be started here (Xvfb missing or failing)")
-        return SKIP
+        return 1 if failures else SKIP
     folder = tempfile.mkdtemp(prefix="kro-window-")
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     env.pop("WAYLAND_DISPLAY", None)
@@ -128,7 +140,7 @@ def main():
 
         # The corner pause button, reached through the letterbox: the game pauses.
         unit = picture_width / 540.0
-        tool(env, "xdotool", "mousemove", "--window", window, str(int(bar + 32 * unit)), str(int(32 * unit)),
+        tool(env, "xdotool", "mousemove", "--window", window, str(int(bar + 32 * unit)), str(int(height - 32 * unit)),
              "click", "1")
         time.sleep(0.5)
         clicked_a = grab(env, window, folder, "clicked-a")

@@ -1,4 +1,3 @@
-#include "tests/battle/BattleFixture.h"
 #include "battle/guns/HandGun.h"
 #include "battle/guns/ShotGun.h"
 #include "battle/systems/BulletSystem.h"
@@ -6,6 +5,7 @@
 #include "framework/battle/PoolSystem.h"
 #include "framework/battle/TweenSystem.h"
 #include "platform/physics/SphereCollider.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace kro::Battle::testing {
 namespace {
@@ -41,7 +41,7 @@ protected:
         pattern.bulletPrefab = bulletTemplate.get();
         pattern.interval_lookAtTarget = 0.25F;
         resources._itemStatuses.push_back(status);
-        kro::Common::Singleton::instance->saveData.mainGame.stockWeaponDatas = {{0, 0, {}}};
+        kro::Common::Singleton::Current()->saveData.mainGame.stockWeaponDatas = {{0, 0, {}}};
         battle().gunReloadIntervalRandomizePower = 0.0F;
 
         Build<TweenSystem, PoolSystem, GunnerSystem, BulletSystem>();

@@ -36,7 +36,7 @@ protected:
         battle().currencyTYpe_Gem = &content::GemType();
         resources._stageDatas[0].playerLevelSetting.nextLevelRequire = {100, 200};
         resources._stageDatas[0].floorDatas[0].battleTime = 0.3F;
-        auto& run = kro::Common::Singleton::instance->saveData.mainGame;
+        auto& run = kro::Common::Singleton::Current()->saveData.mainGame;
         run.level = 1;
         run.expMax = 100;
         stat.stageData = &resources._stageDatas[0];

@@ -31,7 +31,7 @@ protected:
         master->InitializeAllSystem();
     }
     static kro::Common::SaveData::MainGameData& run() {
-        return kro::Common::Singleton::instance->saveData.mainGame;
+        return kro::Common::Singleton::Current()->saveData.mainGame;
     }
     kro::Common::Currency& Money() { return stat.currencies.GetElement(&money)->value; }
     // What the item drop system does for a collected orb: grant, then announce.

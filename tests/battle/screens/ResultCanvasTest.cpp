@@ -108,21 +108,24 @@ TEST_F(ResultCanvasTest, ARunWithoutGemsHidesTheGemPanel) {
 }
 
 struct GemCase {
+    int before;  // the lasting total before the run's gems
     int earned;
     int icons;
-    std::vector<std::string> counts;  // the counter's texts as icons land, from a total of 10
+    std::vector<std::string> counts;  // the counter's texts as icons land
 };
 
 TEST_F(ResultCanvasTest, RestartFliesTheGemsIntoTheCounterThenHandsOverOnce) {
     const GemCase cases[] = {
-        {3, 3, {"11", "12", "13"}},
-        {25, 10, {"12", "15", "17", "20", "22", "25", "27", "30", "32", "35"}},
+        {10, 3, 3, {"11", "12", "13"}},
+        {0, 3, 3, {"1", "2", "3"}},
+        {10, 25, 10, {"12", "15", "17", "20", "22", "25", "27", "30", "32", "35"}},
+        {0, 7, 7, {"1", "2", "3", "4", "5", "6", "7"}},
     };
     for (const GemCase& gemCase : cases) {
         stat.currencies = {};
         restarts = 0;
         canvas->reStartButton->onClick.RemoveAllListeners();
-        EndRun(10, gemCase.earned);
+        EndRun(gemCase.before, gemCase.earned);
         platform::SceneObject& iconParent = canvas->getItemUI->getGemRoot->Object();
         const std::size_t childrenBefore = iconParent.Children().size();
         canvas->reStartButton->onClick.Invoke();
@@ -132,7 +135,9 @@ TEST_F(ResultCanvasTest, RestartFliesTheGemsIntoTheCounterThenHandsOverOnce) {
         for (int frame = 0; frame < 400 && restarts == 0; ++frame) {
             Step(0.01F);
             const std::string& text = canvas->gemUI->amountText->text;
-            if (text != "10" && (counts.empty() || counts.back() != text)) counts.push_back(text);
+            if (text != std::to_string(gemCase.before) && (counts.empty() || counts.back() != text)) {
+                counts.push_back(text);
+            }
         }
         EXPECT_EQ(counts, gemCase.counts) << gemCase.earned;
         EXPECT_EQ(iconParent.Children().size() - childrenBefore, static_cast<std::size_t>(gemCase.icons));

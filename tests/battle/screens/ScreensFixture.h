@@ -32,7 +32,7 @@ protected:
         platform::SetDataDirectory({});
     }
 
-    static kro::Common::SaveData& Save() { return kro::Common::Singleton::instance->saveData; }
+    static kro::Common::SaveData& Save() { return kro::Common::Singleton::Current()->saveData; }
 
     // The ids of the design events recorded so far.
     static std::vector<std::string> DesignEvents() {

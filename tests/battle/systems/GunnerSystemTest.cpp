@@ -1,10 +1,10 @@
 #include <glm/gtc/constants.hpp>
 
-#include "tests/battle/BattleFixture.h"
 #include "battle/systems/GunnerSystem.h"
 #include "battle/ui/DotLineCircle.h"
 #include "framework/battle/GameFunction.h"
 #include "framework/battle/PoolSystem.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace kro::Battle::testing {
 namespace {
@@ -40,7 +40,7 @@ protected:
     }
     void Stock(std::initializer_list<int> ids) {
         for (int id : ids) {
-            kro::Common::Singleton::instance->saveData.mainGame.stockWeaponDatas.push_back({id, 0, {}});
+            kro::Common::Singleton::Current()->saveData.mainGame.stockWeaponDatas.push_back({id, 0, {}});
         }
     }
     struct Gunman {

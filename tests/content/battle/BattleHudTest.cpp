@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/battle/BattleFixture.h"
 #include "battle/items/DropItemComponent.h"
 #include "battle/items/ItemGetters.h"
 #include "battle/rewards/CurrencySystem.h"
@@ -19,6 +18,7 @@
 #include "framework/Entity.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace kro::Battle::testing {
 namespace {
@@ -31,7 +31,7 @@ protected:
         battle().currencyTYpe_Gem = &content::GemType();
         resources._stageDatas[0].playerLevelSetting.nextLevelRequire = {10, 20, 30};
         resources._stageDatas[0].getOpenableStockWhenLevelUp = 2;
-        kro::Common::SaveData& save = kro::Common::Singleton::instance->saveData;
+        kro::Common::SaveData& save = kro::Common::Singleton::Current()->saveData;
         save.gem = 12345;
         save.mainGame.money = 1000;
         save.mainGame.gem = 3;

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "tests/data/SingletonFixture.h"
 #include "data/save/SaveDocument.h"
@@ -18,6 +19,16 @@ using kro::Common::Singleton;
 using kro::Common::TutorialState;
 
 using SingletonSave = kro::testing::SingletonFixture;
+
+// Code that may run before the start-up asks Current(); Get() before it is a programming error.
+TEST_F(SingletonSave, TheInstanceIsReachedThroughOneDoorFromCreateToReset) {
+    EXPECT_EQ(Singleton::Current(), singleton);
+    EXPECT_EQ(&Singleton::Get(), singleton);
+    EXPECT_EQ(&Singleton::Create(), singleton) << "created once per process";
+    Singleton::ResetForTesting();
+    EXPECT_EQ(Singleton::Current(), nullptr);
+    EXPECT_THROW((void)Singleton::Get(), std::logic_error);
+}
 
 TEST_F(SingletonSave, FreshInstallLoadsDefaultRecordAndStartsThePlayClockOnce) {
     singleton->saveData.gem = 99;  // replaced by the load

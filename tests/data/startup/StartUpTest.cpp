@@ -79,20 +79,20 @@ TEST_F(StartUpTest, ProcessStartUpRunsOnceAndSetsThePlayStart) {
     platform::LogCapture log;
     BuildScene();
     engine.Step(kFrame);
-    ASSERT_NE(Singleton::instance, nullptr);
-    EXPECT_EQ(Singleton::instance->resourceData, resources.get());
+    ASSERT_NE(Singleton::Current(), nullptr);
+    EXPECT_EQ(Singleton::Current()->resourceData, resources.get());
     EXPECT_TRUE(Tessel::ECSDefinition::initialized());
     EXPECT_EQ(FrameClock::TargetFrameRate(), 60);
-    const auto playStart = Singleton::instance->saveData.playStartTime;
+    const auto playStart = Singleton::Current()->saveData.playStartTime;
     EXPECT_NE(playStart, 0);
 
     FrameClock::SetTargetFrameRate(30);
-    Singleton::instance->saveData.gem = 7;
+    Singleton::Current()->saveData.gem = 7;
     BuildScene();
     engine.Step(kFrame);
     EXPECT_EQ(FrameClock::TargetFrameRate(), 30) << "a later scene does not start the process again";
-    EXPECT_EQ(Singleton::instance->saveData.gem, 7) << "nor does it reload the save";
-    EXPECT_EQ(Singleton::instance->saveData.playStartTime, playStart);
+    EXPECT_EQ(Singleton::Current()->saveData.gem, 7) << "nor does it reload the save";
+    EXPECT_EQ(Singleton::Current()->saveData.playStartTime, playStart);
     EXPECT_EQ(log.Count("Singleton is Initialized."), 1);
 }
 

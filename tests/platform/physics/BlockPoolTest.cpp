@@ -56,6 +56,20 @@ TEST(BlockPool, BlocksAreAlignedWritableAndDistinct) {
     PoolFree(nullptr);
 }
 
+TEST(BlockPool, ReservedBlocksServeLaterRequestsWithoutTheHeap) {
+    constexpr std::size_t kSize = 700;  // a class nothing else in the tests asks for
+    platform::physics_detail::PoolReserve(kSize, 8);
+    const std::uint64_t reserved = PoolHeapBlocks();
+    platform::physics_detail::PoolReserve(kSize, 8);  // already there: nothing more
+    EXPECT_EQ(PoolHeapBlocks(), reserved);
+    std::vector<void*> blocks;
+    for (int i = 0; i < 8; ++i) blocks.push_back(PoolAllocate(kSize));
+    EXPECT_EQ(PoolHeapBlocks(), reserved);
+    blocks.push_back(PoolAllocate(kSize));
+    EXPECT_EQ(PoolHeapBlocks(), reserved + 1);
+    for (void* block : blocks) PoolFree(block);
+}
+
 TEST(BlockPool, LargeBlocksAreNotKeptAndNotCounted) {
     const std::uint64_t before = PoolHeapBlocks();
     for (int i = 0; i < 10; ++i) PoolFree(PoolAllocate(kLargestPooledBlock + 1));

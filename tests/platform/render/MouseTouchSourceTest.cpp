@@ -7,6 +7,7 @@
 #include "platform/render/MouseTouchSource.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WindowPresenter.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
@@ -14,24 +15,8 @@ using platform::MouseTouchSource;
 using platform::Touch;
 using platform::TouchPhase;
 
-SDL_Event MouseButton(bool down, int x, int y) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.which = 0;
-    event.button.x = x;
-    event.button.y = y;
-    return event;
-}
-
-SDL_Event MouseMotion(int x, int y) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.which = 0;
-    event.motion.x = x;
-    event.motion.y = y;
-    return event;
-}
+using kro::testing::MouseButton;
+using kro::testing::MouseMotion;
 
 SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_Event event{};

@@ -72,6 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
                  t.Label("Value", {0, 0}, {300, 60}, "1.5").alignment = platform::TextAlignment::Left;
              },
              "texts overlap: canvas/Label and canvas/Value"},
+        Case{"TextUnderAnOpaquePanelWithTextOfItsOwn",
+             [](CanvasCheckTest& t) {
+                 t.Label("Price", {0, 0}, {300, 60}, "100");
+                 t.Cover({0, 0}, {400, 200}).catchesTouches = false;
+                 t.Label("Name", {0, 0}, {300, 60}, "Handgun");
+             },
+             ""},
+        Case{"TextUnderASeeThroughPanel",
+             [](CanvasCheckTest& t) {
+                 t.Label("Price", {0, 0}, {300, 60}, "100");
+                 t.Cover({0, 0}, {400, 200}).color.a = 0.5F;
+                 t.Label("Name", {0, 0}, {300, 60}, "Handgun");
+             },
+             "texts overlap: canvas/Price and canvas/Name"},
         Case{"BoxesOverlapButTheLettersDoNot",
              [](CanvasCheckTest& t) {
                  t.Label("Label", {0, 0}, {600, 60}, "Ammo").alignment = platform::TextAlignment::Left;
@@ -108,6 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
              [](CanvasCheckTest& t) {
                  t.Cover({0, 100}, {800, 200});
                  t.ButtonAt("Next", {0, 0});
+             },
+             ""},
+        Case{"PointerThatLetsTouchesThroughOverAButton",
+             [](CanvasCheckTest& t) {
+                 t.ButtonAt("Next", {0, 0});
+                 t.Cover({0, 0}, {100, 100}).catchesTouches = false;
+             },
+             ""},
+        Case{"LockOverAButtonThatCannotAct",
+             [](CanvasCheckTest& t) {
+                 t.ButtonAt("Tag", {0, 0}).GetComponent<platform::Button>()->interactable = false;
+                 t.Cover({0, 0}, {90, 90});
              },
              ""},
         Case{"InvisibleMaskOverAButton",

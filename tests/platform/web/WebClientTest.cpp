@@ -77,7 +77,7 @@ class WebClientTest : public ::testing::Test {
 protected:
     LocalServer server;
     // Generous, so a loaded machine never turns a slow answer into a time-out; the hang test has its own.
-    WebClient client{WebFetchOptions{10s, kCap}};
+    WebClient client{WebFetchOptions{10s, kCap, true}};
 };
 
 TEST_F(WebClientTest, FetchesTheDocumentOfA200Answer) {
@@ -101,7 +101,7 @@ TEST_F(WebClientTest, ReportsAServerErrorWithItsStatus) {
 }
 
 TEST_F(WebClientTest, GivesUpOnAServerThatHangsPastTheTimeout) {
-    const WebClient impatient{WebFetchOptions{300ms, kCap}};
+    const WebClient impatient{WebFetchOptions{300ms, kCap, true}};
     const auto started = std::chrono::steady_clock::now();
     const auto result = impatient.Fetch(server.Url("/hang"));
     EXPECT_FALSE(result.Ok());
@@ -145,6 +145,15 @@ TEST(WebClient, RejectsAddressesThatAreNotHttpOrHttps) {
         EXPECT_EQ(result.status, 0) << c.url;
         EXPECT_NE(result.error.find(c.expected), std::string::npos) << c.url << ": " << result.error;
     }
+}
+
+TEST_F(WebClientTest, PlainHttpIsRefusedBeforeSendingUnlessAllowed) {
+    const WebClient strict{WebFetchOptions{10s, kCap}};
+    const auto result = strict.Fetch(server.Url("/sheet.csv"));
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.status, 0) << "nothing was sent";
+    EXPECT_NE(result.error.find("plain http is refused"), std::string::npos) << result.error;
+    EXPECT_TRUE(client.Fetch(server.Url("/sheet.csv")).Ok()) << "allowed for the local server";
 }
 
 TEST(WebClient, EncodesQueryValuesByteByByte) {

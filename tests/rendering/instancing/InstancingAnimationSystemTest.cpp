@@ -5,6 +5,7 @@
 
 #include "framework/GameEvent.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "rendering/instancing/InstancingAnimationSystem.h"
@@ -69,6 +70,23 @@ TEST_F(InstancingAnimationSystemTest, TheClockRunsWithGameTimeAndKeepsOtherPrope
     const int clock = Tessel::InstancingAnimationSystem::shaderDeltaTimeHash;
     EXPECT_NEAR(later.GetFloat(clock) - first.GetFloat(clock), 3.0F, 1e-3F);
     EXPECT_FLOAT_EQ(later.GetFloat(platform::NameHash("_Other")), 5.0F);
+}
+
+TEST_F(InstancingAnimationSystemTest, TheClockCountsFromTheSceneLoadNotFromTheSystemSetUp) {
+    platform::SceneLoader::Register("ClockScene", [](platform::Scene& scene) {
+        scene.CreateObject("Mesh").AddComponent<platform::MeshRenderer>();
+    });
+    for (int i = 0; i < 10; ++i) engine.Step(0.1F);  // time passes in the scene before
+    ASSERT_TRUE(engine.LoadNow("ClockScene"));
+    for (int i = 0; i < 5; ++i) engine.Step(0.1F);
+    Tessel::InstancingAnimationSystem lateSystem;  // set up half a second after the load
+    lateSystem.gameEvent = &events;
+    lateSystem.SetupEvents();
+    auto& renderer = engine.Current().CreateObject("Late").AddComponent<platform::MeshRenderer>();
+    lateSystem.OnUpdateInstancingAnimation(renderer);
+    platform::PropertyBlock block;
+    renderer.GetPropertyBlock(block);
+    EXPECT_NEAR(block.GetFloat(Tessel::InstancingAnimationSystem::shaderDeltaTimeHash), 0.5F, 1e-4F);
 }
 
 }  // namespace

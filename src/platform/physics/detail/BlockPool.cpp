@@ -80,6 +80,25 @@ void PoolFree(void* block) noexcept {
     pool.freeLists[header->sizeClass] = freed;
 }
 
+void PoolReserve(std::size_t size, int count) {
+    if (size > kLargestPooledBlock) return;
+    const auto sizeClass = static_cast<std::uint32_t>(size == 0 ? 0 : (size - 1) / kPoolAlignment);
+    int free = 0;
+    {
+        const Lock lock;
+        for (const FreeBlock* block = pool.freeLists[sizeClass]; block != nullptr && free < count;
+             block = block->next)
+            ++free;
+    }
+    for (; free < count; ++free) {
+        pool.heapBlocks.fetch_add(1, std::memory_order_relaxed);
+        auto* block = static_cast<FreeBlock*>(FromHeap((sizeClass + 1) * kPoolAlignment, sizeClass));
+        const Lock lock;
+        block->next = pool.freeLists[sizeClass];
+        pool.freeLists[sizeClass] = block;
+    }
+}
+
 std::uint64_t PoolHeapBlocks() noexcept {
     return pool.heapBlocks.load(std::memory_order_relaxed);
 }

@@ -21,6 +21,9 @@ inline constexpr std::size_t kLargestPooledBlock = 1024;  // larger blocks come 
 [[nodiscard]] void* PoolAllocate(std::size_t size);
 // Takes back a block from PoolAllocate; nullptr is ignored.
 void PoolFree(void* block) noexcept;
+// Makes the pool hold at least `count` free blocks that serve requests of `size` bytes, so that the first
+// busy moment of a battle does not reach the heap either. Sizes above the largest class are ignored.
+void PoolReserve(std::size_t size, int count);
 
 // Small blocks the pool has taken from the heap since the program started (blocks that passed through
 // to the heap are not counted): it stops rising once the pool is warm.

@@ -141,7 +141,12 @@ bool BoxTouchesConvex(const btVector3& half, const btTransform& box, const btCol
 
 SensorPass::SensorPass(btCollisionWorld& sensorWorld, btCollisionWorld& mainWorld,
                        const PairFilter& pairFilter)
-    : sensors(&sensorWorld), main(&mainWorld), filter(&pairFilter) {}
+    : sensors(&sensorWorld), main(&mainWorld), filter(&pairFilter) {
+    // The colliders of a crowded floor, before the buffers grow in the middle of a fight.
+    constexpr int kColliders = 2048;
+    grid.Reserve(kColliders);
+    candidates.reserve(kColliders);
+}
 
 void SensorPass::Test(const btCollisionObject& sensor, const btCollisionObject& other,
                       ContactTracker& contacts) {

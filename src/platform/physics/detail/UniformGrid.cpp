@@ -11,6 +11,17 @@ constexpr int kLargeSpan = 4;  // boxes wider than this many cells go to the lis
 
 }  // namespace
 
+void UniformGrid::Reserve(int boxCount) {
+    const auto count = static_cast<size_t>(boxCount);
+    boxes.reserve(count);
+    large.reserve(count);
+    stamps.reserve(count);
+    // A box that is not large spans at most kLargeSpan cells along each axis.
+    cellItems.reserve(count * kLargeSpan * kLargeSpan);
+    cellStart.reserve(static_cast<size_t>(kMaxCellsPerAxis * kMaxCellsPerAxis) + 1);
+    cursor.reserve(static_cast<size_t>(kMaxCellsPerAxis * kMaxCellsPerAxis));
+}
+
 void UniformGrid::Clear() {
     boxes.clear();
     large.clear();

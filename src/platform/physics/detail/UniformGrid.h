@@ -12,6 +12,8 @@ namespace platform::physics_detail {
 
 class UniformGrid {
 public:
+    // Room for this many boxes before any buffer grows.
+    void Reserve(int boxCount);
     void Clear();
     void Add(const btVector3& min, const btVector3& max);
     void Build();

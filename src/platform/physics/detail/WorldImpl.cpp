@@ -27,6 +27,23 @@ constexpr int kPoolSize = 8192;
     btAlignedAllocSetCustom(PoolAllocate, PoolFree);
 }
 
+// What Bullet asks of the hook for one of its aligned objects: room to align it and a pointer back.
+constexpr std::size_t BulletRequest(std::size_t size) {
+    return size + sizeof(void*) + (16 - 1);
+}
+
+// The blocks a battle churns most, tree nodes and broadphase proxies, waiting before the first world is
+// made: enough for every collider of a crowded floor in both of a world's trees.
+void ReserveBulletBlocks() {
+    constexpr int kColliders = 4096;
+    static const bool reserved = [] {
+        PoolReserve(BulletRequest(sizeof(btDbvtNode)), 2 * kColliders);
+        PoolReserve(BulletRequest(sizeof(btDbvtProxy)), kColliders);
+        return true;
+    }();
+    (void)reserved;
+}
+
 // Our drag d means v' = v / (1 + d * dt) per fixed step; Bullet damps by (1 - damping)^dt.
 btScalar DampingFor(float drag) {
     if (drag <= 0.0F) return 0;
@@ -76,6 +93,7 @@ int LayerOf(const btCollisionObject& object) {
 }
 
 WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayers), filter(layers) {
+    ReserveBulletBlocks();
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
     info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;

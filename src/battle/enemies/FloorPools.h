@@ -1,0 +1,46 @@
+// FloorPools - sizes the battle's entity pools when a floor starts, so that
+// the fight itself makes no new copies of templates (each copy is a burst of
+// allocations in the middle of play).
+//
+// What a floor may need at once is bounded by its spawn schedule: every enemy
+// the fixed schedule releases and every enemy the random spawners can roll
+// over the floor's clock, the warnings their attacks show and the objects the
+// throwers among them lift, and every pickup those enemies can drop (money, an
+// experience orb, and each roll of their other drops; each prefab a random
+// pickup may take). The pools keep what they are given, so a later floor only
+// adds what it needs beyond the copies left from earlier ones. The gunman's
+// bullets are not sized here: they follow his guns, not the schedule.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "battle/enemies/SpawnQueueItem.h"
+#include "data/master/StageData.h"
+
+namespace platform {
+class SceneObject;
+}  // namespace platform
+
+namespace kro::Battle {
+
+class BattleResources;
+class GameFunction;
+
+struct PoolNeed {
+    const platform::SceneObject* original = nullptr;  // a template with an EntityComponent
+    int copies = 0;
+};
+
+// The copies each template may need at once on a floor with this schedule (the stack of its fixed
+// releases), these random spawners and this length; templates in first-need order.
+[[nodiscard]] std::vector<PoolNeed> FloorPoolNeeds(const std::vector<SpawnQueueItem>& schedule,
+                                                   std::span<platform::SceneObject* const> enemyTemplates,
+                                                   const kro::Common::FloorData& floor,
+                                                   const BattleResources& resources);
+
+// Makes the pool hold at least the needed copies of each template: they are taken from the pool (made
+// when it has too few) and handed straight back, never announced to the floor.
+void FillPools(GameFunction& gameFunction, const std::vector<PoolNeed>& needs);
+
+}  // namespace kro::Battle

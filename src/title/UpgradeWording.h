@@ -1,0 +1,24 @@
+// UpgradeWording - what the upgrade shop calls an upgrade and the one line
+// that says what it does, by the upgrade's type name. The words live in a
+// table of their own beside the master sheets (the sheets keep the layouts
+// the debug tools download); an upgrade without words shows its type name.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kro::Title {
+
+struct UpgradeWording {
+    std::string typeName;
+    std::string displayName;
+    std::string effect;
+};
+
+// Rows of "TypeName,DisplayName,Effect" after a header row; rows with fewer cells are skipped.
+[[nodiscard]] std::vector<UpgradeWording> ReadUpgradeWordings(std::string_view csv);
+[[nodiscard]] const UpgradeWording* FindWording(const std::vector<UpgradeWording>& wordings,
+                                                std::string_view typeName);
+
+}  // namespace kro::Title
