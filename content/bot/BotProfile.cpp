@@ -10,8 +10,8 @@ constexpr std::array<std::string_view, 3> kNames{"novice", "average", "expert"};
 
 // A human needs about a third of a second to see a threat and move the thumb; the novice takes longer.
 // The novice's pull towards the enemies is small on purpose: from -0.15 on it fails the first floor more
-// often than it clears it. The expert keeps the average push: a harder push (1.4, 2.0) measured worse, as
-// it pins the gunman against the arena's walls.
+// often than it clears it. A harder push away alone (1.4, 2.0) measured worse for the expert, as it pins
+// the gunman against the arena's walls; it kites instead, a little inside the handgun's reach of 6.
 constexpr std::array<BotProfile, 3> kProfiles{{
     {.kind = BotKind::Novice,
      .enemyPushScale = -0.12F,
@@ -19,7 +19,11 @@ constexpr std::array<BotProfile, 3> kProfiles{{
      .purchasesPerVisit = 1,
      .rerollsPerVisit = 0},
     {.kind = BotKind::Average},
-    {.kind = BotKind::Expert, .rerollsPerVisit = 4, .prefersHighTiers = true, .tradesWeapons = true},
+    {.kind = BotKind::Expert,
+     .kiteDistance = 5.0F,
+     .rerollsPerVisit = 4,
+     .prefersHighTiers = true,
+     .tradesWeapons = true},
 }};
 
 BotKind& Current() noexcept {
