@@ -17,7 +17,7 @@
 #include "battle/ui/AResultCanvas.h"
 #include "battle/ui/Canvases.h"
 #include "content/bot/BotProfile.h"
-#include "content/bot/KiteSteering.h"
+#include "content/bot/ExpertSteering.h"
 #include "content/bot/WidgetTaps.h"
 #include "data/currency/Currency.h"
 #include "data/save/Singleton.h"
@@ -215,7 +215,7 @@ platform::Vec3 BattlePilot::WatchEnemies(PilotContext& context, const platform::
     return away;
 }
 
-platform::Vec3 BattlePilot::KiteWish(PilotContext& context, const platform::Vec3& player) {
+platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Vec3& player) {
     std::vector<platform::Vec3> pickups;
     for (const auto& root : context.scene.Roots()) {
         if (!root->ActiveSelf()) {
@@ -229,11 +229,11 @@ platform::Vec3 BattlePilot::KiteWish(PilotContext& context, const platform::Vec3
             pickups.push_back(root->GetTransform().Position());
         }
     }
-    return KiteDirection({.player = player,
-                          .enemies = livingEnemies,
-                          .pickups = pickups,
-                          .kiteDistance = profile->kiteDistance,
-                          .loopSign = loopSign});
+    return ExpertDirection({.player = player,
+                            .enemies = livingEnemies,
+                            .pickups = pickups,
+                            .pickupReach = profile->pickupReach,
+                            .loopSign = loopSign});
 }
 
 void BattlePilot::Steer(PilotContext& context, const platform::Vec3& direction) {
@@ -377,8 +377,8 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     reactionWait = std::max(0.0F, reactionWait - deltaTime);
     if (!holdStill && reactionWait <= 0.0F) {
         reactionWait = profile->reactionSeconds;
-        const platform::Vec3 wish = profile->kiteDistance > 0.0F
-                                        ? KiteWish(context, player)
+        const platform::Vec3 wish = profile->pickupReach > 0.0F
+                                        ? ExpertWish(context, player)
                                         : WalkDirection(player, away * profile->enemyPushScale, loopSign);
         Steer(context, ClearDirection(wish, LookAround(context, player)));
     }

@@ -8,7 +8,7 @@
 // never drives it into a corner. The guns fire on their own. Once a second
 // of game time it reports a progress line.
 // How hard it bends away (or towards the enemies), how often it re-aims the
-// stick and whether it kites instead of walking the loop come from the
+// stick and whether it fetches the pickups lying near come from the
 // process's bot profile.
 //
 // From the floor's first frame of play it listens to the battle's events:
@@ -87,8 +87,8 @@ private:
     void Steer(PilotContext& context, const platform::Vec3& direction);
     // Counts the hit points the enemies in the scene lost; returns the push away from the close ones.
     platform::Vec3 WatchEnemies(PilotContext& context, const platform::Vec3& player);
-    // Where a kiting bot wants to go: round the enemies just seen, or to a pickup lying near.
-    platform::Vec3 KiteWish(PilotContext& context, const platform::Vec3& player);
+    // Where the expert wants to go: away from the enemies just seen, or to a pickup lying near.
+    platform::Vec3 ExpertWish(PilotContext& context, const platform::Vec3& player);
     // Looks along every look direction from the player at chest height.
     static Clearances LookAround(PilotContext& context, const platform::Vec3& player);
     void EndFloor(PilotContext& context);

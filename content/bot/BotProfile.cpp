@@ -10,8 +10,9 @@ constexpr std::array<std::string_view, 3> kNames{"novice", "average", "expert"};
 
 // A human needs about a third of a second to see a threat and move the thumb; the novice takes longer.
 // The novice's pull towards the enemies is small on purpose: from -0.15 on it fails the first floor more
-// often than it clears it. A harder push away alone (1.4, 2.0) measured worse for the expert, as it pins
-// the gunman against the arena's walls; it kites instead, a little inside the handgun's reach of 6.
+// often than it clears it. The expert keeps the average push: a harder one (1.4, 2.0) measured worse, as
+// it pins the gunman against the arena's walls. What it gains is the pickups: fetching those within 6
+// units (the handgun's reach) cleared more last floors over 48 runs than within 4 or 9.
 constexpr std::array<BotProfile, 3> kProfiles{{
     {.kind = BotKind::Novice,
      .enemyPushScale = -0.12F,
@@ -20,7 +21,7 @@ constexpr std::array<BotProfile, 3> kProfiles{{
      .rerollsPerVisit = 0},
     {.kind = BotKind::Average},
     {.kind = BotKind::Expert,
-     .kiteDistance = 5.0F,
+     .pickupReach = 6.0F,
      .rerollsPerVisit = 4,
      .prefersHighTiers = true,
      .tradesWeapons = true},
