@@ -6,8 +6,8 @@
 // throwers, chargers, at their tiers) plus one boss with his hit-point bar,
 // spawned by the floor's own spawn system at its own spawn points: they drop
 // in, get their AI, walk on the crowd, animate, attack the gunman, fall to his
-// 12 guns and drop their pickups. Every fallen enemy is replaced through the
-// same path, so about N are on the floor; the bullets in flight are topped up
+// 12 guns and drop their pickups. Every fallen enemy is replaced by one of its
+// kind through the same path, so N are on the floor; the bullets in flight are topped up
 // to 600 and the pickups lying on the floor are kept at 300.
 //
 // The stress floor (BM_BattleStressFloor, BM_BattleFrameByEnemies/N):
@@ -44,6 +44,7 @@
 #include "battle/TagDefinition.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/enemies/EnemySpawnSystem.h"
+#include "battle/enemies/FloorPools.h"
 #include "battle/guns/AGunAttackFunction.h"
 #include "battle/items/DropItemComponent.h"
 #include "battle/items/ItemDrop_Spread.h"
@@ -62,6 +63,7 @@
 #include "framework/battle/GameEvent.h"
 #include "framework/battle/GameFunction.h"
 #include "framework/battle/MasterSystem.h"
+#include "framework/battle/PoolSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
@@ -310,13 +312,14 @@ private:
 struct EnemyKind {
     const platform::SceneObject* enemyTemplate;
     int tier;
+    int enemyID;
 };
 
 // The kinds the stage's fixed schedules release (bosses aside), each once per enemy it releases, in
 // schedule order, and the first boss entry.
 struct StageMix {
     std::vector<EnemyKind> releases;
-    EnemyKind boss{nullptr, 0};
+    EnemyKind boss{nullptr, 0, 0};
 };
 
 StageMix MixOfStage(const kro::Common::StageData& stage, const kro::Common::EnemyDefinition& enemies) {
@@ -327,7 +330,8 @@ StageMix MixOfStage(const kro::Common::StageData& stage, const kro::Common::Enem
         for (const kro::Common::SpawnVariationBlock& block : floor.fixSpawnVeriations) {
             for (const kro::Common::SpawnFixEnemyInfo& entry : block.variation) {
                 const kro::Common::EnemySetTable& set = sets[static_cast<std::size_t>(entry.enemySetTableID)];
-                const EnemyKind kind{templates[static_cast<std::size_t>(set.enemyID)], entry.tier};
+                const EnemyKind kind{templates[static_cast<std::size_t>(set.enemyID)], entry.tier,
+                                     set.enemyID};
                 if (entry.isShowHPBar) {
                     if (mix.boss.enemyTemplate == nullptr) mix.boss = kind;
                     continue;
@@ -370,9 +374,13 @@ public:
           mix(MixOfStage(*Items().gameStat->stageData, *Battle::Resources().enemyDefinition)) {
         for (Battle::AGameSystem* system : Master()->Systems()) {
             if (auto* found = dynamic_cast<Battle::EnemySpawnSystem*>(system)) spawner = found;
+            if (auto* found = dynamic_cast<Battle::PoolSystem*>(system)) pool = found;
         }
-        if (spawner == nullptr) throw std::runtime_error("the floor has no enemy spawn system");
+        if (spawner == nullptr || pool == nullptr)
+            throw std::runtime_error("the floor has no spawn or pool system");
+        SplitIntoKinds();
         Toughen(*Battle::Resources().enemyDefinition);
+        SizePools();
         Warm();
     }
     ~RealEnemyFloor() override { Toughen(*Battle::Resources().enemyDefinition, true); }
@@ -389,41 +397,100 @@ public:
     void ResetTally() { frames = enemySum = walkingSum = replaced = 0; }
 
 private:
-    // The floor is kept at its enemy count: whoever fell is replaced by the next release of the mix, or
-    // by a boss when the boss fell. A drop-in shows as an enemy from the frame after it was asked for.
+    // One enemy kind of the mix: its template, the tiers the stage releases it at (cycled), and how many of
+    // it the floor holds.
+    struct Kind {
+        const platform::SceneObject* enemyTemplate;
+        int enemyID;
+        std::vector<int> tiers;
+        std::size_t nextTier = 0;
+        int target = 0;
+    };
+
+    // The floor's count split over the kinds in the stage's proportions (largest remainders), the boss
+    // as a kind of its own.
+    void SplitIntoKinds() {
+        for (const EnemyKind& release : mix.releases) {
+            auto found = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& kind) {
+                return kind.enemyTemplate == release.enemyTemplate;
+            });
+            if (found == kinds.end()) {
+                kinds.push_back({release.enemyTemplate, release.enemyID, {}, 0, 0});
+                found = kinds.end() - 1;
+            }
+            found->tiers.push_back(release.tier);
+        }
+        const int others = target - 1;
+        std::vector<std::pair<double, std::size_t>> remainders;
+        int given = 0;
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            const double share = static_cast<double>(others) * static_cast<double>(kinds[k].tiers.size()) /
+                                 static_cast<double>(mix.releases.size());
+            kinds[k].target = static_cast<int>(share);
+            given += kinds[k].target;
+            remainders.emplace_back(share - kinds[k].target, k);
+        }
+        std::sort(remainders.rbegin(), remainders.rend());
+        for (std::size_t i = 0; given < others; ++i, ++given) ++kinds[remainders[i].second].target;
+        kinds.push_back({mix.boss.enemyTemplate, mix.boss.enemyID, {mix.boss.tier}, 0, 1});
+    }
+
+    // As a floor sizes its pools from its schedule: here each kind's count twice over (those on the floor
+    // and those replacing them while the fallen still lie there).
+    void SizePools() {
+        std::vector<Battle::SpawnQueueItem> schedule;
+        for (const Kind& kind : kinds) {
+            const bool boss = &kind == &kinds.back();
+            schedule.emplace_back(0.0F, kro::Common::EnemySetTable{"", kind.enemyID, 2 * kind.target, 1.0F},
+                                  kind.tiers.front(), boss);
+        }
+        Battle::FillPools(
+            *Items().gameFunction,
+            Battle::FloorPoolNeeds(schedule, Battle::Resources().enemyDefinition->definedEnemyList(),
+                                   *Items().gameStat->floorData, Battle::Resources()));
+    }
+
+    // The copies of a template that stand on the floor or drop in: taken from the pool and not fallen.
+    [[nodiscard]] int Standing(const platform::SceneObject& enemyTemplate) const {
+        const auto& lists = pool->pool.Pool();
+        const auto found = lists.find(&enemyTemplate);
+        if (found == lists.end()) return 0;
+        int standing = 0;
+        for (const Tessel::Entity* copy : found->second) {
+            const auto* hp = copy->GetComponent<Battle::HitpointComponent>();
+            if (copy->gameObject->ActiveSelf() && hp != nullptr && hp->currentHP > 0) ++standing;
+        }
+        return standing;
+    }
+
+    // The floor is kept at its enemy count, kind by kind: whoever fell is replaced by one of its kind
+    // (a drop-in takes its copy from the pool within the frame it is asked for).
     void Feed() override {
-        int enemies = 0;
         int walking = 0;
-        bool bossOnFloor = false;
         Items().entityManager->Foreach<Battle::EnemyGroup>([&](Battle::EnemyGroup& group) {
-            if (group.data3->currentHP <= 0) return;
-            ++enemies;
-            if (group.data1->enable) ++walking;
-            bossOnFloor = bossOnFloor || group.data3->showHPGauge;
+            if (group.data3->currentHP > 0 && group.data1->enable) ++walking;
         });
+        int enemies = 0;
+        for (Kind& kind : kinds) {
+            const int standing = Standing(*kind.enemyTemplate);
+            enemies += standing;
+            const bool boss = &kind == &kinds.back();
+            for (int i = standing; i < kind.target; ++i) {
+                spawner->EnemySpawn(*kind.enemyTemplate, kind.tiers[kind.nextTier], boss);
+                kind.nextTier = (kind.nextTier + 1) % kind.tiers.size();
+                ++replaced;
+            }
+        }
         ++frames;
         enemySum += enemies;
         walkingSum += walking;
-        const int missing = target - enemies - asked;
-        asked = std::max(0, missing);
-        replaced += asked;
-        for (int i = 0; i < asked; ++i) {
-            if (!bossOnFloor) {
-                spawner->EnemySpawn(*mix.boss.enemyTemplate, mix.boss.tier, true);
-                bossOnFloor = true;
-                continue;
-            }
-            const EnemyKind& kind = mix.releases[nextRelease];
-            nextRelease = (nextRelease + 1) % mix.releases.size();
-            spawner->EnemySpawn(*kind.enemyTemplate, kind.tier, false);
-        }
     }
 
     int target;
     StageMix mix;
+    std::vector<Kind> kinds;  // the boss last
     Battle::EnemySpawnSystem* spawner = nullptr;
-    std::size_t nextRelease = 0;
-    int asked = 0;  // drop-ins asked for last frame, not yet on the floor
+    Battle::PoolSystem* pool = nullptr;
     std::int64_t frames = 0;
     std::int64_t enemySum = 0;
     std::int64_t walkingSum = 0;

@@ -263,7 +263,8 @@ struct NavArena {
     }
 };
 
-// Agents crowd at the gaps between walls; the open arena shows the same crowd without them.
+// Agents crowd at the gaps between walls; the open arena shows the same crowd without them. A fixed
+// number of frames, so that the crowding (and an instruction count) is the same from run to run.
 void CrowdUpdate(benchmark::State& state, bool withWalls) {
     NavArena arena(static_cast<int>(state.range(0)), withWalls);
     for (int i = 0; i < 300; ++i) arena.Frame();
@@ -272,8 +273,16 @@ void CrowdUpdate(benchmark::State& state, bool withWalls) {
     ReportAllocations(state, before);
     state.counters["neighbours"] = arena.Crowding();
 }
-BENCHMARK_CAPTURE(CrowdUpdate, AmongWalls, true)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(CrowdUpdate, OpenArena, false)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CrowdUpdate, AmongWalls, true)
+    ->Arg(30)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(CrowdUpdate, OpenArena, false)
+    ->Arg(30)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600);
 
 void NavMeshBuild(benchmark::State& state) {
     NavArena arena(0);
@@ -285,4 +294,6 @@ BENCHMARK(NavMeshBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return kro::bench::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return kro::bench::RunBenchmarks(argc, argv);
+}

@@ -5,7 +5,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS kro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/master DESTINATION ${CMAKE_INSTALL_DATADIR}/kro)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/master DESTINATION ${CMAKE_INSTALL_DATADIR}/kro
+  FILES_MATCHING PATTERN "*.csv")
 
 # The typeface the game writes with travels with it, so texts look the same wherever it is installed.
 find_file(KRO_FONT_FILE DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts NO_DEFAULT_PATH)

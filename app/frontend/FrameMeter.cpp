@@ -1,6 +1,7 @@
 #include "app/frontend/FrameMeter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "app/frontend/PauseMenu.h"
@@ -22,10 +23,10 @@ void FrameMeter::Add(float seconds) {
 }
 
 std::string FrameMeter::Line() const {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f fps  %.1f ms", static_cast<double>(framesPerSecond),
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.0f fps  %.1f ms", static_cast<double>(framesPerSecond),
                   static_cast<double>(frameMilliseconds));
-    return text;
+    return text.data();
 }
 
 void FrameMeter::Draw(platform::Painter& painter, int screenWidth, int screenHeight) const {

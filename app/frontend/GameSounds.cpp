@@ -1,5 +1,6 @@
 #include "app/frontend/GameSounds.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,57 +85,66 @@ void GameSounds::Attach() {
         attached = true;  // a scene without game events (the title): taps only
         return;
     }
+    if (main->GetComponent<Battle::GameMain>() != nullptr) {
+        attached = AttachBattle(*main);
+    } else if (main->GetComponent<BackPack::GameMain>() != nullptr) {
+        attached = AttachBackpack(*main);
+    } else {
+        attached = true;
+    }
+}
+
+bool GameSounds::AttachBattle(platform::SceneObject& main) {
+    auto& battle = *main.GetComponent<Battle::GameMain>();
+    auto* master = battle.updater != nullptr
+                       ? dynamic_cast<Battle::MasterSystem*>(battle.updater->masterSystem)
+                       : nullptr;
+    if (master == nullptr) return false;  // not started yet: try again after the next frame
+    heard->battleStat = &battle.gameStat;
+    heard->level = battle.gameStat.currentLevel;
     const std::weak_ptr<Heard> weak = heard;
     const auto say = [weak](std::string_view name) {
         if (auto alive = weak.lock()) alive->cues.push_back(name);
     };
-    if (auto* battle = main->GetComponent<Battle::GameMain>()) {
-        auto* master = battle->updater != nullptr
-                           ? dynamic_cast<Battle::MasterSystem*>(battle->updater->masterSystem)
-                           : nullptr;
-        if (master == nullptr) return;  // not started yet: try again after the next frame
-        attached = true;
-        heard->battleStat = &battle->gameStat;
-        heard->level = battle->gameStat.currentLevel;
-        Battle::GameEvent& events = master->GetGameEvent();
-        events.onSpawnedEntity.Append([weak](Tessel::Entity& entity) {
-            const auto* bullet = entity.GetComponent<Battle::BulletComponent>();
-            if (auto alive = weak.lock(); alive && bullet != nullptr) alive->shots.push_back(bullet);
+    Battle::GameEvent& events = master->GetGameEvent();
+    events.onSpawnedEntity.Append([weak](Tessel::Entity& entity) {
+        const auto* bullet = entity.GetComponent<Battle::BulletComponent>();
+        if (auto alive = weak.lock(); alive && bullet != nullptr) alive->shots.push_back(bullet);
+    });
+    events.onDamage.Append(
+        [say](const Battle::HitpointList& targets, int amount, bool, const Battle::BuffList&) {
+            if (amount <= 0) return;  // heals have their pickup sound
+            const bool enemyHit =
+                std::any_of(targets.begin(), targets.end(), [](const Battle::HitpointComponent* target) {
+                    return target != nullptr && IsEnemy(*target);
+                });
+            if (enemyHit) say(cue::kHit);
         });
-        events.onDamage.Append(
-            [say](const Battle::HitpointList& targets, int amount, bool, const Battle::BuffList&) {
-                if (amount <= 0) return;  // heals have their pickup sound
-                for (const Battle::HitpointComponent* target : targets) {
-                    if (target != nullptr && IsEnemy(*target)) {
-                        say(cue::kHit);
-                        return;
-                    }
-                }
-            });
-        events.onDead.Append([say](const Battle::HitpointComponent& hitpoint) {
-            if (IsEnemy(hitpoint) && hitpoint.currentHP <= 0) say(cue::kKill);
-        });
-        events.onGetItem.Append(
-            [say](Tessel::Entity&, Battle::DropItemComponent& item) { say(PickupCue(item)); });
-        events.onGameCleared.Append([say] { say(cue::kFloorClear); });
-        events.onGameFailed.Append([say] { say(cue::kDefeat); });
-        return;
-    }
-    if (main->GetComponent<BackPack::GameMain>() != nullptr) {
-        // The updater is handed the master system once the scene has started up.
-        const auto* updater = main->GetComponent<BackPack::GameMainUpdater>();
-        BackPack::MasterSystem* master = updater != nullptr ? updater->masterSystem : nullptr;
-        if (master == nullptr) return;
-        attached = true;
-        BackPack::GameEvent& events = master->GetGameEvent();
-        events.onWeaponBought.Append([say](BackPack::GridWeaponComponent&) { say(cue::kPurchase); });
-        events.onConsumeMoney.Append([say](int) { say(cue::kPurchase); });
-        // A shop weapon going back to its slot is a purchase that did not happen.
-        events.onWeaponReverseShopPosition.Append(
-            [say](BackPack::GridWeaponComponent&) { say(cue::kRefusal); });
-        return;
-    }
-    attached = true;
+    events.onDead.Append([say](const Battle::HitpointComponent& hitpoint) {
+        if (IsEnemy(hitpoint) && hitpoint.currentHP <= 0) say(cue::kKill);
+    });
+    events.onGetItem.Append(
+        [say](Tessel::Entity&, Battle::DropItemComponent& item) { say(PickupCue(item)); });
+    events.onGameCleared.Append([say] { say(cue::kFloorClear); });
+    events.onGameFailed.Append([say] { say(cue::kDefeat); });
+    return true;
+}
+
+bool GameSounds::AttachBackpack(platform::SceneObject& main) {
+    // The updater is handed the master system once the scene has started up.
+    const auto* updater = main.GetComponent<BackPack::GameMainUpdater>();
+    BackPack::MasterSystem* master = updater != nullptr ? updater->masterSystem : nullptr;
+    if (master == nullptr) return false;
+    const std::weak_ptr<Heard> weak = heard;
+    const auto say = [weak](std::string_view name) {
+        if (auto alive = weak.lock()) alive->cues.push_back(name);
+    };
+    BackPack::GameEvent& events = master->GetGameEvent();
+    events.onWeaponBought.Append([say](BackPack::GridWeaponComponent&) { say(cue::kPurchase); });
+    events.onConsumeMoney.Append([say](int) { say(cue::kPurchase); });
+    // A shop weapon going back to its slot is a purchase that did not happen.
+    events.onWeaponReverseShopPosition.Append([say](BackPack::GridWeaponComponent&) { say(cue::kRefusal); });
+    return true;
 }
 
 void GameSounds::AfterFrame() {

@@ -15,6 +15,7 @@
 namespace platform {
 class AudioService;
 class Scene;
+class SceneObject;
 }  // namespace platform
 
 namespace kro::app {
@@ -26,13 +27,16 @@ public:
     GameSounds(const GameSounds&) = delete;
     GameSounds& operator=(const GameSounds&) = delete;
 
-    void SceneChanged(platform::Scene& scene);
+    void SceneChanged(platform::Scene& changed);
     void AfterFrame();
 
 private:
     struct Heard;
     void Attach();
-    void Play(std::string_view cue);
+    // Each false while the scene's event bundle is not there yet.
+    bool AttachBattle(platform::SceneObject& main);
+    bool AttachBackpack(platform::SceneObject& main);
+    void Play(std::string_view name);
 
     platform::AudioService& audio;
     platform::Scene* scene = nullptr;

@@ -38,9 +38,9 @@ bool KeyboardStick::HandleKey(platform::Key key, bool down) {
     return true;
 }
 
-void KeyboardStick::SetEnabled(bool on) {
-    enabled = on;
-    if (!on) ReleaseKeys();
+void KeyboardStick::SetEnabled(bool enabled) {
+    this->enabled = enabled;
+    if (!enabled) ReleaseKeys();
 }
 
 void KeyboardStick::ReleaseKeys() {

@@ -1,6 +1,7 @@
 #include "app/frontend/PauseMenu.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/render/Painter.h"
 
@@ -27,11 +28,14 @@ float Unit(int screenWidth, int screenHeight) {
 
 void FillBlended(platform::Painter& painter, const Rect& area, Rgba color) {
     const platform::Color32 c = color.ToColor32();
-    const platform::PaintVertex corners[] = {
-        {{area.x, area.y}, {0, 0}, c},           {{area.XMax(), area.y}, {0, 0}, c},
-        {{area.XMax(), area.YMax()}, {0, 0}, c}, {{area.x, area.y}, {0, 0}, c},
-        {{area.XMax(), area.YMax()}, {0, 0}, c}, {{area.x, area.YMax()}, {0, 0}, c},
-    };
+    const std::array<platform::PaintVertex, 6> corners = {{
+        {{area.x, area.y}, {0, 0}, c},
+        {{area.XMax(), area.y}, {0, 0}, c},
+        {{area.XMax(), area.YMax()}, {0, 0}, c},
+        {{area.x, area.y}, {0, 0}, c},
+        {{area.XMax(), area.YMax()}, {0, 0}, c},
+        {{area.x, area.YMax()}, {0, 0}, c},
+    }};
     painter.DrawTriangles(corners, nullptr);
 }
 

@@ -41,7 +41,7 @@ PlaySession::PlaySession(platform::Engine& engine, platform::WindowPresenter& wi
     ApplySpeed();
 }
 
-void PlaySession::ApplySpeed() {
+void PlaySession::ApplySpeed() const {
     platform::FrameClock::SetGameSpeed(static_cast<float>(state.speed));
 }
 

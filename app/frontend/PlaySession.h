@@ -50,7 +50,7 @@ public:
 
 private:
     void Save();
-    void ApplySpeed();
+    void ApplySpeed() const;
 
     platform::Engine& engine;
     platform::WindowPresenter& window;

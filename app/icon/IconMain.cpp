@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int size = argc > 2 ? std::max(16, std::atoi(argv[2])) : 256;
-    const float s = static_cast<float>(size);
+    const auto s = static_cast<float>(size);
     platform::Texture icon(size, size, {0, 0, 0, 0});
     constexpr int kDots = 16;
     for (int y = 0; y < size; ++y) {

@@ -43,16 +43,20 @@ struct PlayOptions {
 };
 
 PlayOptions options;
+CLI::Option* widthOption = nullptr;
+CLI::Option* heightOption = nullptr;
 
 constexpr float kLongestFrame = 0.1F;  // seconds; longer stalls are played as this
 
 void Attach(CLI::App& app) {
     CLI::App* command = app.add_subcommand("play", "Play in a window (mouse as touch, WASD/arrows steer)");
     AddCommonOptions(*command, options.common);
-    command->add_option("--width", options.width, "Width of the game's picture in pixels")
-        ->check(CLI::Range(120, 4096));
-    command->add_option("--height", options.height, "Height of the game's picture in pixels")
-        ->check(CLI::Range(120, 4096));
+    widthOption =
+        command->add_option("--width", options.width, "Width of the game's picture and window in pixels")
+            ->check(CLI::Range(120, 4096));
+    heightOption =
+        command->add_option("--height", options.height, "Height of the game's picture and window in pixels")
+            ->check(CLI::Range(120, 4096));
     command->add_flag("--silent", options.silent, "Open no audio device");
 }
 
@@ -89,7 +93,12 @@ int Run() {
         std::cerr << "play: " << window.FailureReason() << std::endl;
         return 1;
     }
-    const Settings settings = ReadSettings();
+    Settings settings = ReadSettings();
+    // A size asked for on the command line wins over the one the window had last time.
+    if (widthOption->count() > 0 || heightOption->count() > 0) {
+        settings.windowWidth = options.width;
+        settings.windowHeight = options.height;
+    }
     window.Resize(settings.windowWidth, settings.windowHeight);
     window.SetFullscreen(settings.fullscreen);
 

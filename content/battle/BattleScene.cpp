@@ -28,9 +28,9 @@ std::unique_ptr<platform::SceneObject> MakeCamera() {
     camera->tag = platform::Camera::kMainCameraTag;
     camera->AddComponent<platform::Camera>().fieldOfView = 60.0F;
     camera->GetTransform().localPosition = {0, kCameraHeight,
-                                            kCameraHeight * kro::Battle::CameraSystem::FORWARD_OFFSET_FACTOR};
+                                            kCameraHeight * kro::Battle::CameraSystem::kForwardOffsetFactor};
     camera->GetTransform().localRotation =
-        platform::EulerDegrees(kro::Battle::CameraSystem::CAMERA_TILT_DEGREES, 0.0F, 0.0F);
+        platform::EulerDegrees(kro::Battle::CameraSystem::kCameraTiltDegrees, 0.0F, 0.0F);
     return camera;
 }
 

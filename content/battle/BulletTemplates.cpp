@@ -4,7 +4,7 @@
 // trigger on a child (its kind hears it), each with its own listener, so its
 // damage lands in the frame it touches. Grenades and rockets carry their gun's
 // attack status to their explosion and deal none by touch (no attack
-// collider). A rocket that misses ends after ROCKET_LIFETIME seconds.
+// collider). A rocket that misses ends after kRocketLifetime seconds.
 #include "content/battle/BulletTemplates.h"
 
 #include <memory>
@@ -27,8 +27,8 @@
 namespace kro::content::battle {
 namespace {
 
-constexpr float ROCKET_LIFETIME = 6.0F;
-constexpr float GRENADE_FUSE = 1.6F;
+constexpr float kRocketLifetime = 6.0F;
+constexpr float kGrenadeFuse = 1.6F;
 
 struct BulletParts {
     platform::SceneObject& root;
@@ -90,13 +90,13 @@ void InstallBulletTemplates() {
     grenade.root.AddComponent<platform::SphereCollider>(0.18F);  // solid: it bounces and rolls
     grenade.body.SetAngularDrag(1.0F);
     auto& fuse = grenade.bullet.bulletType.Emplace<Battle::Bullet_Grenede>();
-    fuse.explodeTime = GRENADE_FUSE;
+    fuse.explodeTime = kGrenadeFuse;
     fuse.explodeEffectPrefab = &TemplateLibrary::Instance().Get(names::Explosion);
 
     BulletParts rocket = MakeBullet(names::Rocket, 0.22F, {0.8F, 0.2F, 0.15F, 1.0F}, false);
     AddTouchTriggers(rocket, 0.3F, false);
     rocket.move.fixLocation = false;  // a rocket faces where it flies
-    rocket.holder.Emplace<Battle::LifeTimeComponent>().lifetime = ROCKET_LIFETIME;
+    rocket.holder.Emplace<Battle::LifeTimeComponent>().lifetime = kRocketLifetime;
     auto& warhead = rocket.bullet.bulletType.Emplace<Battle::Bullet_RocketLauncher>();
     warhead.explodePrefab = &TemplateLibrary::Instance().Get(names::Explosion);
     warhead.accererationPower = 12.0F;

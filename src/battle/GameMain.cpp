@@ -49,7 +49,7 @@
 namespace kro::Battle {
 namespace {
 
-constexpr float FLOOR_CLEAR_WAIT = 2.0F;  // seconds the floor-clear canvas stays before the backpack loads
+constexpr float kFloorClearWait = 2.0F;  // seconds the floor-clear canvas stays before the backpack loads
 
 template <class T>
 T& Add(std::vector<std::unique_ptr<AGameSystem>>& all, std::vector<AGameSystem*>& list) {
@@ -313,7 +313,7 @@ platform::Sequence GameMain::FloorClearIE() {
     if (canvases->floorClearCanvas != nullptr) {
         ShowEndCanvas(canvases->floorClearCanvas->Object());
     }
-    co_yield platform::Wait::Seconds(FLOOR_CLEAR_WAIT);
+    co_yield platform::Wait::Seconds(kFloorClearWait);
     if (fadeLayer != nullptr) co_yield fadeLayer->FadeOut(fadePeriod);
     platform::SceneLoader::Load(backpackSceneName);
 }

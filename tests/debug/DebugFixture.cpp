@@ -68,6 +68,9 @@ void DebugFixture::SetUp() {
     platform::Settings::Set(DebugSettings::SheetEndpoint.name, sheets.Endpoint());
     platform::Settings::Set(DebugSettings::SheetAllowPlainHttp.name, "true");  // the loopback sheet server
     platform::Settings::Set(DebugSettings::SheetTimeoutMilliseconds.name, "1500");
+    // Far above any sheet the tests serve, and small enough that an oversized answer is refused long before
+    // the timeout even on a busy machine (the oversized case must fail for its size, not its time).
+    platform::Settings::Set(DebugSettings::SheetMaxBytes.name, "262144");
     shipped = Common::MasterSheets::Read(content::AssetsDirectory() / "master");
     engine = std::make_unique<platform::Engine>();
     content::InstallGame();

@@ -37,7 +37,7 @@ void GameRuleSystem::SetupEvents() {
     gameEvent->onConsumeMoney.Append([this](int amount) { OnConsumeMoney(amount); });
     gameEvent->onStartExpandingBackPack.Append([this] {
         gameStat->playable = false;
-        platform::Sequence expand = ExpandStage(stageExpandPeriod);
+        platform::Sequence expand = ExpandStage(kStageExpandPeriod);
         gameEvent->onTweenActivate.Raise(expand);
     });
     gameEvent->onFinishedUnlock.Append([this] { gameStat->gamePlayUI->ShowNextButton(true); });
@@ -119,7 +119,7 @@ void GameRuleSystem::ChangeMoney(int newMoney) {
     gameStat->currentMoney = newMoney;
     Save().mainGame.money = newMoney;
     WriteSave();
-    moneyCountupIE = CountupMoneyTextIE(newMoney, prev, moneyCountupPeriod);
+    moneyCountupIE = CountupMoneyTextIE(newMoney, prev, kMoneyCountupPeriod);
     gameEvent->onFluctuateMoney.Raise();
 }
 
@@ -164,7 +164,7 @@ void GameRuleSystem::Departure() {
     gameStat->playable = false;
     gameEvent->onForceSellTemporaryWeapon.Raise();
     CaptureGrid();
-    platform::Sequence finale = FinishPerformanceExecute(finishPerformancePeriod);
+    platform::Sequence finale = FinishPerformanceExecute(kFinishPerformancePeriod);
     gameEvent->onTweenActivate.Raise(finale);
 }
 

@@ -23,9 +23,9 @@ class GridWeaponComponent;
 
 class GameRuleSystem final : public AGameSystem, public Tessel::IUpdateSystem {
 public:
-    static constexpr float stageExpandPeriod = 0.2F;  // seconds
-    static constexpr float moneyCountupPeriod = 0.5F;
-    static constexpr float finishPerformancePeriod = 0.5F;
+    static constexpr float kStageExpandPeriod = 0.2F;  // seconds
+    static constexpr float kMoneyCountupPeriod = 0.5F;
+    static constexpr float kFinishPerformancePeriod = 0.5F;
 
     void SetupEvents() override;
     void OnLoaded() override;

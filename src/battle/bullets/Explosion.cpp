@@ -34,7 +34,7 @@ void Explode(SystemBaseItems& systemBaseItems, const platform::SceneObject& expl
         platform::Collider* collider = attacker->attackCollider;
         collider->SetEnabled(true);
         platform::Sequence closing =
-            TweenSystem::Delay(EXPLOSION_ATTACK_TIME, [collider] { collider->SetEnabled(false); });
+            TweenSystem::Delay(kExplosionAttackTime, [collider] { collider->SetEnabled(false); });
         systemBaseItems.gameEvent->onTweenActivate.Raise(nullptr, closing);
     }
     RemoveEntity(systemBaseItems, *bullet.owner());

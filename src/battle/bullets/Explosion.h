@@ -1,6 +1,6 @@
 // Explosions of grenades and rockets: an entity whose attack collider deals
 // the bullet's attack status to every foe it overlaps during its first
-// EXPLOSION_ATTACK_TIME seconds (the contact-damage pass applies it, critical
+// kExplosionAttackTime seconds (the contact-damage pass applies it, critical
 // roll included). The explosion template ends itself (a life time).
 #pragma once
 
@@ -17,7 +17,7 @@ namespace kro::Battle {
 class BulletComponent;
 class SystemBaseItems;
 
-inline constexpr float EXPLOSION_ATTACK_TIME = 0.1F;
+inline constexpr float kExplosionAttackTime = 0.1F;
 
 // Spawns the explosion at position with the bullet's attack status, tagged `tag`, on the
 // gunman's layer when a gun fired the bullet; removes the bullet; vibrates (Medium).

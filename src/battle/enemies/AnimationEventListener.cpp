@@ -16,7 +16,7 @@ void AnimationEventListener::AnimationEventActivate() {
 }
 
 bool AnimationEventListener::OnClipEvent(std::string_view functionName) {
-    if (functionName != EVENT_NAME) return false;
+    if (functionName != kEventName) return false;
     AnimationEventActivate();
     return true;
 }

@@ -23,7 +23,7 @@ namespace kro::Battle {
 class AnimationEventListener : public platform::ClonedComponent<AnimationEventListener, platform::Behaviour>,
                                public platform::ClipEventReceiver {
 public:
-    static constexpr std::string_view EVENT_NAME = "AnimationEventActivate";
+    static constexpr std::string_view kEventName = "AnimationEventActivate";
 
     AnimationEventListener();
     AnimationEventListener(const AnimationEventListener& other);

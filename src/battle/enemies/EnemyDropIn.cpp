@@ -56,7 +56,7 @@ platform::Sequence EnemySpawnSystem::EnemySpawnIE(const platform::SceneObject& e
     if (isShowHPBar) SetupBoss(entity);
     gameEvent->onSpawnedEntity.Raise(entity);
 
-    const platform::Vec3 fallStart = fallImpactPos + platform::Vec3(0, FALL_HEIGHT, 0);
+    const platform::Vec3 fallStart = fallImpactPos + platform::Vec3(0, kFallHeight, 0);
     auto* ai = entity.GetComponent<AIInputComponent>();
     if (ai == nullptr || ai->navMeshAgent == nullptr) {
         entity.gameObject->SetLayer(LayerDefinition::LAYERNUMBER_BATTLEDEFAULT);
@@ -74,7 +74,7 @@ platform::Sequence EnemySpawnSystem::EnemySpawnIE(const platform::SceneObject& e
 
     platform::RigidBody& body = *entity.GetComponent<MoveComponent>()->rigidbody;
     body.SetKinematic(false);
-    body.SetVelocity({0, -FALL_SPEED, 0});
+    body.SetVelocity({0, -kFallSpeed, 0});
     const float drag = body.Drag();
     const float angularDrag = body.AngularDrag();
     body.SetDrag(0.0F);

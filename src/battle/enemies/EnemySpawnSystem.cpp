@@ -129,7 +129,7 @@ platform::Sequence EnemySpawnSystem::SpawnFixEnemiesIE(SpawnQueueItem item) {
     while (true) {
         while (counter >= interval) {
             counter -= interval;
-            EnemySpawn(enemyTemplate, hit, GROUP_SPREAD, item.tier, item.isShowHPBar);
+            EnemySpawn(enemyTemplate, hit, kGroupSpread, item.tier, item.isShowHPBar);
             if (++released >= set.spawnCount) co_return;
         }
         counter += TweenSystem::timeInFrame;
@@ -147,7 +147,7 @@ void EnemySpawnSystem::EnemySpawn(const platform::SceneObject& enemyTemplate, co
                                   float randomize, int tier, bool isShowHPBar) {
     if (gameEvent->onTweenActivate.ListenerCount() == 0) return;
     const platform::Vec3 impact = hit.position + RandomGroundDirection() * randomize;
-    StartSequence(EnemySpawnIE(enemyTemplate, impact, WAIT_AFTER_IMPACTING, tier, isShowHPBar));
+    StartSequence(EnemySpawnIE(enemyTemplate, impact, kWaitAfterImpacting, tier, isShowHPBar));
 }
 
 void EnemySpawnSystem::StartSequence(platform::Sequence sequence) {

@@ -45,9 +45,9 @@ void FollowPlayer::Move(SystemBaseItems& items, AIInputComponent& ai, MoveCompon
         timeCounter = 0.0F;
         const platform::Vec3 player = PlayerPosition(*items.gameStat);
         const platform::Vec3 d = NormalizedOrZero(Ground(ai.owner()->transform->Position() - player));
-        const platform::Vec3 over = overMoveMode ? d * -OVERMOVE_DISTANCE : platform::Vec3(0, 0, 0);
+        const platform::Vec3 over = overMoveMode ? d * -kOvermoveDistance : platform::Vec3(0, 0, 0);
         const platform::Vec3 stop = stopDistance > 0.0F ? d * stopDistance : platform::Vec3(0, 0, 0);
-        const platform::NavHit hit = platform::NavMesh::NearestPoint(player + over + stop, SAMPLE_RADIUS);
+        const platform::NavHit hit = platform::NavMesh::NearestPoint(player + over + stop, kSampleRadius);
         if (!hit.hit) {
             platform::Log::Info(ai.owner()->gameObject->name + " : SetDestination Failed 1");
             return;

@@ -15,8 +15,8 @@ namespace kro::Battle {
 
 class FollowPlayer final : public AAIMoveFunction {
 public:
-    static constexpr float OVERMOVE_DISTANCE = 10.0F;
-    static constexpr float SAMPLE_RADIUS = 999.0F;
+    static constexpr float kOvermoveDistance = 10.0F;
+    static constexpr float kSampleRadius = 999.0F;
 
     bool overMoveMode = false;
 

@@ -50,7 +50,7 @@ void FollowPlayerLinear::Move(SystemBaseItems& items, AIInputComponent& ai, Move
     } else {
         move.enable = true;
         agent.SetSpeed(0.0F);
-        move.currentMoveSpeed = ARRIVAL_MOVESPEED;
+        move.currentMoveSpeed = kArrivalMovespeed;
     }
 }
 

@@ -17,7 +17,7 @@ namespace kro::Battle {
 class FollowPlayerLinear final : public AAIMoveFunction {
 public:
     static constexpr float STOPJUDGEDISTANCE = 0.5F;  // squared ground distance that counts as arrived
-    static constexpr float ARRIVAL_MOVESPEED = 0.5F;  // ramp factor left to decay after a leg
+    static constexpr float kArrivalMovespeed = 0.5F;  // ramp factor left to decay after a leg
 
     float moveSpeed = 1.0F;
     float moveInterval = 1.0F;         // seconds of rest between legs

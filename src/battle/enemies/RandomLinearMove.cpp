@@ -20,7 +20,7 @@ platform::NavHit RandomLinearMove::GetRandomPosition(const SystemBaseItems& item
     const platform::Vec3 d = RandomGroundDirection();
     const float volume = glm::length(items.gameStat->stageEnvironment->navMeshSurface->VolumeSize());
     nextPosition = d * platform::Random::Range(0.0F, volume);
-    const platform::NavHit hit = platform::NavMesh::NearestPoint(nextPosition, SAMPLE_RADIUS);
+    const platform::NavHit hit = platform::NavMesh::NearestPoint(nextPosition, kSampleRadius);
     if (hit.hit) {
         nextPosition = hit.position;
         return hit;
@@ -56,7 +56,7 @@ void RandomLinearMove::Move(SystemBaseItems& items, AIInputComponent& ai, MoveCo
     if (timeCounter >= updateSpan) {
         timeCounter = 0.0F;
         Retarget(items, ai);
-    } else if (glm::distance(ai.owner()->transform->Position(), nextPosition) > ARRIVE_DISTANCE) {
+    } else if (glm::distance(ai.owner()->transform->Position(), nextPosition) > kArriveDistance) {
         timeCounter += deltaTime;
     } else {
         Retarget(items, ai);

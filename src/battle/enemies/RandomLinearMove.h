@@ -19,8 +19,8 @@ namespace kro::Battle {
 
 class RandomLinearMove final : public AAIMoveFunction {
 public:
-    static constexpr float ARRIVE_DISTANCE = 1.0F;
-    static constexpr float SAMPLE_RADIUS = 9999.0F;
+    static constexpr float kArriveDistance = 1.0F;
+    static constexpr float kSampleRadius = 9999.0F;
 
     void InittializeMove(SystemBaseItems& items, AIInputComponent& ai, MoveComponent& move) override;
     void StartMove(SystemBaseItems& items, AIInputComponent& ai, MoveComponent& move) override;

@@ -10,13 +10,13 @@
 namespace kro::Battle {
 
 void LogNoNavMeshPoint() {
-    platform::Log::Error(NO_NAVMESH_POINT_ERROR);
+    platform::Log::Error(kNoNavmeshPointError);
 }
 
 platform::NavHit GameStat::GetSpawnPositionOnNMS() const {
     const platform::Vec3 d = RandomGroundDirection();
     const platform::Vec3 around = PlayerPosition(*this) + d * Resources().spawnDistanceFromPlayer;
-    const platform::NavHit hit = platform::NavMesh::NearestPoint(around, SPAWN_SAMPLE_RADIUS);
+    const platform::NavHit hit = platform::NavMesh::NearestPoint(around, kSpawnSampleRadius);
     if (hit.hit) return hit;
     LogNoNavMeshPoint();
     return platform::NavHit{};

@@ -15,14 +15,14 @@ namespace kro::Battle {
 
 namespace {
 
-constexpr float GROUND_PROBE_LENGTH = 9999.0F;
-constexpr float BEFORETACKLE_FADE = 0.1F;
-constexpr float IDLEANDMOVE_FADE = 1.0F;
+constexpr float kGroundProbeLength = 9999.0F;
+constexpr float kBeforetackleFade = 0.1F;
+constexpr float kIdleandmoveFade = 1.0F;
 // A dash whose end the agent cannot reach (another enemy in the lane, the
 // lane's end off the mesh) would hold the enemy in its attack for good; it
 // ends once it has taken this many times the time the lane needs at full
 // speed, plus a second.
-constexpr float DASH_TIME_MARGIN = 2.0F;
+constexpr float kDashTimeMargin = 2.0F;
 
 void CrossFade(const Tessel::Entity& enemy, int stateHash, float duration) {
     if (const HumanComponent* human = enemy.GetComponent<HumanComponent>())
@@ -56,13 +56,13 @@ platform::Sequence Tackle::AttackIE(SystemBaseItems& items, AIInputGroup& group)
                         LayerDefinition::Mask(LayerDefinition::LAYERNUMBER_WALL))) {
         dist = wall.distance;
     }
-    CrossFade(enemy, BEFORETACKLE_ANIMHASH, BEFORETACKLE_FADE);
+    CrossFade(enemy, BEFORETACKLE_ANIMHASH, kBeforetackleFade);
     Tessel::Entity& box =
-        SpawnAttackPredictEffect(items, PREDICT_LIFETIME, {0, 0, 0}, platform::Vec3(1.0F, 1.0F, dist));
+        SpawnAttackPredictEffect(items, kPredictLifetime, {0, 0, 0}, platform::Vec3(1.0F, 1.0F, dist));
     predictEffect = &box;
     platform::RayHit ground;
     const bool onGround =
-        physics.RayCast(start + forward * dist * 0.5F, -platform::kUp, ground, GROUND_PROBE_LENGTH,
+        physics.RayCast(start + forward * dist * 0.5F, -platform::kUp, ground, kGroundProbeLength,
                         LayerDefinition::Mask(LayerDefinition::LAYERNUMBER_DEFAULT));
     const platform::Vec3 end = start + Ground(forward) * dist;
     const platform::Vec3 middle = (start + end) * 0.5F;
@@ -80,19 +80,19 @@ platform::Sequence Tackle::AttackIE(SystemBaseItems& items, AIInputGroup& group)
     dashing = true;
     agent.SetDestination(end);
     agent.SetSpeed(tackleSpeed);
-    agent.SetAcceleration(DASH_ACCELERATION);
-    const float dashLimit = DASH_TIME_MARGIN * dist / tackleSpeed + 1.0F;
+    agent.SetAcceleration(kDashAcceleration);
+    const float dashLimit = kDashTimeMargin * dist / tackleSpeed + 1.0F;
     for (float dashed = 0.0F; dashed < dashLimit;) {
         const platform::Vec3 left = end - body.Position();
-        if (glm::dot(left, left) <= ARRIVE_SQR_DISTANCE) break;
+        if (glm::dot(left, left) <= kArriveSqrDistance) break;
         dashed += SequenceFrameTime();
         co_yield nullptr;
     }
 
     RemovePredictEffect(items);
     EndDash(agent);
-    CrossFade(enemy, IDLEANDMOVE_ANIMHASH, IDLEANDMOVE_FADE);
-    for (float counter = 0.0F; counter < RECOVER_TIME;) {
+    CrossFade(enemy, IDLEANDMOVE_ANIMHASH, kIdleandmoveFade);
+    for (float counter = 0.0F; counter < kRecoverTime;) {
         counter += SequenceFrameTime();
         co_yield nullptr;
     }

@@ -21,10 +21,10 @@ class Tackle final : public AAIAttackFunction {
 public:
     static constexpr int BEFORETACKLE_ANIMHASH = platform::NameHash("BeforeTackle");
     static constexpr int IDLEANDMOVE_ANIMHASH = platform::NameHash("Idle & Move");
-    static constexpr float DASH_ACCELERATION = 999.0F;
-    static constexpr float ARRIVE_SQR_DISTANCE = 1.0F;
-    static constexpr float RECOVER_TIME = 1.0F;
-    static constexpr float PREDICT_LIFETIME = 9999.0F;  // the box goes with the dash, not by its lifetime
+    static constexpr float kDashAcceleration = 999.0F;
+    static constexpr float kArriveSqrDistance = 1.0F;
+    static constexpr float kRecoverTime = 1.0F;
+    static constexpr float kPredictLifetime = 9999.0F;  // the box goes with the dash, not by its lifetime
 
     Tackle() = default;
     Tackle(const Tackle& other);

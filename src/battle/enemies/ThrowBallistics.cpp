@@ -14,12 +14,12 @@ ThrowLaunch ComputeThrowLaunch(const platform::Vec3& from, const platform::Vec3&
     // A target right under the thrower: the object goes straight up and down,
     // and the circle shows for the hold time alone (the flight-time formula
     // would divide zero by zero).
-    if (e <= 1e-5F) return ThrowLaunch{{0, 0, 0}, THROW_HOLDTIME};
+    if (e <= 1e-5F) return ThrowLaunch{{0, 0, 0}, kThrowHoldtime};
     const platform::Vec3 d = h / e;
     const platform::Vec3 u = GrenadeThrow::RotateTowards(d, platform::kUp, throwAngleDegrees);
     const float s = std::sqrt(e * std::abs(gravityY) / std::sin(2.0F * glm::radians(throwAngleDegrees)));
     const float cosBetween = glm::dot(d, glm::normalize(u));
-    return ThrowLaunch{u * s, e / (s * cosBetween) + THROW_HOLDTIME};
+    return ThrowLaunch{u * s, e / (s * cosBetween) + kThrowHoldtime};
 }
 
 }  // namespace kro::Battle

@@ -17,7 +17,7 @@ struct ThrowLaunch {
     float predictLifeTime = 0.0F;         // seconds the warning circle stays
 };
 
-inline constexpr float THROW_HOLDTIME = 1.0F;
+inline constexpr float kThrowHoldtime = 1.0F;
 
 // `gravityY` is the world's vertical gravity (its sign does not matter).
 [[nodiscard]] ThrowLaunch ComputeThrowLaunch(const platform::Vec3& from, const platform::Vec3& target,

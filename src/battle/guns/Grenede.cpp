@@ -54,14 +54,14 @@ platform::Sequence Grenede::AttackIE(SystemBaseItems& systemBaseItems, GunCompon
     }
     gun.remainBulletCount = 0;
     PlayFire(gun);
-    platform::Sequence windup = GunLookAtEnemyIE(gun, WINDUP_TIME);
+    platform::Sequence windup = GunLookAtEnemyIE(gun, kWindupTime);
     while (windup.MoveNext()) co_yield nullptr;
 
     platform::SceneObject& gunObject = *gun.owner()->gameObject;
     if (gun.targetEnemy != nullptr) {
         Throw(systemBaseItems, gun);
         ShowRenderers(gun, false);
-        platform::Sequence hidden = TweenSystem::WaitTime(HIDDEN_TIME);
+        platform::Sequence hidden = TweenSystem::WaitTime(kHiddenTime);
         while (hidden.MoveNext()) co_yield nullptr;
         gun.owner()->transform->SetPosition(gun.holdedGunman->gunCarryPoint->Position());
     }

@@ -10,8 +10,8 @@ namespace kro::Battle {
 
 class Grenede : public AGunAttackFunction {
 public:
-    static constexpr float WINDUP_TIME = 0.75F;
-    static constexpr float HIDDEN_TIME = 3.0F;
+    static constexpr float kWindupTime = 0.75F;
+    static constexpr float kHiddenTime = 3.0F;
 
     float throwPower = 1.0F;
     float throwAngle = 70.0F;  // degrees above the muzzle's forward

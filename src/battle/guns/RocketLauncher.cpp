@@ -10,10 +10,10 @@ namespace kro::Battle {
 namespace {
 
 platform::SceneObject* LoadedRocket(const GunComponent& gun) {
-    if (gun.renderers.size() <= RocketLauncher::LOADED_ROCKET_RENDERER) {
+    if (gun.renderers.size() <= RocketLauncher::kLoadedRocketRenderer) {
         return nullptr;
     }
-    platform::Renderer* renderer = gun.renderers[RocketLauncher::LOADED_ROCKET_RENDERER];
+    platform::Renderer* renderer = gun.renderers[RocketLauncher::kLoadedRocketRenderer];
     return renderer != nullptr ? &renderer->Object() : nullptr;
 }
 
@@ -54,7 +54,7 @@ platform::Sequence RocketLauncher::AttackIE(SystemBaseItems& systemBaseItems, Gu
         co_return;
     }
     Fire(systemBaseItems, gun);
-    platform::Sequence wait = TweenSystem::WaitTime(AFTER_SHOT_WAIT);
+    platform::Sequence wait = TweenSystem::WaitTime(kAfterShotWait);
     while (wait.MoveNext()) co_yield nullptr;
     EndOfAttack(gun);
 }

@@ -10,8 +10,8 @@ namespace kro::Battle {
 
 class RocketLauncher : public AGunAttackFunction {
 public:
-    static constexpr float AFTER_SHOT_WAIT = 2.0F;
-    static constexpr int LOADED_ROCKET_RENDERER = 1;
+    static constexpr float kAfterShotWait = 2.0F;
+    static constexpr int kLoadedRocketRenderer = 1;
 
     void Attack(SystemBaseItems& systemBaseItems, GunComponent& gun) const override;
 

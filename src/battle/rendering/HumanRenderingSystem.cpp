@@ -56,7 +56,7 @@ void HumanRenderingSystem::HumanDeadEffect(HitpointComponent& hitpoint) {
     if (human->animator != nullptr) human->animator->Play(STATEHASH_DYING);
     if (const auto& dead = Resources().characterDisactivateColor) SetMaterial(*human, dead);
     platform::Sequence removal =
-        TweenSystem::Delay(DEAD_REMOVE_DELAY, [this, entity] { RemoveEntity(*systemBaseItems, *entity); });
+        TweenSystem::Delay(kDeadRemoveDelay, [this, entity] { RemoveEntity(*systemBaseItems, *entity); });
     gameEvent->onTweenActivate.Raise(this, removal);
 }
 

@@ -22,7 +22,7 @@ class HumanRenderingSystem : public AGameSystem, public Tessel::IUpdateSystem {
 public:
     static constexpr int PARAMETERHASH_MOVESPEED = platform::NameHash("MoveSpeed");
     static constexpr int STATEHASH_DYING = platform::NameHash("Dying");
-    static constexpr float DEAD_REMOVE_DELAY = 3.0F;  // seconds from death to removal
+    static constexpr float kDeadRemoveDelay = 3.0F;  // seconds from death to removal
 
     void SetupEvents() override;
     void OnUpdate(float deltaTime) override;

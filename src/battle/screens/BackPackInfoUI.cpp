@@ -24,7 +24,7 @@ bool BackPackInfoUI::ShowPicture(std::string_view base64Png) {
     // A run that never reached the backpack scene has no picture yet: nothing to decode, nothing wrong.
     if (base64Png.empty()) return false;
     const auto bytes = kro::Common::DecodeBase64(base64Png);
-    auto texture = std::make_shared<platform::Texture>(PICTURE_SIZE, PICTURE_SIZE);
+    auto texture = std::make_shared<platform::Texture>(kPictureSize, kPictureSize);
     if (!bytes || !texture->DecodePng(*bytes)) {
         platform::Log::Error(
             "[BackPackInfoUI] The saved backpack picture is not a Base64 PNG; the panel stays empty.");

@@ -19,7 +19,7 @@ namespace kro::Battle {
 class BackPackInfoUI : public platform::ClonedComponent<BackPackInfoUI, AContentRoot>,
                        public IResultCanvasContentRoot {
 public:
-    static constexpr int PICTURE_SIZE = 256;  // the texture's size before the PNG gives it its own
+    static constexpr int kPictureSize = 256;  // the texture's size before the PNG gives it its own
 
     platform::UiRawImage* backPackInfoImage = nullptr;
 

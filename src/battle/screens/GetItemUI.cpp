@@ -64,11 +64,11 @@ platform::Sequence GetItemUI::GemGetAnimationIE(float delayInterval, float endWa
     // a before-amount of 0) would fly in as if this battle had earned it.
     const int diff = activated ? SavedGems() - beforeGemAmount : 0;
     if (diff <= 0 || gemEarnImage == nullptr) co_return;
-    const int icons = std::min(diff, MAX_GEM_ICONS);
+    const int icons = std::min(diff, kMaxGemIcons);
     std::vector<platform::Sequence> flights;
     flights.reserve(static_cast<std::size_t>(icons));
     for (int i = 0; i < icons; ++i) {
-        flights.push_back(GemIconMoveIE(*gemEarnImage, GEM_ICON_MOVE_TIME, GEM_ICON_SPREAD_DISTANCE,
+        flights.push_back(GemIconMoveIE(*gemEarnImage, kGemIconMoveTime, kGemIconSpreadDistance,
                                         delayInterval * static_cast<float>(i)));
     }
     while (!flights.empty()) {

@@ -25,9 +25,9 @@ namespace kro::Battle {
 
 class GetItemUI : public platform::ClonedComponent<GetItemUI, AContentRoot>, public IResultCanvasContentRoot {
 public:
-    static constexpr int MAX_GEM_ICONS = 10;
-    static constexpr float GEM_ICON_MOVE_TIME = 1.0F;          // seconds
-    static constexpr float GEM_ICON_SPREAD_DISTANCE = 300.0F;  // canvas units
+    static constexpr int kMaxGemIcons = 10;
+    static constexpr float kGemIconMoveTime = 1.0F;          // seconds
+    static constexpr float kGemIconSpreadDistance = 300.0F;  // canvas units
 
     platform::UiRect* getGemRoot = nullptr;
     platform::UiImage* gemEarnImage = nullptr;  // cloned for every flying icon

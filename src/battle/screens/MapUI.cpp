@@ -112,7 +112,7 @@ bool MapUI::SetupMapRenderer(const kro::Common::StageData& stage, int currentFlo
 }
 
 void MapUI::OnShow(SystemBaseItems& systemBaseItems) {
-    platform::Sequence move = MapCameraMoveIE(CAMERA_MOVE_TIME, SaveDataOf().mainGame.currentFloor);
+    platform::Sequence move = MapCameraMoveIE(kCameraMoveTime, SaveDataOf().mainGame.currentFloor);
     systemBaseItems.gameEvent->onTweenActivate.Raise(nullptr, move);
 }
 

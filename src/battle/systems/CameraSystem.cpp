@@ -25,7 +25,7 @@ void CameraSystem::SetCamera(CameraFollowerComponent& follower, platform::Camera
 platform::Vec3 CameraSystem::NextPosition(const platform::Vec3& current, const platform::Vec3& followed,
                                           float moveSpeedPower, float deltaTime) {
     const platform::Vec3 target = platform::Vec3{followed.x, current.y, followed.z} +
-                                  platform::kForward * (current.y * FORWARD_OFFSET_FACTOR);
+                                  platform::kForward * (current.y * kForwardOffsetFactor);
     const float t = std::clamp(moveSpeedPower * deltaTime, 0.0F, 1.0F);
     return current + (target - current) * t;
 }

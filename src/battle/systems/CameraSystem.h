@@ -4,8 +4,8 @@
 //
 // The camera is bound once (onSetCamera, before the first frame). Each frame
 // it blends toward a point over the player, shifted along world forward by
-// its height times FORWARD_OFFSET_FACTOR; its rotation is never touched. The
-// factor goes with the tilt the scene gives the camera (CAMERA_TILT_DEGREES
+// its height times kForwardOffsetFactor; its rotation is never touched. The
+// factor goes with the tilt the scene gives the camera (kCameraTiltDegrees
 // below the horizon, looking toward +z): -1 / tan(60 degrees) would centre the
 // player; -0.5 puts him a little below the centre, leaving the upper half of
 // the screen for the floor ahead and the top bar, and the lower part free for
@@ -26,8 +26,8 @@ class CameraFollowerComponent;
 
 class CameraSystem : public AGameSystem, public Tessel::IUpdateSystem {
 public:
-    static constexpr float CAMERA_TILT_DEGREES = 60.0F;
-    static constexpr float FORWARD_OFFSET_FACTOR = -0.5F;
+    static constexpr float kCameraTiltDegrees = 60.0F;
+    static constexpr float kForwardOffsetFactor = -0.5F;
 
     void SetupEvents() override;
     void OnUpdate(float deltaTime) override;

@@ -59,8 +59,8 @@ void GunnerSystem::SystemSetupBeforeStart() {
     if (gunman.listener != nullptr) {
         gunman.listener->owner = gunmanEntity;
     }
-    float minRange = NO_GUN_MIN_RANGE;
-    float maxRange = NO_GUN_MAX_RANGE;
+    float minRange = kNoGunMinRange;
+    float maxRange = kNoGunMaxRange;
     for (GunComponent* gun : builtGuns) {
         gun->attachmentApplyInfo = toGun;
         minRange = std::min(minRange, gun->gunStatus->attackRange);
@@ -159,7 +159,7 @@ void GunnerSystem::GunIterate(GunGroup& group, float deltaTime) {
                     move->rigidbody->SetKinematic(true);
                 }
             }
-            TintGun(*gun, GUN_ACTIVATE_COLOR);
+            TintGun(*gun, kGunActivateColor);
             if (const AGunAttackFunction* pattern = status.gunAttackFunc.Item()) {
                 pattern->Attack(*systemBaseItems, *gun);
             }

@@ -33,10 +33,10 @@ public:
     static constexpr float gunHoldingFixSpeedPower = 5.0F;
     static constexpr int PROPID_GUNCOLOR = platform::NameHash("_Color");
     static constexpr platform::Rgba GUN_DISACTIVATE_COLOR{0.5F, 0.5F, 0.5F, 1.0F};
-    static constexpr platform::Rgba GUN_ACTIVATE_COLOR{1.0F, 1.0F, 1.0F, 1.0F};
+    static constexpr platform::Rgba kGunActivateColor{1.0F, 1.0F, 1.0F, 1.0F};
     // Range circles with no guns: nothing is inside the shortest range, everything outside the longest.
-    static constexpr float NO_GUN_MIN_RANGE = 999999.0F;
-    static constexpr float NO_GUN_MAX_RANGE = 0.0F;
+    static constexpr float kNoGunMinRange = 999999.0F;
+    static constexpr float kNoGunMaxRange = 0.0F;
 
     void SetupEvents() override;
     void SystemSetupBeforeStart() override;

@@ -12,13 +12,13 @@ namespace kro::Common {
 
 class Currency {
 public:
-    static constexpr int DEFAULT_MAXGET = 999999999;
+    static constexpr int kDefaultMaxget = 999999999;
 
     Currency() = default;
     explicit Currency(int initialAmount) : currentAmount(initialAmount) {}
 
     int currentAmount = 0;
-    int maxGet = DEFAULT_MAXGET;
+    int maxGet = kDefaultMaxget;
 
     // Below 1000 the plain number; else tenths of thousands ("1.2K") or of millions ("12.3M"),
     // rounded half to even.

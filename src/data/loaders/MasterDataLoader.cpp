@@ -119,10 +119,11 @@ std::vector<std::shared_ptr<AItemStatus>> MasterDataLoader::ImportFromCSV_ItemSt
 }
 
 std::vector<std::shared_ptr<AItemStatus>> MasterDataLoader::ImportFromCSV_ItemStatuses(Lines lines) {
-    if (Singleton::Current() == nullptr || Singleton::Get().resourceData == nullptr) {
+    const Singleton* process = Singleton::Current();
+    if (process == nullptr || process->resourceData == nullptr) {
         throw std::logic_error("item statuses imported before the resources were loaded");
     }
-    return ImportFromCSV_ItemStatuses(lines, Singleton::Get().resourceData->itemStatuses());
+    return ImportFromCSV_ItemStatuses(lines, process->resourceData->itemStatuses());
 }
 
 std::vector<EnemySetTable> MasterDataLoader::ImportFromCSV_EnemtSetTables(

@@ -24,10 +24,11 @@ double SaveData::wholePlayTime() {
 }
 
 void SaveData::SetupPermanentUpgradeSaveData(SaveData& saveData) {
-    if (Singleton::Current() == nullptr || Singleton::Get().resourceData == nullptr) {
+    const Singleton* process = Singleton::Current();
+    if (process == nullptr || process->resourceData == nullptr) {
         throw std::logic_error("permanent upgrade levels set up before the resources were loaded");
     }
-    const auto types = Singleton::Get().resourceData->permanentUpgradeTypes();
+    const auto types = process->resourceData->permanentUpgradeTypes();
     auto& levels = saveData.permanentUpgrades;
     for (const PermanentUpgradeType& type : types) {
         if (!levels.GetElement(type.typeName)) levels.Add(type.typeName, 0);
@@ -38,7 +39,7 @@ void SaveData::SetupPermanentUpgradeSaveData(SaveData& saveData) {
         });
         if (!known) levels.RemoveKey(element->key);
     });
-    Singleton::Get().Save();
+    process->Save();
 }
 
 }  // namespace kro::Common

@@ -59,10 +59,11 @@ void InitTierUp::ApplyPermanentUpgrade(int currentLevel, SaveData& saveData) con
         platform::Log::Error("InitTierUp: the run has no starting weapon to raise");
         return;
     }
-    if (Singleton::Current() == nullptr || Singleton::Get().resourceData == nullptr) {
+    const Singleton* process = Singleton::Current();
+    if (process == nullptr || process->resourceData == nullptr) {
         throw std::logic_error("InitTierUp applied before the resources were loaded");
     }
-    const auto items = Singleton::Get().resourceData->itemStatuses();
+    const auto items = process->resourceData->itemStatuses();
     const AItemStatus* start = FindByID(items, stock.front().weaponID);
     if (start == nullptr) {
         platform::Log::Error("InitTierUp: the starting weapon ID " + std::to_string(stock.front().weaponID) +

@@ -87,9 +87,9 @@ void AudioService::Play(const std::string& name) {
     ++plays[name];
 }
 
-void AudioService::SetVolume(float value) {
-    volume = std::clamp(value, 0.0F, 1.0F);
-    if (device) Mix_Volume(-1, static_cast<int>(volume * MIX_MAX_VOLUME));
+void AudioService::SetVolume(float volume) {
+    this->volume = std::clamp(volume, 0.0F, 1.0F);
+    if (device) Mix_Volume(-1, static_cast<int>(this->volume * MIX_MAX_VOLUME));
 }
 
 int AudioService::Plays(const std::string& name) const {

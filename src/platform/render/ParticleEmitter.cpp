@@ -14,10 +14,10 @@ namespace {
 
 // Two evenly spread numbers 0 ... 1 for the n-th emission (the plastic-number sequence).
 Vec2 Spread(std::uint32_t n) {
-    constexpr double a1 = 0.7548776662466927;
-    constexpr double a2 = 0.5698402909980532;
+    constexpr double kStepX = 0.7548776662466927;
+    constexpr double kStepY = 0.5698402909980532;
     const double k = static_cast<double>(n) + 0.5;
-    return {static_cast<float>(std::fmod(k * a1, 1.0)), static_cast<float>(std::fmod(k * a2, 1.0))};
+    return {static_cast<float>(std::fmod(k * kStepX, 1.0)), static_cast<float>(std::fmod(k * kStepY, 1.0))};
 }
 
 Vec3 SphereDirection(Vec2 s) {

@@ -15,9 +15,9 @@ Color32 Rgba::ToColor32() const {
 }
 
 Rgba Rgba::FromColor32(const Color32& c) {
-    constexpr float k = 1.0F / 255.0F;
-    return {static_cast<float>(c.r) * k, static_cast<float>(c.g) * k, static_cast<float>(c.b) * k,
-            static_cast<float>(c.a) * k};
+    constexpr float kPerStep = 1.0F / 255.0F;
+    return {static_cast<float>(c.r) * kPerStep, static_cast<float>(c.g) * kPerStep,
+            static_cast<float>(c.b) * kPerStep, static_cast<float>(c.a) * kPerStep};
 }
 
 }  // namespace platform

@@ -24,21 +24,31 @@ def check(condition, message):
 
 
 def start_display():
+    """A virtual X server on a display number it picks itself, or (None, None)."""
     if shutil.which("Xvfb") is None:
         return None, None
-    for number in range(80, 100):
-        if os.path.exists("/tmp/.X%d-lock" % number):
-            continue
-        server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(50):
-            if os.path.exists("/tmp/.X11-unix/X%d" % number):
-                return server, ":%d" % number
-            if server.poll() is not None:
-                break
-            time.sleep(0.1)
-        server.kill()
-    return None, None
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        number = announced.readline().strip()
+    if not number.isdigit():
+        stop(server)
+        return None, None
+    return server, ":" + number
+
+
+def stop(process):
+    """Ends a process of ours so that it can clean up after itself (an X server removes its lock file)."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 def tool(env, *args):
@@ -66,6 +76,10 @@ def key(env, window, name):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
+    # In a sanitizer build the desktop libraries (the session bus, the GL driver, loaded and unloaded at run
+    # time) keep memory to the end, which the leak check would count against the program; our own code's
+    # leaks are checked by the C++ suites. Every other sanitizer check stays on.
+    os.environ["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     with tempfile.TemporaryDirectory(prefix="kro-nodisplay-") as folder:
         for display in (None, ":999"):  # none named, and one named that does not answer
             env = dict(os.environ)
@@ -162,19 +176,22 @@ def main():
         settings = open(os.path.join(data, "settings.json")).read()
         check('"windowWidth": %d' % width in settings, "the window size is kept in the settings")
 
-        game = subprocess.Popen([binary, "play", "--silent", "--quiet", "--frames", "400", "--data-dir", data],
+        game = subprocess.Popen([binary, "play", "--silent", "--quiet", "--frames", "400", "--width", "360",
+                                 "--height", "640", "--data-dir", data],
                                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         window = window_of(env)
         time.sleep(1)
+        size = grab(env, window, folder, "sized")[:2]
+        check(size == (360, 640), "--width and --height size the window over the saved size (%dx%d)" % size)
         key(env, window, "F11")
         time.sleep(1)
         key(env, window, "F11")
         game.wait(timeout=60)
         check(game.returncode == 0, "F11 there and back does not crash (%s)" % game.returncode)
     finally:
-        if game is not None and game.poll() is None:
-            game.kill()
-        server.kill()
+        if game is not None:
+            stop(game)
+        stop(server)
         shutil.rmtree(folder, ignore_errors=True)
     return 1 if failures else 0
 

@@ -237,7 +237,7 @@ TEST_F(EnemySpawnSystemTest, WithoutAMeshPointTheGroupIsLostWithOneErrorLine) {
     platform::LogCapture log;
     Frames(10);
     EXPECT_TRUE(spawned.empty());
-    EXPECT_EQ(log.Count(NO_NAVMESH_POINT_ERROR), 1);
+    EXPECT_EQ(log.Count(kNoNavmeshPointError), 1);
     EXPECT_TRUE(warnings->activeWarningImages.empty());
 }
 

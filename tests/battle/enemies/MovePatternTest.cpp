@@ -109,7 +109,7 @@ TEST_F(MovePatternTest, FollowPlayerLinearRestsThenLungesAndArrivesWithinTheSqua
     legs.Move(items, *ai, *move, kFrame);
     EXPECT_TRUE(move->enable);
     EXPECT_FLOAT_EQ(Agent().Speed(), 0.0F);
-    EXPECT_FLOAT_EQ(move->currentMoveSpeed, FollowPlayerLinear::ARRIVAL_MOVESPEED);
+    EXPECT_FLOAT_EQ(move->currentMoveSpeed, FollowPlayerLinear::kArrivalMovespeed);
 }
 
 TEST_F(MovePatternTest, RandomLinearMoveWandersBetweenMeshPointsAndDropsStaleTargets) {
@@ -140,7 +140,7 @@ TEST_F(MovePatternTest, RandomLinearMoveWithoutAMeshLogsAndHeadsForTheOrigin) {
     navSurface->Clear();
     platform::LogCapture log;
     wander.InittializeMove(items, *ai, *move);
-    EXPECT_TRUE(log.Contains(NO_NAVMESH_POINT_ERROR));
+    EXPECT_TRUE(log.Contains(kNoNavmeshPointError));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(TackleTest, WallShortensTheLaneAndTheDashStopsThere) {
     EXPECT_FLOAT_EQ(Agent().Speed(), 2.0F);
     ASSERT_TRUE(Frame());
     EXPECT_FLOAT_EQ(Agent().Speed(), 10.0F) << "dashing";
-    EXPECT_FLOAT_EQ(Agent().Acceleration(), Tackle::DASH_ACCELERATION);
+    EXPECT_FLOAT_EQ(Agent().Acceleration(), Tackle::kDashAcceleration);
 
     int frames = 0;
     while (Boxes() == 1 && frames < 40) {
@@ -103,7 +103,7 @@ TEST_F(TackleTest, DyingMidDashGivesTheAgentBackItsSpeedAndAcceleration) {
     const float acceleration = Agent().Acceleration();
     tackle.StartAttack(items, *group);
     for (int frame = 0; frame < 10 && Agent().Speed() != tackle.tackleSpeed; ++frame) Frame();
-    ASSERT_FLOAT_EQ(Agent().Acceleration(), Tackle::DASH_ACCELERATION) << "dashing";
+    ASSERT_FLOAT_EQ(Agent().Acceleration(), Tackle::kDashAcceleration) << "dashing";
     tackle.InterruputAttack(items, *group->data1);
     EXPECT_EQ(Boxes(), 0);
     EXPECT_FLOAT_EQ(Agent().Speed(), 2.0F);

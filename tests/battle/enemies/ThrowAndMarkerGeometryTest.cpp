@@ -22,7 +22,7 @@ TEST(ThrowBallistics, ObjectLandsOnTheTargetUnderGravity) {
     const platform::Vec3 from{0, 0, 0};
     const platform::Vec3 target{-6, 0, 8};
     const ThrowLaunch launch = ComputeThrowLaunch(from, target, 60.0F, -9.81F);
-    const float flight = launch.predictLifeTime - THROW_HOLDTIME;
+    const float flight = launch.predictLifeTime - kThrowHoldtime;
     const platform::Vec3 landing =
         launch.throwVector * flight + platform::Vec3(0, -0.5F * 9.81F * flight * flight, 0);
     EXPECT_NEAR(landing.x, -6.0F, 1e-3F);
@@ -32,7 +32,7 @@ TEST(ThrowBallistics, ObjectLandsOnTheTargetUnderGravity) {
 
 TEST(ThrowBallistics, TargetUnderTheThrowerShowsTheCircleForTheHoldOnly) {
     const ThrowLaunch launch = ComputeThrowLaunch({1, 2, 1}, {1, 0, 1}, 60.0F, -9.81F);
-    EXPECT_FLOAT_EQ(launch.predictLifeTime, THROW_HOLDTIME);
+    EXPECT_FLOAT_EQ(launch.predictLifeTime, kThrowHoldtime);
     EXPECT_TRUE(std::isfinite(launch.throwVector.x) && std::isfinite(launch.throwVector.y));
 }
 

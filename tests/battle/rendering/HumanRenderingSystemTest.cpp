@@ -75,7 +75,7 @@ TEST_F(HumanRenderingSystemTest, ADeathGreysOutStopsTheBodyAndRemovesTheEntityAf
     EXPECT_TRUE(animator->CurrentState().Is("Dying"));
     EXPECT_EQ(renderer->sharedMaterials.at(0), deadMat);
     EXPECT_TRUE(move->rigidbody->IsKinematic());
-    const int framesToThreeSeconds = static_cast<int>(HumanRenderingSystem::DEAD_REMOVE_DELAY / kFrame);
+    const int framesToThreeSeconds = static_cast<int>(HumanRenderingSystem::kDeadRemoveDelay / kFrame);
     Frame(framesToThreeSeconds - 1);
     EXPECT_TRUE(removed.empty());
     Frame(2);

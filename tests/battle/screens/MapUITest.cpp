@@ -105,7 +105,7 @@ TEST_F(MapUITest, TheCameraPansToThePedestalWhereThePlayerFell) {
     platform::Transform& camera = panel->mapRendererItems->mapRenderCamera->Object().GetTransform();
     const platform::Vec3 start = camera.Position();
     panel->OnShow(items());
-    Frame(static_cast<int>(MapUI::CAMERA_MOVE_TIME / kFrame) + 1);
+    Frame(static_cast<int>(MapUI::kCameraMoveTime / kFrame) + 1);
     EXPECT_NEAR(camera.Position().x - start.x, 3.0F, 1e-4F);
     EXPECT_NEAR(camera.Position().y, start.y, 1e-4F);
 }

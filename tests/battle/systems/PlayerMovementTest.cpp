@@ -79,7 +79,7 @@ TEST_F(PlayerMovementTest, TheCameraFollowsOnlyOnceBoundAndKeepsItsHeightAndTilt
     platform::SceneObject& object = engine.Current().CreateObject("Camera");
     auto& camera = object.AddComponent<platform::Camera>();
     object.GetTransform().SetPosition({0, 10, -5});
-    const platform::Quat tilt = platform::EulerDegrees(CameraSystem::CAMERA_TILT_DEGREES, 0, 0);
+    const platform::Quat tilt = platform::EulerDegrees(CameraSystem::kCameraTiltDegrees, 0, 0);
     object.GetTransform().SetRotation(tilt);
     player->transform->SetPosition({6, 0, 4});
     Frame();
@@ -90,7 +90,7 @@ TEST_F(PlayerMovementTest, TheCameraFollowsOnlyOnceBoundAndKeepsItsHeightAndTilt
     const platform::Vec3 at = object.GetTransform().Position();
     EXPECT_FLOAT_EQ(at.x, 6.0F);
     EXPECT_FLOAT_EQ(at.y, 10.0F);
-    EXPECT_FLOAT_EQ(at.z, 4.0F + 10.0F * CameraSystem::FORWARD_OFFSET_FACTOR);
+    EXPECT_FLOAT_EQ(at.z, 4.0F + 10.0F * CameraSystem::kForwardOffsetFactor);
     EXPECT_EQ(object.GetTransform().Rotation(), tilt);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "NavFixture.h"
 #include "platform/core/Log.h"
@@ -104,6 +105,24 @@ TEST_F(NavTest, AgentRefusesBadSettingsWithALogLine) {
     EXPECT_EQ(agent.Speed(), 3.5F);
     EXPECT_EQ(agent.Radius(), 0.5F);
     EXPECT_EQ(log.ErrorCount(), 2);
+}
+
+// A floor of a thousand enemies keeps every one of them on the mesh; beyond the crowd's room an agent
+// stays off it.
+TEST_F(NavTest, CrowdHoldsAThousandAgentsAndRefusesOnlyBeyondItsRoom) {
+    ASSERT_TRUE(surface.Build());
+    std::vector<platform::NavAgent*> agents;
+    for (int i = 0; i < platform::NavWorld::kMaxAgents + 1; ++i) {
+        // Left of the wall, a quarter unit apart.
+        const float x = -9.0F + 0.25F * static_cast<float>(i % 32);
+        const float z = -4.5F + 0.25F * static_cast<float>(i / 32 % 36);
+        agents.push_back(&Agent(Vec3(x, 0, z)));
+    }
+    Seconds(0.1F);
+    int onMesh = 0;
+    for (const platform::NavAgent* agent : agents) onMesh += agent->IsOnNavMesh() ? 1 : 0;
+    EXPECT_GE(platform::NavWorld::kMaxAgents, 1000);
+    EXPECT_EQ(onMesh, platform::NavWorld::kMaxAgents);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 // reason it leaves out the contacts of resting bodies with each other and with
 // static colliders: split islands would have skipped them as asleep, and a
 // floor full of pickups lying still would cost as much as one of rolling ones.
+// Its buffers start with room for a crowded floor, so that the first busy
+// moment of a fight does not grow them.
 #pragma once
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
@@ -16,6 +18,18 @@
 namespace platform::physics_detail {
 
 class ResponseSolver : public btSequentialImpulseConstraintSolver {
+public:
+    ResponseSolver() {
+        constexpr int kBodies = 2048;
+        constexpr int kContacts = 2048;
+        m_tmpSolverBodyPool.reserve(kBodies);
+        m_tmpSolverContactConstraintPool.reserve(kContacts);
+        m_orderTmpConstraintPool.reserve(kContacts);
+        // Up to two friction directions a contact.
+        m_tmpSolverContactFrictionConstraintPool.reserve(2 * kContacts);
+        m_orderFrictionConstraintPool.reserve(2 * kContacts);
+    }
+
 protected:
     void convertContacts(btPersistentManifold** manifolds, int count,
                          const btContactSolverInfo& info) override {

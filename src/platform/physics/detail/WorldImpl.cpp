@@ -119,6 +119,9 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     // instead of growing whenever an island of a new record size forms. The solver itself keeps
     // trigger contacts out of that batch (ResponseSolver).
     world->getSimulationIslandManager()->setSplitIslands(false);
+    // The islands' bookkeeping is sized to the objects in the world every step: room for a crowded floor
+    // up front (shrinking keeps it).
+    world->getSimulationIslandManager()->getUnionFind().allocate(4096);
     // Static colliders sleep; the world updates their bounds itself when they move.
     world->setForceUpdateAllAabbs(false);
     world->getPairCache()->setOverlapFilterCallback(&filter);
