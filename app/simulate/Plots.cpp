@@ -69,15 +69,20 @@ public:
     }
 };
 
-void Bar(double x, double width, double low, double high, Colour colour) {
-    const PLFLT xs[4] = {x - width / 2, x - width / 2, x + width / 2, x + width / 2};
-    const PLFLT ys[4] = {low, high, high, low};
+// A filled rectangle from (left, low) to (right, high).
+void Box(double left, double right, double low, double high, Colour colour) {
+    const std::array<PLFLT, 4> xs{left, left, right, right};
+    const std::array<PLFLT, 4> ys{low, high, high, low};
     plcol0(colour);
-    plfill(4, xs, ys);
+    plfill(4, xs.data(), ys.data());
+}
+
+void Bar(double x, double width, double low, double high, Colour colour) {
+    Box(x - width / 2, x + width / 2, low, high, colour);
 }
 
 double FloorCount(const Summary& summary) {
-    return std::max<double>(1, summary.floors.size());
+    return std::max(1.0, static_cast<double>(summary.floors.size()));
 }
 
 void Survival(const Summary& summary, const fs::path& file) {
@@ -85,7 +90,9 @@ void Survival(const Summary& summary, const fs::path& file) {
     PlotFile::Panel(0.5, FloorCount(summary) + 0.5, 0, 100, "floor", "% of runs",
                     "Survival over floors: runs that reached and that cleared each floor");
     const double runs = std::max(1, summary.PlayedRuns());
-    std::vector<PLFLT> floors, reached, cleared;
+    std::vector<PLFLT> floors;
+    std::vector<PLFLT> reached;
+    std::vector<PLFLT> cleared;
     for (const FloorSummary& floor : summary.floors) {
         floors.push_back(floor.floor);
         reached.push_back(100 * floor.reached / runs);
@@ -132,7 +139,8 @@ void QuartileSeries(const Summary& summary, bool money, Colour colour) {
     PlotFile::Panel(0.5, FloorCount(summary) + 0.5, 0, top * 1.15, "floor", money ? "money" : "gems",
                     money ? "Money earned per floor: median, bar from lower to upper quartile"
                           : "Gems earned per floor: median, bar from lower to upper quartile");
-    std::vector<PLFLT> floors, medians;
+    std::vector<PLFLT> floors;
+    std::vector<PLFLT> medians;
     for (const FloorSummary& floor : summary.floors) {
         const Quartiles q = QuartilesOf(money ? floor.money : floor.gems);
         Bar(floor.floor, 0.5, q.lower, std::max(q.upper, q.lower + top * 0.005), colour);
@@ -161,7 +169,8 @@ void WeaponPicks(const Summary& summary, const fs::path& file) {
     }
     pladv(0);
     plvpor(0.25, 0.95, 0.12, 0.88);
-    plwind(0, top * 1.1, 0.5, std::max<double>(shown, 1) + 0.5);
+    const double rows = std::max(1.0, static_cast<double>(shown));
+    plwind(0, top * 1.1, 0.5, rows + 0.5);
     plcol0(kGrey);
     plbox("g", 0, 0, "", 0, 0);
     plcol0(kInk);
@@ -169,15 +178,12 @@ void WeaponPicks(const Summary& summary, const fs::path& file) {
     pllab("% of all purchases", "", "Weapon pick rates: the ten most bought weapons");
     for (std::size_t i = 0; i < shown; ++i) {
         const auto& [weapon, count] = summary.weaponPurchases[i];
-        const double y = static_cast<double>(shown - i);
+        const auto y = static_cast<double>(shown - i);
         const double share = 100.0 * count / std::max(1, summary.purchases);
-        const PLFLT xs[4] = {0, 0, share, share};
-        const PLFLT ys[4] = {y - 0.35, y + 0.35, y + 0.35, y - 0.35};
-        plcol0(kBlue);
-        plfill(4, xs, ys);
+        Box(0, share, y - 0.35, y + 0.35, kBlue);
         // Names stand left of the axis, outside the window, where plptex would be clipped.
         plcol0(kInk);
-        plmtex("lv", 1.0, (y - 0.5) / std::max<double>(shown, 1), 1.0, weapon.c_str());
+        plmtex("lv", 1.0, (y - 0.5) / rows, 1.0, weapon.c_str());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kro::simulate {
@@ -12,13 +13,13 @@ constexpr int kBarWidth = 30;
 
 std::string Duration(double seconds) {
     const long whole = std::lround(std::max(0.0, seconds));
-    char text[32];
+    std::array<char, 32> text{};
     if (whole >= 3600) {
-        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
+        std::snprintf(text.data(), text.size(), "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
     } else {
-        std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
+        std::snprintf(text.data(), text.size(), "%ld:%02ld", whole / 60, whole % 60);
     }
-    return text;
+    return text.data();
 }
 
 }  // namespace
@@ -31,9 +32,9 @@ std::string ProgressBar::Line(int done, int total, double seconds) {
     std::string line = "[" + std::string(static_cast<std::size_t>(filled), '#') +
                        std::string(static_cast<std::size_t>(kBarWidth - filled), '-') + "] ";
     const double rate = seconds > 0.0 ? done / seconds : 0.0;
-    char numbers[96];
-    std::snprintf(numbers, sizeof numbers, "%d/%d runs  %.1f runs/s  ", done, total, rate);
-    line += numbers;
+    std::array<char, 96> numbers{};
+    std::snprintf(numbers.data(), numbers.size(), "%d/%d runs  %.1f runs/s  ", done, total, rate);
+    line += numbers.data();
     line += rate > 0.0 ? Duration((total - done) / rate) + " left" : "time left unknown";
     return line;
 }

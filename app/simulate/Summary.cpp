@@ -1,6 +1,7 @@
 #include "app/simulate/Summary.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -53,9 +54,9 @@ void AddRun(Summary& summary, const Json& run, std::map<std::string, int>& weapo
 }
 
 std::string Format(const char* format, auto... values) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
+    std::array<char, 256> text{};
+    std::snprintf(text.data(), text.size(), format, values...);
+    return text.data();
 }
 
 std::string QuartileText(const std::vector<double>& values) {
@@ -87,7 +88,12 @@ std::string SummaryTable(const Summary& summary) {
         Format("%d runs (bot %s), %d stage clears", summary.runs, bots.c_str(), summary.stageClears);
     if (summary.crashed > 0) {
         std::string seeds;
-        for (const std::string& seed : summary.crashedSeeds) seeds += (seeds.empty() ? "" : " ") + seed;
+        // Enough seeds to replay a few; a batch that crashed wholesale has one cause, not a thousand.
+        constexpr std::size_t kSeedsListed = 20;
+        for (std::size_t i = 0; i < std::min(kSeedsListed, summary.crashedSeeds.size()); ++i) {
+            seeds += (seeds.empty() ? "" : " ") + summary.crashedSeeds[i];
+        }
+        if (summary.crashedSeeds.size() > kSeedsListed) seeds += " ...";
         text += Format(", %d crashed (seeds %s)", summary.crashed, seeds.c_str());
     }
     text += "\n\nfloor  reached  cleared  clear rate (95%)      died at s  money/floor       gems/floor\n";

@@ -3,14 +3,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <system_error>
+#include <thread>
 
 #include "app/simulate/ProgressBar.h"
 #include "app/simulate/RunJson.h"
@@ -20,6 +24,9 @@ namespace kro::simulate {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kCrashesDescribed = 5;
+constexpr std::chrono::milliseconds kPollInterval{100};
 
 struct Running {
     const Campaign* campaign = nullptr;
@@ -95,6 +102,12 @@ std::string LastLines(const fs::path& file, std::size_t count) {
     return text;
 }
 
+int LinesWritten(const fs::path& file) {
+    std::ifstream in(file);
+    return static_cast<int>(
+        std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+}
+
 // The campaign's lines, padded with crash lines for the runs its worker did not finish.
 std::vector<std::string> Collect(const Running& running, int status, const PoolOptions& options,
                                  int& crashedRuns) {
@@ -108,10 +121,16 @@ std::vector<std::string> Collect(const Running& running, int status, const PoolO
     const std::string how =
         clean ? "stopped early, a run did not end within the game-time limit" : HowItEnded(status);
     const std::uint64_t seed = campaign.firstSeed + static_cast<std::uint64_t>(finished);
-    std::cerr << "\nsimulate: the worker of run " << campaign.firstRun + finished << " (seed " << seed
-              << ") died, " << how << "; " << campaign.runs - finished
-              << " run(s) of its campaign are lost. The end of its log:"
-              << LastLines(running.folder / "log.txt", 5) << std::endl;
+    // Sheets that every worker refuses would print one message per campaign: the first few say it all.
+    if (crashedRuns < kCrashesDescribed) {
+        std::cerr << "\nsimulate: the worker of run " << campaign.firstRun + finished << " (seed " << seed
+                  << ") died, " << how << "; " << campaign.runs - finished
+                  << " run(s) of its campaign are lost. The end of its log:"
+                  << LastLines(running.folder / "log.txt", 5) << std::endl;
+    } else if (crashedRuns == kCrashesDescribed) {
+        std::cerr << "\nsimulate: more workers died; their runs are marked \"crashed\" in runs.jsonl"
+                  << std::endl;
+    }
     for (int run = finished; run < campaign.runs; ++run) {
         const RunIdentity identity{campaign.firstRun + run,
                                    campaign.firstSeed + static_cast<std::uint64_t>(run), options.bot,
@@ -145,7 +164,16 @@ PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptio
             ++next;
         }
         int status = 0;
-        const pid_t pid = waitpid(-1, &status, 0);
+        const pid_t pid = waitpid(-1, &status, WNOHANG);
+        if (pid == 0) {
+            // Runs finish inside long campaigns too: the bar counts the lines their workers wrote so far.
+            std::this_thread::sleep_for(kPollInterval);
+            int partial = 0;
+            for (const auto& [worker, campaign] : running)
+                partial += LinesWritten(campaign.folder / "runs.jsonl");
+            progress.Update(done + partial);
+            continue;
+        }
         if (pid < 0) {
             if (errno == EINTR) continue;
             throw std::system_error(errno, std::generic_category(), "lost track of the workers");

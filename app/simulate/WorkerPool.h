@@ -4,10 +4,10 @@
 // source), so runs never share a process: each campaign is one
 // `kro simulate-worker` started with fork/exec on a fresh data directory
 // under a temporary folder that is removed afterwards. At most `jobs` workers
-// run at once. A worker that dies (a signal, an error exit, or fewer lines
-// than runs) is reported on stderr with the seed of its first unfinished run
-// and the end of its log; its finished runs count, its unfinished ones get a
-// "crashed" line. Lines come back grouped by campaign in the order given,
+// run at once; the progress bar counts the lines they have written so far.
+// A worker that dies (a signal, an error exit, or fewer lines than runs) is
+// reported on stderr with the seed of its first unfinished run and the end of
+// its log; its finished runs count, its unfinished ones get a "crashed" line. Lines come back grouped by campaign in the order given,
 // whatever order the workers finished in.
 #pragma once
 

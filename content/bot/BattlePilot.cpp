@@ -12,10 +12,12 @@
 #include "battle/LayerDefinition.h"
 #include "battle/components/HitpointComponent.h"
 #include "battle/enemies/AIInputComponent.h"
+#include "battle/items/DropItemComponent.h"
 #include "battle/screens/AContentRoot.h"
 #include "battle/ui/AResultCanvas.h"
 #include "battle/ui/Canvases.h"
 #include "content/bot/BotProfile.h"
+#include "content/bot/ExpertSteering.h"
 #include "content/bot/WidgetTaps.h"
 #include "data/currency/Currency.h"
 #include "data/save/Singleton.h"
@@ -186,6 +188,7 @@ BattlePilot::Clearances BattlePilot::LookAround(PilotContext& context, const pla
 platform::Vec3 BattlePilot::WatchEnemies(PilotContext& context, const platform::Vec3& player) {
     platform::Vec3 away{0, 0, 0};
     enemiesOnFloor = 0;
+    livingEnemies.clear();
     for (const auto& root : context.scene.Roots()) {
         kro::Battle::HitpointComponent* hp = EnemyHitPoints(*root);
         if (hp == nullptr) {
@@ -202,6 +205,7 @@ platform::Vec3 BattlePilot::WatchEnemies(PilotContext& context, const platform::
             continue;
         }
         ++enemiesOnFloor;
+        livingEnemies.push_back(root->GetTransform().Position());
         const platform::Vec3 offset = player - root->GetTransform().Position();
         const float distance = glm::length(platform::Vec3{offset.x, 0.0F, offset.z});
         if (distance < kKeepAwayDistance && distance > 1e-3F) {
@@ -209,6 +213,27 @@ platform::Vec3 BattlePilot::WatchEnemies(PilotContext& context, const platform::
         }
     }
     return away;
+}
+
+platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Vec3& player) {
+    std::vector<platform::Vec3> pickups;
+    for (const auto& root : context.scene.Roots()) {
+        if (!root->ActiveSelf()) {
+            continue;
+        }
+        const auto* holder = root->GetComponent<kro::Battle::EntityComponent>();
+        const auto* item = holder != nullptr && holder->owner() != nullptr
+                               ? holder->owner()->GetComponent<kro::Battle::DropItemComponent>()
+                               : nullptr;
+        if (item != nullptr && item->state == kro::Battle::DropItemComponent::State::Idle) {
+            pickups.push_back(root->GetTransform().Position());
+        }
+    }
+    return ExpertDirection({.player = player,
+                            .enemies = livingEnemies,
+                            .pickups = pickups,
+                            .pickupReach = profile->pickupReach,
+                            .loopSign = loopSign});
 }
 
 void BattlePilot::Steer(PilotContext& context, const platform::Vec3& direction) {
@@ -352,8 +377,10 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     reactionWait = std::max(0.0F, reactionWait - deltaTime);
     if (!holdStill && reactionWait <= 0.0F) {
         reactionWait = profile->reactionSeconds;
-        Steer(context, ClearDirection(WalkDirection(player, away * profile->enemyPushScale, loopSign),
-                                      LookAround(context, player)));
+        const platform::Vec3 wish = profile->pickupReach > 0.0F
+                                        ? ExpertWish(context, player)
+                                        : WalkDirection(player, away * profile->enemyPushScale, loopSign);
+        Steer(context, ClearDirection(wish, LookAround(context, player)));
     }
     if (playTime >= nextReport) {
         nextReport += 1.0F;

@@ -7,7 +7,8 @@
 // takes the open direction nearest to the one it wants, so that a crowd
 // never drives it into a corner. The guns fire on their own. Once a second
 // of game time it reports a progress line. How hard it bends away (or
-// towards the enemies) and how often it re-aims the stick come from the
+// towards the enemies), how often it re-aims the stick and whether it
+// fetches the pickups lying near come from the
 // process's bot profile.
 //
 // From the floor's first frame of play it listens to the battle's events:
@@ -24,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "content/bot/BotProfile.h"
 #include "content/bot/Pilot.h"
@@ -85,6 +87,8 @@ private:
     void Steer(PilotContext& context, const platform::Vec3& direction);
     // Counts the hit points the enemies in the scene lost; returns the push away from the close ones.
     platform::Vec3 WatchEnemies(PilotContext& context, const platform::Vec3& player);
+    // Where the expert wants to go: away from the enemies just seen, or to a pickup lying near.
+    platform::Vec3 ExpertWish(PilotContext& context, const platform::Vec3& player);
     // Looks along every look direction from the player at chest height.
     static Clearances LookAround(PilotContext& context, const platform::Vec3& player);
     void EndFloor(PilotContext& context);
@@ -107,6 +111,7 @@ private:
     int levelAtStart = 0;
     int unlocksAtStart = 0;
     std::unordered_map<kro::Battle::HitpointComponent*, int> lastEnemyHP;
+    std::vector<platform::Vec3> livingEnemies;  // where WatchEnemies last saw them
     float playTime = 0.0F;
     float nextReport = 1.0F;
     platform::Vec3 lastReportedPosition{0, 0, 0};

@@ -8,7 +8,9 @@
 //             it can afford once a visit and never rerolls.
 //   average - the bot as it always played: keeps away from close enemies,
 //             buys whatever it can afford and place, rerolls a little.
-//   expert  - kites like the average bot, reacting every frame; buys the highest tiers
+//   expert  - keeps away from close enemies like the average bot, reacting every
+//             frame, and walks over to the pickups lying near whenever no enemy
+//             is close; buys the highest tiers
 //             first, rerolls while the shop offers no tier above what it owns,
 //             parks a weapon in the temporary slot when a better one needs its
 //             cells, and sells weapons a higher tier of the same kind replaced.
@@ -28,6 +30,8 @@ struct BotProfile {
     float enemyPushScale = 1.0F;
     // Seconds between two changes of the stick's direction; 0 re-aims every frame.
     float reactionSeconds = 0.0F;
+    // World units within which the bot walks over to a pickup when no enemy is near; 0 never does.
+    float pickupReach = 0.0F;
     int purchasesPerVisit = 1000;  // a bound, not a goal
     int rerollsPerVisit = 2;
     bool prefersHighTiers = false;  // buy the highest tier on offer first, reroll for better tiers

@@ -104,6 +104,12 @@ TEST_F(SimulateCommand, SameSeedsGiveTheSameFileWithOneAndWithFourJobs) {
     EXPECT_NE(lines[0].find("\"run\":0,\"seed\":5,\"bot\":\"expert\",\"campaign\":0"), std::string::npos);
     EXPECT_NE(lines[3].find("\"run\":3,\"seed\":8,\"bot\":\"expert\",\"campaign\":1"), std::string::npos);
     EXPECT_NE(four.out.find("4 runs (bot expert)"), std::string::npos) << four.out;
+    // A campaign's first run starts from a fresh data directory with no gems; the runs after it shop first.
+    const auto upgrades = [&](std::size_t run) {
+        return nlohmann::json::parse(lines[run]).at("upgrades").size();
+    };
+    EXPECT_EQ(upgrades(0) + upgrades(2), 0U);
+    EXPECT_GT(upgrades(1) + upgrades(3), 0U) << "no upgrade was bought between the runs of a campaign";
     // The expert uses every backpack action, the ones no other bot takes too.
     const BackpackActions actions = ActionsOf(lines);
     EXPECT_GT(actions.purchases, 0);
