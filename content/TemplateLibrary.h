@@ -20,7 +20,8 @@ class TemplateLibrary {
 public:
     [[nodiscard]] static TemplateLibrary& Instance();
 
-    // Stores a template under name and returns it; a second template with the same name replaces nothing and throws.
+    // Stores a template under name and returns it; a second template with the same name replaces nothing and
+    // throws.
     platform::SceneObject& Add(std::string name, std::unique_ptr<platform::SceneObject> root);
     // A new empty template named name, stored at once; build its tree afterwards.
     platform::SceneObject& Create(const std::string& name);

@@ -7,8 +7,8 @@
 // run at once; the progress bar counts the lines they have written so far.
 // A worker that dies (a signal, an error exit, or fewer lines than runs) is
 // reported on stderr with the seed of its first unfinished run and the end of
-// its log; its finished runs count, its unfinished ones get a "crashed" line. Lines come back grouped by campaign in the order given,
-// whatever order the workers finished in.
+// its log; its finished runs count, its unfinished ones get a "crashed" line. Lines come back grouped by
+// campaign in the order given, whatever order the workers finished in.
 #pragma once
 
 #include <cstdint>

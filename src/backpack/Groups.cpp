@@ -5,8 +5,9 @@
 namespace kro::BackPack {
 
 void RegisterGroups() {
-    Tessel::ECSDefinition::RegisterGroups<BackPackGroup, GridConnectGroup, GridTileGroup, InteractiveAreaGroup, TemporaryGroup,
-                                          WeaponShopGroup, LifeTimeGroup2>();
+    Tessel::ECSDefinition::RegisterGroups<BackPackGroup, GridConnectGroup, GridTileGroup,
+                                          InteractiveAreaGroup, TemporaryGroup, WeaponShopGroup,
+                                          LifeTimeGroup2>();
 }
 
 }  // namespace kro::BackPack

@@ -36,7 +36,8 @@ Tables& State() {
 
 int CheckedId(ComponentTypeId type) {
     const int id = static_cast<int>(type);
-    if (id < 0 || id >= kComponentTypeCount) Refuse("no component type has the id " + std::to_string(id), true);
+    if (id < 0 || id >= kComponentTypeCount)
+        Refuse("no component type has the id " + std::to_string(id), true);
     return id;
 }
 
@@ -48,14 +49,23 @@ void ECSDefinition::Init() {
     tables.initialized = true;
     tables.typeNumbers = kComponentTypeCount;
     tables.groupNumbers = kGroupSlotCount;
-    RegisterGroups<LifeTimeGroup, TopDownCharacterGroup, kro::BackPack::LifeTimeGroup2, kro::Battle::LifeTimeGroup>();
+    RegisterGroups<LifeTimeGroup, TopDownCharacterGroup, kro::BackPack::LifeTimeGroup2,
+                   kro::Battle::LifeTimeGroup>();
 }
 
-bool ECSDefinition::initialized() noexcept { return State().initialized; }
-int ECSDefinition::TypeNumbers() noexcept { return State().typeNumbers; }
-int ECSDefinition::groupNumbers() noexcept { return State().groupNumbers; }
+bool ECSDefinition::initialized() noexcept {
+    return State().initialized;
+}
+int ECSDefinition::TypeNumbers() noexcept {
+    return State().typeNumbers;
+}
+int ECSDefinition::groupNumbers() noexcept {
+    return State().groupNumbers;
+}
 
-int ECSDefinition::GetComponentId(ComponentTypeId type) { return CheckedId(type); }
+int ECSDefinition::GetComponentId(ComponentTypeId type) {
+    return CheckedId(type);
+}
 
 int ECSDefinition::GetComponentId(const IComponent& component) {
     const std::type_info& exact = typeid(component);
@@ -67,14 +77,17 @@ int ECSDefinition::GetComponentId(const IComponent& component) {
     if (bound == nullptr) {
         bound = &exact;
     } else if (*bound != exact) {
-        Refuse(std::string("the component id of ") + std::string(kComponentTypeNames[static_cast<std::size_t>(id)]) +
-                   " is already bound to " + bound->name() + "; " + exact.name() + " cannot take it too",
+        Refuse(std::string("the component id of ") +
+                   std::string(kComponentTypeNames[static_cast<std::size_t>(id)]) + " is already bound to " +
+                   bound->name() + "; " + exact.name() + " cannot take it too",
                false);
     }
     return id;
 }
 
-std::uint64_t ECSDefinition::GetComponentBit(ComponentTypeId type) { return ComponentBitOf(ComponentTypeId{CheckedId(type)}); }
+std::uint64_t ECSDefinition::GetComponentBit(ComponentTypeId type) {
+    return ComponentBitOf(ComponentTypeId{CheckedId(type)});
+}
 
 std::uint64_t ECSDefinition::GetComponentBit(const IComponent& component) {
     return ComponentBitOf(ComponentTypeId{GetComponentId(component)});
@@ -106,14 +119,17 @@ void ECSDefinition::BindGroup(int slot, const std::type_info& groupClass, ModelF
                false);
     }
     if (factory()->GetTargetBits() != ComponentBitOf(info.target)) {
-        Refuse(std::string(groupClass.name()) + " does not start with the component of " + std::string(info.name) +
-                   " (" + std::string(kComponentTypeNames[static_cast<std::size_t>(info.target)]) + ")",
+        Refuse(std::string(groupClass.name()) + " does not start with the component of " +
+                   std::string(info.name) + " (" +
+                   std::string(kComponentTypeNames[static_cast<std::size_t>(info.target)]) + ")",
                false);
     }
     tables.groupClasses[index] = &groupClass;
     tables.factories[index] = factory;
 }
 
-void ECSDefinition::ResetForTesting() { State() = Tables{}; }
+void ECSDefinition::ResetForTesting() {
+    State() = Tables{};
+}
 
 }  // namespace Tessel

@@ -67,9 +67,8 @@ public:
     template <class T>
     static void RegisterGroup() {
         static_assert(std::is_base_of_v<ComponentGroup<>, T> && std::is_default_constructible_v<T>);
-        BindGroup(GetComponentGroupIDSlot<T>(), typeid(T), [] {
-            return std::unique_ptr<ComponentGroup<>>(std::make_unique<T>());
-        });
+        BindGroup(GetComponentGroupIDSlot<T>(), typeid(T),
+                  [] { return std::unique_ptr<ComponentGroup<>>(std::make_unique<T>()); });
     }
     template <class... Ts>
     static void RegisterGroups() {

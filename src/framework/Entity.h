@@ -43,7 +43,9 @@ public:
     void AddComponent(IComponent& component);
     void RemoveComponent(IComponent& component);
 
-    [[nodiscard]] bool HasComponents(std::uint64_t targetBits) const noexcept { return (targetBits & ~bits) == 0; }
+    [[nodiscard]] bool HasComponents(std::uint64_t targetBits) const noexcept {
+        return (targetBits & ~bits) == 0;
+    }
     [[nodiscard]] bool HasComponents(std::initializer_list<ComponentTypeId> types) const;
     template <BoundComponent... Ts>
     [[nodiscard]] bool HasComponents() const noexcept {

@@ -52,11 +52,13 @@ public:
         return Chunk<T>().GetFirstEntity();
     }
     template <BoundGroup T>
-    [[nodiscard]] std::vector<Entity*> GetEntitiesCloseToPoint(const platform::Vec3& position, float distance) const {
+    [[nodiscard]] std::vector<Entity*> GetEntitiesCloseToPoint(const platform::Vec3& position,
+                                                               float distance) const {
         return Chunk<T>().GetEntityCloseToPoint(position, distance);
     }
     template <BoundGroup T>
-    void GetEntitiesCloseToPoint(const platform::Vec3& position, float distance, std::vector<Entity*>& out) const {
+    void GetEntitiesCloseToPoint(const platform::Vec3& position, float distance,
+                                 std::vector<Entity*>& out) const {
         Chunk<T>().GetEntityCloseToPoint(position, distance, out);
     }
     template <BoundGroup T>

@@ -13,7 +13,7 @@ namespace Tessel {
 class GameEvent : public EntityEvents, public TouchEvents {
 public:
     Event<HapticsType> onVribrate;
-    Event<platform::ObjectComponent&> onUpdateInstancingDeltaTime;  // the renderer
+    Event<platform::ObjectComponent&> onUpdateInstancingDeltaTime;                         // the renderer
     Event<const std::vector<platform::ObjectComponent*>&, int> onPlayInstancingAnimation;  // renderers, index
     Event<float> onChangeSoundFXVolume;
     Event<float> onChangeBGMVolume;

@@ -17,7 +17,8 @@ template <class Holder>
 class GameFunctionOf {
 public:
     using SpawnEntity = std::function<Entity&(const Holder&)>;
-    using SpawnGameObject = std::function<platform::SceneObject&(const platform::SceneObject&, platform::Transform*)>;
+    using SpawnGameObject =
+        std::function<platform::SceneObject&(const platform::SceneObject&, platform::Transform*)>;
 
     static Entity& DefaultSpawnEntity(const Holder& original) { return SpawnEntityFromTemplate(original); }
     static platform::SceneObject& DefaultSpawnGameObject(const platform::SceneObject& original,

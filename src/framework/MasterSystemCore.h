@@ -46,8 +46,12 @@ public:
     }
     [[nodiscard]] int SystemsCount() const noexcept { return static_cast<int>(systems.size()); }
     [[nodiscard]] int UpdateSystemCount() const noexcept { return static_cast<int>(updateSystems.size()); }
-    [[nodiscard]] int LongPreUpdateNumbers() const noexcept { return static_cast<int>(longPreUpdateSystems.size()); }
-    [[nodiscard]] int LongUpdateNumbers() const noexcept { return static_cast<int>(longUpdateSystems.size()); }
+    [[nodiscard]] int LongPreUpdateNumbers() const noexcept {
+        return static_cast<int>(longPreUpdateSystems.size());
+    }
+    [[nodiscard]] int LongUpdateNumbers() const noexcept {
+        return static_cast<int>(longUpdateSystems.size());
+    }
 
     // Appends the system to `Systems()` and, when it updates, to the update array.
     // Nothing else: no references, no SetupEvents, no long phases.

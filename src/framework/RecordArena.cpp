@@ -43,7 +43,9 @@ Arena& TheArena() {
     return *arena;
 }
 
-std::size_t ClassOf(std::size_t size) noexcept { return (size + kGranule - 1) / kGranule - 1; }
+std::size_t ClassOf(std::size_t size) noexcept {
+    return (size + kGranule - 1) / kGranule - 1;
+}
 
 }  // namespace
 

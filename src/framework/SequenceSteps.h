@@ -20,7 +20,9 @@ struct OwnedSequence {
     platform::Sequence sequence;
 };
 
-inline platform::Sequence& SequenceOf(platform::Sequence& entry) noexcept { return entry; }
+inline platform::Sequence& SequenceOf(platform::Sequence& entry) noexcept {
+    return entry;
+}
 template <class Owner>
 platform::Sequence& SequenceOf(OwnedSequence<Owner>& entry) noexcept {
     return entry.sequence;
@@ -34,7 +36,8 @@ public:
     void StepAll() {
         PassScope scope(*this);
         for (std::size_t i = running.size(); i-- > 0;) {
-            if (!SequenceOf(running[i]).MoveNext()) running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+            if (!SequenceOf(running[i]).MoveNext())
+                running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 

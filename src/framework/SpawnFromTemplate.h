@@ -13,7 +13,8 @@
 namespace Tessel {
 
 // A copy of the template under parent (at the top level when parent is nullptr).
-platform::SceneObject& SpawnGameObjectFromTemplate(const platform::SceneObject& original, platform::Transform* parent);
+platform::SceneObject& SpawnGameObjectFromTemplate(const platform::SceneObject& original,
+                                                   platform::Transform* parent);
 
 // The position of a component among its object's components.
 [[nodiscard]] std::size_t ComponentIndex(const platform::ObjectComponent& component);

@@ -12,7 +12,8 @@
 namespace Tessel {
 
 class TopDownCharacterMovementComponent
-    : public Component<TopDownCharacterMovementComponent, ComponentTypeId::TopDownCharacterMovementComponent> {
+    : public Component<TopDownCharacterMovementComponent,
+                       ComponentTypeId::TopDownCharacterMovementComponent> {
 public:
     platform::Transform* graphicRoot = nullptr;  // turned toward the input
     float speed = 0;

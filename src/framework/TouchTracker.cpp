@@ -20,11 +20,20 @@ void TouchTracker::Step(float deltaTime, TouchEvents& gameEvent) {
             gameEvent.onOneTouchBegin.Raise(touchPos);
             CheckDoubleTap(gameEvent);
             break;
-        case TouchInfo::Moved: gameEvent.onOneTouchMove.Raise(touchPos); break;
-        case TouchInfo::Stationary: gameEvent.onOneTouchStayed.Raise(touchPos); break;
-        case TouchInfo::Ended: gameEvent.onOneTouchEnded.Raise(touchPos); break;
-        case TouchInfo::Canceled: gameEvent.onOneTouchCanceled.Raise(touchPos); break;
-        case TouchInfo::None: break;
+        case TouchInfo::Moved:
+            gameEvent.onOneTouchMove.Raise(touchPos);
+            break;
+        case TouchInfo::Stationary:
+            gameEvent.onOneTouchStayed.Raise(touchPos);
+            break;
+        case TouchInfo::Ended:
+            gameEvent.onOneTouchEnded.Raise(touchPos);
+            break;
+        case TouchInfo::Canceled:
+            gameEvent.onOneTouchCanceled.Raise(touchPos);
+            break;
+        case TouchInfo::None:
+            break;
     }
     deltaPos = info == TouchInfo::Moved ? touchPos - prevTouchPos : platform::Vec3(0, 0, 0);
     CheckLongTouch(deltaTime, gameEvent);

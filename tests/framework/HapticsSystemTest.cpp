@@ -35,7 +35,8 @@ TEST_F(HapticsTest, EachTypeVibratesForTheLengthOfThePhonesGeneration) {
         {33, Tessel::HapticsType::Success, {true, 0, {0, 60, 50, 60}, -1}},
     };
     BackPackScene scene;
-    auto master = scene.Build(SystemList<kro::BackPack::AGameSystem>(std::make_unique<kro::BackPack::HapticsSystem>()));
+    auto master =
+        scene.Build(SystemList<kro::BackPack::AGameSystem>(std::make_unique<kro::BackPack::HapticsSystem>()));
     for (const Case& c : cases) {
         Vibrator::ClearRequests();
         Vibrator::SetApiLevel(c.apiLevel);
@@ -74,7 +75,8 @@ TEST_F(HapticsTest, BattleAcceptsOneRequestPerCoolDown) {
     vibrate.Raise(HapticsType::Tiny);
     master->OnUpdate(0.03125F);
     vibrate.Raise(HapticsType::Light);
-    EXPECT_EQ(Vibrator::Requests().size(), 1U) << "an accepted Tiny vibrates nothing but restarts the cool-down";
+    EXPECT_EQ(Vibrator::Requests().size(), 1U)
+        << "an accepted Tiny vibrates nothing but restarts the cool-down";
     EXPECT_EQ(haptics->coolTimeCount, 0.03125F);
 
     master->OnUpdate(0.03125F);

@@ -80,8 +80,9 @@ TEST_F(MasterSystemTest, EachSystemSubscribesBeforeTheNextGetsItsReferences) {
                                probes[2]->gameStat == &stat
                            ? "third wired"
                            : "third empty");
-        seen.push_back(probes[3]->gameEvent == nullptr && probes[3]->masterSystem == nullptr ? "fourth empty"
-                                                                                               : "fourth wired");
+        seen.push_back(probes[3]->gameEvent == nullptr && probes[3]->masterSystem == nullptr
+                           ? "fourth empty"
+                           : "fourth wired");
     };
     master = std::make_unique<Tessel::MasterSystem>(stat, std::move(systems));
     EXPECT_EQ(seen, (std::vector<std::string>{"third wired", "fourth empty"}));
@@ -102,7 +103,9 @@ TEST_F(MasterSystemTest, BackpackCopyBuildsTheSameWay) {
     std::vector<Probe<kro::BackPack::AGameSystem>*> backpackProbes;
     auto systems = MakeProbes(2, journal, backpackProbes);
     bool secondEmptyDuringFirst = false;
-    backpackProbes[0]->onSetupEvents = [&] { secondEmptyDuringFirst = backpackProbes[1]->gameEvent == nullptr; };
+    backpackProbes[0]->onSetupEvents = [&] {
+        secondEmptyDuringFirst = backpackProbes[1]->gameEvent == nullptr;
+    };
     kro::BackPack::MasterSystem master(backpackStat, std::move(systems));
     EXPECT_TRUE(secondEmptyDuringFirst);
     EXPECT_EQ(backpackProbes[1]->gameStat, &backpackStat);
@@ -237,9 +240,8 @@ class HudUser : public BattleProbe, public kro::Battle::ISystemUseUI<kro::Battle
 public:
     using BattleProbe::BattleProbe;
 };
-class TwoCanvasUser
-    : public BattleProbe,
-      public kro::Battle::ISystemUseUI<kro::Battle::ResultCanvas, kro::Battle::HudCanvas> {
+class TwoCanvasUser : public BattleProbe,
+                      public kro::Battle::ISystemUseUI<kro::Battle::ResultCanvas, kro::Battle::HudCanvas> {
 public:
     using BattleProbe::BattleProbe;
 };

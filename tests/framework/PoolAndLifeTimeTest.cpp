@@ -34,7 +34,9 @@ protected:
         return entity;
     }
     void Remove(Entity& entity) { master->GetGameEvent().onRemovedEntity.Raise(entity); }
-    int Registered() { return master->GetEntityManager().template GetEntityNumbers<typename SceneT::LifeTimeGroup>(); }
+    int Registered() {
+        return master->GetEntityManager().template GetEntityNumbers<typename SceneT::LifeTimeGroup>();
+    }
 
     platform::Engine engine;
     SceneT scene;

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <array>
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "framework/IComponent.h"
 
@@ -31,8 +31,9 @@ template <std::size_t Bytes>
 Live Make(unsigned char seed) {
     auto component = std::make_unique<Sized<Bytes>>();
     component->Fill(seed);
-    return {std::move(component), seed,
-            [](const Tessel::IComponent& c, unsigned char s) { return static_cast<const Sized<Bytes>&>(c).Holds(s); }};
+    return {std::move(component), seed, [](const Tessel::IComponent& c, unsigned char s) {
+                return static_cast<const Sized<Bytes>&>(c).Holds(s);
+            }};
 }
 
 TEST(RecordArena, LiveRecordsNeverShareMemoryAcrossFreesAndReuse) {
@@ -42,8 +43,8 @@ TEST(RecordArena, LiveRecordsNeverShareMemoryAcrossFreesAndReuse) {
         live.push_back(Make<1>(seed++));
         live.push_back(Make<17>(seed++));
         live.push_back(Make<40>(seed++));
-        live.push_back(Make<496>(seed++));   // the largest pooled size class
-        live.push_back(Make<600>(seed++));   // beyond it: the global heap
+        live.push_back(Make<496>(seed++));  // the largest pooled size class
+        live.push_back(Make<600>(seed++));  // beyond it: the global heap
         if (round % 3 == 0) live.erase(live.begin() + round % static_cast<int>(live.size()));
     }
     for (std::size_t i = 0; i < live.size(); i += 2) live[i].component.reset();

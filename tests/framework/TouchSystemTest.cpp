@@ -127,7 +127,8 @@ TYPED_TEST(TouchTest, MovingMoreThanThreePixelsInAFrameCancelsTheLongPress) {
 
 TYPED_TEST(TouchTest, SmallMovesCountAsHoldingButThreePixelsExactlyDoesNot) {
     this->finger.Down(Vec2(0, 0));
-    for (int i = 1; i <= 20; ++i) this->finger.MoveTo(Vec2(static_cast<float>(3 * i), 0));  // neither adds nor cancels
+    for (int i = 1; i <= 20; ++i)
+        this->finger.MoveTo(Vec2(static_cast<float>(3 * i), 0));  // neither adds nor cancels
     this->finger.Hold(49);
     this->Run();
     EXPECT_EQ(this->Count("long"), 0);

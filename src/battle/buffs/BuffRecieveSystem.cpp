@@ -9,14 +9,14 @@
 namespace kro::Battle {
 
 void BuffRecieveSystem::SetupEvents() {
-    gameEvent->onGetBuff.Append([this](BuffRecieverComponent& reciever, const std::shared_ptr<BuffType>& type) {
-        GetBuff(reciever, type);
-    });
+    gameEvent->onGetBuff.Append([this](BuffRecieverComponent& reciever,
+                                       const std::shared_ptr<BuffType>& type) { GetBuff(reciever, type); });
     gameEvent->onDamage.Append(
         [this](const HitpointList& targets, int, bool, const BuffList& buffs) { GetBuff(targets, buffs); });
 }
 
-void BuffRecieveSystem::GetBuff(BuffRecieverComponent& buffReciever, const std::shared_ptr<BuffType>& buffType) {
+void BuffRecieveSystem::GetBuff(BuffRecieverComponent& buffReciever,
+                                const std::shared_ptr<BuffType>& buffType) {
     if (!buffType || !buffType->buffFunc) return;
     auto& buffs = buffReciever.currentBuffs;
     const auto running = std::find_if(buffs.begin(), buffs.end(),

@@ -32,7 +32,8 @@ void Buff_Muteki::GetBuff(BuffRecieverComponent& getter, BuffStatus&, SystemBase
     const auto& overlay = Resources().mutekiMat;
     if (hitpoint == nullptr || hitpoint->characterRenderer == nullptr || !overlay) return;
     auto& materials = hitpoint->characterRenderer->sharedMaterials;
-    if (std::find(materials.begin(), materials.end(), overlay) == materials.end()) materials.push_back(overlay);
+    if (std::find(materials.begin(), materials.end(), overlay) == materials.end())
+        materials.push_back(overlay);
 }
 
 void Buff_Muteki::ReleaseBuff(BuffRecieverComponent& releaser, BuffStatus&, SystemBaseItems&) {
@@ -48,7 +49,8 @@ void Buff_Muteki::ReleaseBuff(BuffRecieverComponent& releaser, BuffStatus&, Syst
 void Buff_Muteki::OnUpdate(BuffRecieverComponent& releaser, BuffStatus& buffStatus,
                            SystemBaseItems& systemBaseItems, float) {
     HitpointComponent* hitpoint = HitpointOf(releaser);
-    if (hitpoint == nullptr || hitpoint->characterRenderer == nullptr || buffStatus.disActivateTime <= 0) return;
+    if (hitpoint == nullptr || hitpoint->characterRenderer == nullptr || buffStatus.disActivateTime <= 0)
+        return;
     platform::PropertyBlock& block = systemBaseItems.materialPropertyBlock;
     hitpoint->characterRenderer->GetPropertyBlock(block);
     block.SetFloat(INTERVAL_PROPERTYNAME, buffStatus.timeCounter / buffStatus.disActivateTime * INTERVAL_MAX);

@@ -63,10 +63,10 @@ public:
     static constexpr int COMPONENTINDEX_ATTACK = 5;
     static constexpr int FALLING_ANIMHASH = platform::NameHash("Falling");
     static constexpr int FALLIMPACT_PARAMHASH = platform::NameHash("FallImpact");
-    static constexpr float kFallHeight = 10.0F;          // world units above the landing point
-    static constexpr float kFallSpeed = 10.0F;           // units per second at the start of the fall
+    static constexpr float kFallHeight = 10.0F;         // world units above the landing point
+    static constexpr float kFallSpeed = 10.0F;          // units per second at the start of the fall
     static constexpr float kWaitAfterImpacting = 2.5F;  // seconds between landing and AI start
-    static constexpr float kGroupSpread = 0.5F;          // world units around a group's spawn point
+    static constexpr float kGroupSpread = 0.5F;         // world units around a group's spawn point
     static constexpr platform::Vec2 WARNIMAGE_PADDING{10, 10};
     // Taken once, when the class is first used: the screen in pixels and the warning marker template's size.
     [[nodiscard]] static platform::Vec2 SCREEN_SIZE();

@@ -19,7 +19,8 @@ public:
     AItemDropFunc& operator=(const AItemDropFunc&) = default;
     virtual ~AItemDropFunc() = default;
 
-    virtual void Drop(ItemDropperComponent& dropper, Tessel::Entity& item, SystemBaseItems& systemBaseItems) = 0;
+    virtual void Drop(ItemDropperComponent& dropper, Tessel::Entity& item,
+                      SystemBaseItems& systemBaseItems) = 0;
 };
 
 }  // namespace kro::Battle

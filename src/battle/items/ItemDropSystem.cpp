@@ -100,12 +100,14 @@ void ItemDropSystem::DropItems(HitpointComponent& hitpoint) {
     const BattleResources& resources = Resources();
     if (dropper->dropMoneyAmount > 0 && resources.itemType_Money != nullptr) {
         DropItemComponent* money = DropItem(*dropper, *resources.itemType_Money);
-        if (auto* getter = money != nullptr ? dynamic_cast<Item_Money*>(money->itemGetAttribute.Item()) : nullptr)
+        if (auto* getter =
+                money != nullptr ? dynamic_cast<Item_Money*>(money->itemGetAttribute.Item()) : nullptr)
             getter->getAmount = dropper->dropMoneyAmount;
     }
     if (dropper->dropExpAmount > 0 && resources.itemType_Exp != nullptr) {
         DropItemComponent* orb = DropItem(*dropper, *resources.itemType_Exp);
-        if (auto* getter = orb != nullptr ? dynamic_cast<Item_EXPOrb*>(orb->itemGetAttribute.Item()) : nullptr)
+        if (auto* getter =
+                orb != nullptr ? dynamic_cast<Item_EXPOrb*>(orb->itemGetAttribute.Item()) : nullptr)
             getter->getAmount = dropper->dropExpAmount;
     }
     for (const ItemDropInfo& info : dropper->otherDropItems) {
@@ -183,12 +185,14 @@ void ItemDropSystem::GetAllFieldItem() {
     gameEvent->onTweenActivate.Raise(this, flight);
 }
 
-platform::Sequence ItemDropSystem::GetAllItemIE(std::vector<DropItemComponent*> items, Tessel::Entity& player) {
+platform::Sequence ItemDropSystem::GetAllItemIE(std::vector<DropItemComponent*> items,
+                                                Tessel::Entity& player) {
     for (DropItemComponent* item : items) {
         if (platform::RigidBody* body = BodyOf(*item)) body->SetKinematic(true);
     }
     std::vector<bool> removed(items.size(), false);
-    const float duration = static_cast<float>(items.size()) * ALLITEMGETEFFECT_ERRORBETWEENITEM + ITEMGET_MOVETIME;
+    const float duration =
+        static_cast<float>(items.size()) * ALLITEMGETEFFECT_ERRORBETWEENITEM + ITEMGET_MOVETIME;
     for (float counter = 0.0F;; counter += TweenSystem::timeInFrame) {
         const float p = counter < duration ? counter / duration : 1.0F;
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -197,7 +201,8 @@ platform::Sequence ItemDropSystem::GetAllItemIE(std::vector<DropItemComponent*> 
             const float t = (static_cast<float>(i) * ALLITEMGETEFFECT_ERRORBETWEENITEM + 1.0F) * p;
             if (t >= ITEMGET_MOVETIME) {
                 removed[i] = true;
-                if (item.owner()->gameObject->ActiveInHierarchy()) RemoveEntity(*systemBaseItems, *item.owner());
+                if (item.owner()->gameObject->ActiveInHierarchy())
+                    RemoveEntity(*systemBaseItems, *item.owner());
                 item.owner()->transform->localScale = {1, 1, 1};
                 continue;
             }

@@ -14,7 +14,7 @@ class DropItemComponent;
 
 class ItemDrop_Floating : public AItemDropFunc {
 public:
-    float tweenTime = 1.0F;      // seconds
+    float tweenTime = 1.0F;       // seconds
     float itemStopPointY = 2.0F;  // half the rise, world units
 
     void Drop(ItemDropperComponent& dropper, Tessel::Entity& item, SystemBaseItems& systemBaseItems) override;

@@ -2,9 +2,9 @@
 
 #include "battle/BattleResources.h"
 #include "battle/BattleResourcesAccess.h"
+#include "battle/CurrencyType.h"
 #include "battle/GameStat.h"
 #include "battle/Groups.h"
-#include "battle/CurrencyType.h"
 #include "battle/buffs/BuffType.h"
 #include "data/master/StageData.h"
 #include "framework/EntityManager.h"

@@ -62,7 +62,8 @@ void ExperienceSystem::LevelUp() {
         canvas1->levelUpText->Object().SetActive(true);
     }
     if (canvas1->levelUpAmountText != nullptr) {
-        canvas1->levelUpAmountText->text = std::string(PLUS) + std::to_string(gameStat->levelUpAmountInThisGame);
+        canvas1->levelUpAmountText->text =
+            std::string(PLUS) + std::to_string(gameStat->levelUpAmountInThisGame);
     }
 }
 

@@ -21,7 +21,8 @@ public:
     void SetGunsAdditionalDamage(int additionalDamage) override {
         if (player.data5 == nullptr) return;
         for (const HandleGunListElement& held : player.data5->handleGuns) {
-            if (held.gunComponent != nullptr) held.gunComponent->permanentUpgradeApplyInfo.additionalDamage = additionalDamage;
+            if (held.gunComponent != nullptr)
+                held.gunComponent->permanentUpgradeApplyInfo.additionalDamage = additionalDamage;
         }
     }
     void AddPlayerMoveSpeed(float additionalSpeed) override {
@@ -48,7 +49,8 @@ void PermanentUpgradeApplySystem::SystemSetupBeforeStart() {
         if (entry->value <= 0) continue;
         for (const kro::Common::PermanentUpgradeType& type : types) {
             if (type.typeName != entry->key) continue;
-            if (const auto* battle = dynamic_cast<const Upgrades::IPermanentUpgrade_ApplyBattle*>(type.attribute.Item()))
+            if (const auto* battle =
+                    dynamic_cast<const Upgrades::IPermanentUpgrade_ApplyBattle*>(type.attribute.Item()))
                 battle->ApplyPermanentUpgrade(entry->value, target);
             break;
         }

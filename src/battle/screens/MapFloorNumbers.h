@@ -23,7 +23,8 @@ namespace kro::Battle {
 
 class MapFloorNumbers : public platform::ClonedComponent<MapFloorNumbers, platform::Behaviour> {
 public:
-    // Where a number stands from its pedestal's centre, in world units: in front of it, below what stands on it.
+    // Where a number stands from its pedestal's centre, in world units: in front of it, below what stands on
+    // it.
     static constexpr platform::Vec3 NUMBER_OFFSET{0, -0.15F, -1.1F};
 
     platform::TextLabel* numberBase = nullptr;

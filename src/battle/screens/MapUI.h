@@ -23,7 +23,7 @@ public:
     static constexpr platform::Vec3 MAPRENDERER_HIDEPOS{0, 300, 0};
     static constexpr float DAIZA_INTERVAL = 1.5F;                // world units between pedestals
     static constexpr float ENEMYRENDERER_ROTATION = 3.9269907F;  // a yaw, radians (225 degrees)
-    static constexpr float kCameraMoveTime = 1.5F;              // seconds
+    static constexpr float kCameraMoveTime = 1.5F;               // seconds
 
     const MapRendererRoot* mapRendererItemsPrefab = nullptr;  // template of the map set
     MapRendererRoot* mapRendererItems = nullptr;              // the instance, once set up

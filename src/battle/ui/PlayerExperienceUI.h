@@ -18,7 +18,8 @@ class CommonBar;
 class PlayerExperienceUI : public platform::ClonedComponent<PlayerExperienceUI, ABattleCanvas> {
 public:
     CommonBar* expBar = nullptr;
-    platform::UiRect* levelUpText = nullptr;  // hidden and shown again at each level-up (restarts its animation)
+    platform::UiRect* levelUpText =
+        nullptr;  // hidden and shown again at each level-up (restarts its animation)
     platform::TextLabel* levelUpAmountText = nullptr;
 
     void RemapReferences(const platform::CloneMap& map) override;

@@ -1,6 +1,5 @@
-#include "data/save/Singleton.h"
-
 #include "data/master/ResourcesData.h"
+#include "data/save/Singleton.h"
 #include "framework/ECSDefinition.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"

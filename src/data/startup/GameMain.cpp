@@ -21,7 +21,9 @@ void GameMain::OnCreate() {
     if (fadeLayer != nullptr) fadeLayer->ForceOverlay();
 }
 
-void GameMain::OnStart() { StartSequence(StartUp()); }
+void GameMain::OnStart() {
+    StartSequence(StartUp());
+}
 
 platform::Sequence GameMain::StartUp() {
     co_yield kro::Common::Singleton::Init();
@@ -46,7 +48,9 @@ void GameMain::FinishedLoading() {
     updater->SetEnabled(true);
 }
 
-void GameMain::Reload() { StartSequence(ReloadCoroutine()); }
+void GameMain::Reload() {
+    StartSequence(ReloadCoroutine());
+}
 
 platform::Sequence GameMain::ReloadCoroutine() {
     if (fadeLayer != nullptr) co_yield fadeLayer->FadeOut(fadePeriod);

@@ -34,7 +34,8 @@ public:
     Tessel::Event<GridWeaponComponent&> onWeaponBought;  // a weapon not yet on the grid is put on it
     Tessel::Event<GridWeaponComponent&> onWeaponPutGridTile;
     Tessel::Event<GridWeaponComponent&, Tessel::Entity*> onWeaponTouchEntityMoved;
-    Tessel::Event<GridWeaponComponent&, platform::Vec3> onGridWeaponTouchBegin;  // price tag: its screen point
+    Tessel::Event<GridWeaponComponent&, platform::Vec3>
+        onGridWeaponTouchBegin;  // price tag: its screen point
     Tessel::Event<GridTileComponent&> onGridTileTouchMove;
     Tessel::Event<RotateAreaComponent&> onRotateAreaTouchMove;
     Tessel::Event<RotateAreaComponent&> onRotateAreaAngleChanged;

@@ -9,6 +9,8 @@ void HapticsSystem::SetupEvents() {
     gameEvent->onVribrate.Append([this](Tessel::HapticsType type) { Vibrate(type); });
 }
 
-void HapticsSystem::Vibrate(Tessel::HapticsType type) { Tessel::HapticsPlayer::Play(type); }
+void HapticsSystem::Vibrate(Tessel::HapticsType type) {
+    Tessel::HapticsPlayer::Play(type);
+}
 
 }  // namespace kro::BackPack

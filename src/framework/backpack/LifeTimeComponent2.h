@@ -6,7 +6,8 @@
 
 namespace kro::BackPack {
 
-class LifeTimeComponent2 : public Tessel::Component<LifeTimeComponent2, Tessel::ComponentTypeId::LifeTimeComponent2> {
+class LifeTimeComponent2
+    : public Tessel::Component<LifeTimeComponent2, Tessel::ComponentTypeId::LifeTimeComponent2> {
 public:
     float lifetime = 3;   // seconds
     float timeCount = 0;  // seconds lived since the last registration

@@ -8,7 +8,9 @@ void TweenSystem::SetupEvents() {
     gameEvent->onTweenActivate.Append([this](platform::Sequence& sequence) { OnTweenActivate(sequence); });
 }
 
-void TweenSystem::OnTweenActivate(platform::Sequence& sequence) { tweens.Add(std::move(sequence)); }
+void TweenSystem::OnTweenActivate(platform::Sequence& sequence) {
+    tweens.Add(std::move(sequence));
+}
 
 void TweenSystem::OnUpdate(float deltaTime) {
     currentFrameTime = deltaTime;

@@ -6,7 +6,8 @@
 //   class HitpointSystem : public AGameSystem, public ISystemUseUI<DamageTextUI, PlayerHPUI> { ... };
 // and the battle scene tells, once per canvas class, which Canvases field holds
 // that class exactly, by specialising CanvasField:
-//   template <> struct CanvasField<CurrencyUI> { static CurrencyUI* Get(Canvases& c) { return c.currencyUI; } };
+//   template <> struct CanvasField<CurrencyUI> { static CurrencyUI* Get(Canvases& c) { return c.currencyUI; }
+//   };
 // A canvas class without a specialisation does not compile, so a subclass of a
 // canvas class is never matched by accident.
 #pragma once

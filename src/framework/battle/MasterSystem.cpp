@@ -4,7 +4,8 @@
 
 namespace kro::Battle {
 
-MasterSystem::MasterSystem(GameStat& gameStat, Canvases& canvases, std::vector<std::unique_ptr<AGameSystem>> systems)
+MasterSystem::MasterSystem(GameStat& gameStat, Canvases& canvases,
+                           std::vector<std::unique_ptr<AGameSystem>> systems)
     : MasterSystemCore(gameStat), systemBaseItems(std::make_unique<SystemBaseItems>()) {
     systemBaseItems->entityManager = entityManager.get();
     systemBaseItems->gameEvent = gameEvent.get();

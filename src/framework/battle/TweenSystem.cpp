@@ -5,8 +5,9 @@
 namespace kro::Battle {
 
 void TweenSystem::SetupEvents() {
-    gameEvent->onTweenActivate.Append(
-        [this](AGameSystem* tweenPlayer, platform::Sequence& enumerator) { TweenAdd(tweenPlayer, enumerator); });
+    gameEvent->onTweenActivate.Append([this](AGameSystem* tweenPlayer, platform::Sequence& enumerator) {
+        TweenAdd(tweenPlayer, enumerator);
+    });
 }
 
 void TweenSystem::TweenAdd(AGameSystem* tweenPlayer, platform::Sequence& enumerator) {

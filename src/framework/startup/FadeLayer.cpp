@@ -14,9 +14,13 @@ void FadeLayer::ForceOverlay() {
     if (canvasGroup != nullptr) canvasGroup->alpha = 1.0F;
 }
 
-platform::Sequence FadeLayer::FadeOut(float period) { return Fade(period, 1.0F); }
+platform::Sequence FadeLayer::FadeOut(float period) {
+    return Fade(period, 1.0F);
+}
 
-platform::Sequence FadeLayer::FadeIn(float period) { return Fade(period, 0.0F); }
+platform::Sequence FadeLayer::FadeIn(float period) {
+    return Fade(period, 0.0F);
+}
 
 platform::Sequence FadeLayer::Fade(float period, float target) {
     Object().SetActive(true);
@@ -33,6 +37,8 @@ platform::Sequence FadeLayer::Fade(float period, float target) {
     if (target == 0.0F) Object().SetActive(false);
 }
 
-void FadeLayer::RemapReferences(const platform::CloneMap& map) { map.RemapInPlace(canvasGroup); }
+void FadeLayer::RemapReferences(const platform::CloneMap& map) {
+    map.RemapInPlace(canvasGroup);
+}
 
 }  // namespace Tessel

@@ -15,7 +15,8 @@
 namespace Tessel {
 
 template <class TMasterSystem>
-class GameMainUpdaterOf : public platform::ClonedComponent<GameMainUpdaterOf<TMasterSystem>, platform::Behaviour> {
+class GameMainUpdaterOf
+    : public platform::ClonedComponent<GameMainUpdaterOf<TMasterSystem>, platform::Behaviour> {
 public:
     TMasterSystem* masterSystem = nullptr;
 

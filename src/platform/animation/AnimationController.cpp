@@ -323,9 +323,13 @@ void AnimationController::Pose() {
     }
 }
 
-void AnimationController::OnAttach(Scene& owner) { listing.Attach(owner); }
+void AnimationController::OnAttach(Scene& owner) {
+    listing.Attach(owner);
+}
 
-void AnimationController::OnDetach(Scene& owner) { listing.Detach(owner, *this); }
+void AnimationController::OnDetach(Scene& owner) {
+    listing.Detach(owner, *this);
+}
 
 void AnimationController::OnActiveChanged(bool activeInHierarchy) {
     if (listing.ActiveChanged(activeInHierarchy, *this)) Restart();

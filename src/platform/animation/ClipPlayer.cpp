@@ -85,9 +85,13 @@ void ClipPlayer::Advance(float deltaTime) {
     }
 }
 
-void ClipPlayer::OnAttach(Scene& owner) { listing.Attach(owner); }
+void ClipPlayer::OnAttach(Scene& owner) {
+    listing.Attach(owner);
+}
 
-void ClipPlayer::OnDetach(Scene& owner) { listing.Detach(owner, *this); }
+void ClipPlayer::OnDetach(Scene& owner) {
+    listing.Detach(owner, *this);
+}
 
 void ClipPlayer::OnActiveChanged(bool activeInHierarchy) {
     if (listing.ActiveChanged(activeInHierarchy, *this) && playsFirstClip && !states.empty()) {

@@ -16,11 +16,14 @@ void Behaviour::SetEnabled(bool value) {
     }
 }
 
-bool Behaviour::IsActiveAndEnabled() const { return live && enabled; }
+bool Behaviour::IsActiveAndEnabled() const {
+    return live && enabled;
+}
 
 SequenceRunner::Id Behaviour::StartSequence(Sequence sequence) {
     if (scene == nullptr || !live) {
-        Log::Error("StartSequence: the behaviour's object is not active in a scene; the sequence does not run");
+        Log::Error(
+            "StartSequence: the behaviour's object is not active in a scene; the sequence does not run");
         return 0;
     }
     return scene->Sequences().Start(std::move(sequence), this);

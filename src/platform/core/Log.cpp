@@ -34,18 +34,30 @@ std::function<void(const LogLine&)> ExchangeSink(std::function<void(const LogLin
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogKind::Plain, text); }
-void Log::Error(std::string_view text) { Write(LogKind::Error, text); }
-void Log::SetSink(std::function<void(const LogLine&)> sink) { Sink() = std::move(sink); }
-void Log::SetQuiet(bool quiet) { Quiet() = quiet; }
+void Log::Info(std::string_view text) {
+    Write(LogKind::Plain, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogKind::Error, text);
+}
+void Log::SetSink(std::function<void(const LogLine&)> sink) {
+    Sink() = std::move(sink);
+}
+void Log::SetQuiet(bool quiet) {
+    Quiet() = quiet;
+}
 
 LogCapture::LogCapture() {
     previous = ExchangeSink([this](const LogLine& line) { lines.push_back(line); });
 }
 
-LogCapture::~LogCapture() { ExchangeSink(std::move(previous)); }
+LogCapture::~LogCapture() {
+    ExchangeSink(std::move(previous));
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     int count = 0;

@@ -40,8 +40,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     [[nodiscard]] const std::vector<LogLine>& Lines() const noexcept { return lines; }
-    [[nodiscard]] bool Contains(std::string_view text) const;           // any line containing text
-    [[nodiscard]] int Count(std::string_view text) const;               // lines containing text
+    [[nodiscard]] bool Contains(std::string_view text) const;  // any line containing text
+    [[nodiscard]] int Count(std::string_view text) const;      // lines containing text
     [[nodiscard]] int ErrorCount() const;
     void Clear() { lines.clear(); }
 

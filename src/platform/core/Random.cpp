@@ -17,7 +17,9 @@ void Random::Seed(std::uint64_t seed) {
     Engine().seed(seed);
 }
 
-std::uint64_t Random::CurrentSeed() { return SeedValue(); }
+std::uint64_t Random::CurrentSeed() {
+    return SeedValue();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -12,12 +12,12 @@ namespace platform {
 
 class Random {
 public:
-    static void Seed(std::uint64_t seed);                 // restarts the sequence
+    static void Seed(std::uint64_t seed);  // restarts the sequence
     [[nodiscard]] static std::uint64_t CurrentSeed();
 
-    [[nodiscard]] static int Range(int minInclusive, int maxExclusive);       // min when max <= min
+    [[nodiscard]] static int Range(int minInclusive, int maxExclusive);  // min when max <= min
     [[nodiscard]] static float Range(float minInclusive, float maxInclusive);
-    [[nodiscard]] static float Value();                                       // 0 ... 1 inclusive
+    [[nodiscard]] static float Value();  // 0 ... 1 inclusive
 
 private:
     static std::mt19937_64& Engine();

@@ -28,6 +28,8 @@ void ResourceRegistry::Remove(std::string_view name) {
     if (auto found = Table().find(name); found != Table().end()) Table().erase(found);
 }
 
-void ResourceRegistry::Clear() { Table().clear(); }
+void ResourceRegistry::Clear() {
+    Table().clear();
+}
 
 }  // namespace platform

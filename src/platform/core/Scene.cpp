@@ -114,7 +114,9 @@ void Scene::FlushDestroyed() {
     CompactBehaviours();
 }
 
-void Scene::Register(Behaviour& behaviour) { behaviours.push_back(&behaviour); }
+void Scene::Register(Behaviour& behaviour) {
+    behaviours.push_back(&behaviour);
+}
 
 void Scene::Unregister(Behaviour& behaviour) {
     auto found = std::find(behaviours.begin(), behaviours.end(), &behaviour);
@@ -131,7 +133,8 @@ void Scene::CompactBehaviours() {
 }
 
 int Scene::BehaviourCount() const {
-    return static_cast<int>(std::count_if(behaviours.begin(), behaviours.end(), [](auto* b) { return b != nullptr; }));
+    return static_cast<int>(
+        std::count_if(behaviours.begin(), behaviours.end(), [](auto* b) { return b != nullptr; }));
 }
 
 void Scene::StepInput() {
@@ -162,7 +165,9 @@ void Scene::StepFrame(float deltaTime) {
     for (size_t i = 0; i < services.size(); ++i) services[i].second->OnFrame(deltaTime);
 }
 
-void Scene::StepSequences(float deltaTime) { sequences.Step(deltaTime); }
+void Scene::StepSequences(float deltaTime) {
+    sequences.Step(deltaTime);
+}
 
 void Scene::StepLate(float deltaTime) {
     const size_t count = behaviours.size();

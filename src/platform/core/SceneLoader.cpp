@@ -17,7 +17,9 @@ void SceneLoader::Register(const std::string& sceneName, Builder builder) {
     Builders().insert_or_assign(sceneName, std::move(builder));
 }
 
-bool SceneLoader::Has(std::string_view sceneName) { return Find(sceneName) != nullptr; }
+bool SceneLoader::Has(std::string_view sceneName) {
+    return Find(sceneName) != nullptr;
+}
 
 const SceneLoader::Builder* SceneLoader::Find(std::string_view sceneName) {
     const auto found = Builders().find(sceneName);
@@ -30,7 +32,9 @@ std::vector<std::string> SceneLoader::Names() {
     return names;
 }
 
-void SceneLoader::Clear() { Builders().clear(); }
+void SceneLoader::Clear() {
+    Builders().clear();
+}
 
 void SceneLoader::Load(std::string_view sceneName) {
     Engine* engine = Engine::Instance();

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-Transform& ObjectComponent::GetTransform() const { return owner->GetTransform(); }
+Transform& ObjectComponent::GetTransform() const {
+    return owner->GetTransform();
+}
 
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
 
@@ -21,8 +23,8 @@ std::unique_ptr<SceneObject> SceneObject::CreateDetached(std::string objectName)
 
 void SceneObject::SetLayer(int newLayer) {
     if (newLayer < 0 || newLayer > 31) {
-        Log::Error("SceneObject '" + name + "': layer " + std::to_string(newLayer) + " is outside 0-31; kept " +
-                   std::to_string(layer));
+        Log::Error("SceneObject '" + name + "': layer " + std::to_string(newLayer) +
+                   " is outside 0-31; kept " + std::to_string(layer));
         return;
     }
     layer = newLayer;
@@ -84,7 +86,8 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     auto& siblings = parent->children;
-    auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    auto found =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*found);
     siblings.erase(found);
     std::erase(parent->transform.children, &transform);
@@ -221,7 +224,9 @@ SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, Scene
     return target->AddRoot(std::move(copy));
 }
 
-std::unique_ptr<SceneObject> InstantiateDetached(const SceneObject& original) { return CopyWithRemap(original); }
+std::unique_ptr<SceneObject> InstantiateDetached(const SceneObject& original) {
+    return CopyWithRemap(original);
+}
 
 void Destroy(SceneObject& object) {
     if (object.scene != nullptr) {

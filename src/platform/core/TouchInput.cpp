@@ -12,11 +12,14 @@ TouchState& State() {
 }
 }  // namespace
 
-int TouchInput::TouchCount() noexcept { return static_cast<int>(State().touches.size()); }
+int TouchInput::TouchCount() noexcept {
+    return static_cast<int>(State().touches.size());
+}
 
 Touch TouchInput::GetTouch(int index) noexcept {
     const auto& touches = State().touches;
-    if (index < 0 || index >= static_cast<int>(touches.size())) return Touch{index, TouchPhase::Canceled, {0, 0}};
+    if (index < 0 || index >= static_cast<int>(touches.size()))
+        return Touch{index, TouchPhase::Canceled, {0, 0}};
     return touches[static_cast<size_t>(index)];
 }
 
@@ -25,7 +28,9 @@ void TouchInput::SetSource(TouchSource* source) noexcept {
     State().touches.clear();
 }
 
-TouchSource* TouchInput::Source() noexcept { return State().source; }
+TouchSource* TouchInput::Source() noexcept {
+    return State().source;
+}
 
 void TouchInput::Sample() {
     TouchState& state = State();
@@ -33,10 +38,18 @@ void TouchInput::Sample() {
     if (state.source != nullptr) state.source->Sample(state.touches);
 }
 
-void ScriptedTouchSource::Down(Vec2 at) { actions.push_back({Action::Down, at}); }
-void ScriptedTouchSource::MoveTo(Vec2 at) { actions.push_back({Action::Move, at}); }
-void ScriptedTouchSource::Up() { actions.push_back({Action::Up, {}}); }
-void ScriptedTouchSource::Cancel() { actions.push_back({Action::Cancel, {}}); }
+void ScriptedTouchSource::Down(Vec2 at) {
+    actions.push_back({Action::Down, at});
+}
+void ScriptedTouchSource::MoveTo(Vec2 at) {
+    actions.push_back({Action::Move, at});
+}
+void ScriptedTouchSource::Up() {
+    actions.push_back({Action::Up, {}});
+}
+void ScriptedTouchSource::Cancel() {
+    actions.push_back({Action::Cancel, {}});
+}
 void ScriptedTouchSource::Hold(int frames) {
     for (int i = 0; i < frames; ++i) actions.push_back({Action::Hold, {}});
 }
@@ -67,7 +80,8 @@ void ScriptedTouchSource::Sample(std::vector<Touch>& out) {
         case Action::Cancel:
             if (!down) return;
             down = false;
-            out.push_back({0, step.action == Action::Up ? TouchPhase::Ended : TouchPhase::Canceled, position});
+            out.push_back(
+                {0, step.action == Action::Up ? TouchPhase::Ended : TouchPhase::Canceled, position});
             break;
         case Action::Hold:
             if (down) out.push_back({0, TouchPhase::Stationary, position});

@@ -50,7 +50,10 @@ public:
     void Cancel();
     // Keeps the finger still (Stationary) for the given number of frames.
     void Hold(int frames);
-    void Tap(Vec2 position) { Down(position); Up(); }
+    void Tap(Vec2 position) {
+        Down(position);
+        Up();
+    }
     [[nodiscard]] bool Idle() const noexcept { return actions.empty(); }
     [[nodiscard]] bool FingerDown() const noexcept { return down; }
     void Clear();

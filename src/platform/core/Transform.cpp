@@ -50,7 +50,9 @@ Mat4 Transform::LocalToWorldMatrix() const {
     return parent == nullptr ? LocalMatrix() : parent->LocalToWorldMatrix() * LocalMatrix();
 }
 
-Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 Vec3 Transform::Position() const {
     return parent == nullptr ? localPosition : parent->TransformPoint(localPosition);

@@ -12,8 +12,8 @@
 // Changes take effect at the physics world's next step.
 #pragma once
 
-#include "platform/core/ObjectComponent.h"
 #include "platform/core/Bounds.h"
+#include "platform/core/ObjectComponent.h"
 #include "platform/physics/detail/PhysicsLink.h"
 #include "platform/physics/fwd.h"
 

@@ -160,10 +160,16 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-void Camera::OnAttach(Scene& owner) { listing.Attach(owner); }
+void Camera::OnAttach(Scene& owner) {
+    listing.Attach(owner);
+}
 
-void Camera::OnDetach(Scene& owner) { listing.Detach(owner, *this); }
+void Camera::OnDetach(Scene& owner) {
+    listing.Detach(owner, *this);
+}
 
-void Camera::OnActiveChanged(bool activeInHierarchy) { listing.ActiveChanged(activeInHierarchy, *this); }
+void Camera::OnActiveChanged(bool activeInHierarchy) {
+    listing.ActiveChanged(activeInHierarchy, *this);
+}
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 // is drawn. A material's "_Color" tints further (see Renderer).
 #pragma once
 
-
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 

@@ -6,7 +6,6 @@
 // sweep from the top around its centre (Radial360) - hit-point bars, timers.
 #pragma once
 
-
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiWidget.h"
 

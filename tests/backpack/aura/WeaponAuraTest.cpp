@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "tests/backpack/connect/DecorationScene.h"
 #include "backpack/aura/AuraEffect.h"
 #include "backpack/aura/WeaponAuraComponent.h"
 #include "backpack/aura/WeaponAuraSystem.h"
@@ -12,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleEmitter.h"
+#include "tests/backpack/connect/DecorationScene.h"
 
 namespace kro::BackPack {
 namespace {

@@ -1,9 +1,9 @@
 #include <memory>
 
-#include "tests/battle/BattleFixture.h"
 #include "battle/buffs/BuffRecieveSystem.h"
 #include "battle/buffs/BuffType.h"
 #include "battle/buffs/Buff_Muteki.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace kro::Battle::testing {
 namespace {
@@ -15,7 +15,9 @@ struct Journal {
 class RecordingBuff : public ABuffFunc {
 public:
     explicit RecordingBuff(Journal* journal, std::string name) : journal(journal), name(std::move(name)) {}
-    void GetBuff(BuffRecieverComponent&, BuffStatus&, SystemBaseItems&) override { journal->lines.push_back(name + " start"); }
+    void GetBuff(BuffRecieverComponent&, BuffStatus&, SystemBaseItems&) override {
+        journal->lines.push_back(name + " start");
+    }
     void ReleaseBuff(BuffRecieverComponent&, BuffStatus& status, SystemBaseItems&) override {
         journal->lines.push_back(name + " end at " + std::to_string(status.timeCounter));
     }
@@ -83,8 +85,8 @@ TEST_F(BuffRecieveSystemTest, ARepeatedBuffRestartsWithoutReleaseAndOthersRunSid
     events().onGetBuff.Raise(Reciever(holder), stun);
     Frame(16);  // 2 s
     events().onGetBuff.Raise(Reciever(holder), wing);
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"wing start", "stun start", "stun end at 1.000000",
-                                                       "wing start"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"wing start", "stun start", "stun end at 1.000000", "wing start"}));
     Frame(23);  // 4.875 s after the first pickup
     EXPECT_EQ(Reciever(holder).currentBuffs.size(), 1U);
     Frame();

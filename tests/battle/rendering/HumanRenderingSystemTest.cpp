@@ -1,10 +1,10 @@
-#include "tests/battle/screens/ScreensFixture.h"
 #include "battle/components/HumanComponent.h"
 #include "battle/rendering/HumanRenderingSystem.h"
 #include "framework/battle/TweenSystem.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "tests/battle/screens/ScreensFixture.h"
 
 namespace kro::Battle::testing {
 namespace {

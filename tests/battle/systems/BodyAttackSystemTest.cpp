@@ -1,5 +1,5 @@
-#include "tests/battle/BattleFixture.h"
 #include "battle/systems/BodyAttackSystem.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace kro::Battle::testing {
 namespace {

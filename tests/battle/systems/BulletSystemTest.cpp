@@ -1,9 +1,9 @@
-#include "tests/battle/BattleFixture.h"
 #include "battle/bullets/Bullet_Normal.h"
 #include "battle/bullets/Bullet_RocketLauncher.h"
 #include "battle/systems/BodyAttackSystem.h"
 #include "battle/systems/BulletSystem.h"
 #include "platform/physics/SphereCollider.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace kro::Battle::testing {
 namespace {

@@ -1,8 +1,8 @@
-#include "tests/battle/BattleFixture.h"
 #include "battle/systems/BodyAttackSystem.h"
 #include "battle/systems/GameRuleSystem.h"
 #include "battle/systems/HitpointSystem.h"
 #include "framework/battle/GameEvent.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace kro::Battle::testing {
 namespace {

@@ -1,4 +1,3 @@
-#include "tests/battle/BattleFixture.h"
 #include "battle/systems/HitpointSystem.h"
 #include "battle/ui/DamageTextUI.h"
 #include "framework/battle/TweenSystem.h"
@@ -7,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace kro::Battle::testing {
 namespace {

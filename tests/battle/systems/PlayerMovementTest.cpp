@@ -1,8 +1,8 @@
-#include "tests/battle/BattleFixture.h"
 #include "battle/systems/CameraSystem.h"
 #include "battle/systems/MoveSystem.h"
 #include "battle/systems/TopDownPlayerInputSystem.h"
 #include "platform/render/Camera.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace kro::Battle::testing {
 namespace {

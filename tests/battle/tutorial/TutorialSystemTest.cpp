@@ -1,6 +1,6 @@
-#include "tests/battle/screens/ScreensFixture.h"
 #include "battle/tutorial/TutorialSystem.h"
 #include "battle/tutorial/TutorialUI.h"
+#include "tests/battle/screens/ScreensFixture.h"
 
 namespace kro::Battle::testing {
 namespace {

@@ -1,6 +1,5 @@
 // The shipped look of two moments at a run's end: the clear screen's bonus
 // mark on its gem panel, and the player's own death.
-#include "tests/battle/BattleFixture.h"
 #include "battle/components/HumanComponent.h"
 #include "battle/rendering/HumanRenderingSystem.h"
 #include "battle/screens/GetItemUI.h"
@@ -15,6 +14,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace kro::Battle::testing {
 namespace {

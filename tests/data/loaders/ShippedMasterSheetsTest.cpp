@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 
-#include "tests/data/FakeBattleAdapter.h"
 #include "content/AssetsDirectory.h"
 #include "content/battle/BattleContent.h"
 #include "data/csv/CSVReader.h"
@@ -17,6 +16,7 @@
 #include "data/upgrades/BattleUpgrades.h"
 #include "data/upgrades/EntryUpgrades.h"
 #include "support/TempDir.h"
+#include "tests/data/FakeBattleAdapter.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "tests/data/SingletonFixture.h"
 #include "data/save/SaveDocument.h"
 #include "data/upgrades/EntryUpgrades.h"
 #include "platform/core/Log.h"
+#include "tests/data/SingletonFixture.h"
 
 namespace {
 

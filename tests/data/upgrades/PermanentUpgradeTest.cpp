@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tests/data/SingletonFixture.h"
 #include "data/save/SaveDocument.h"
 #include "data/upgrades/BackPackUpgrades.h"
 #include "data/upgrades/BattleUpgrades.h"
 #include "data/upgrades/EntryUpgrades.h"
 #include "platform/core/Log.h"
+#include "tests/data/SingletonFixture.h"
 
 namespace {
 

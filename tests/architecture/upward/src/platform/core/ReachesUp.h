@@ -2,6 +2,7 @@
 #pragma once
 
 #include <battle/GameMain.h>
+
 #include <vector>
 
 #include "platform/render/Screen.h"
