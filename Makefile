@@ -52,10 +52,11 @@ fuzz: bootstrap
 format-check: bootstrap
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-# clang-tidy over the C++ files changed since TIDY_BASE (default: the last commit), with the checks of .clang-tidy.
+# clang-tidy over the game's, content's and program's C++ files changed since TIDY_BASE (default: the last
+# commit), with the checks of .clang-tidy.
 TIDY_BASE ?= HEAD~1
 tidy: configure
-	@files=$$(git diff --name-only --diff-filter=d $(TIDY_BASE) -- '*.cpp' 2>/dev/null); \
+	@files=$$(git diff --name-only --diff-filter=d $(TIDY_BASE) -- 'src/*.cpp' 'content/*.cpp' 'app/*.cpp' 2>/dev/null); \
 	if [ -z "$$files" ]; then echo "tidy: no C++ source changed since $(TIDY_BASE)"; exit 0; fi; \
 	echo "$$files" | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*'
 

@@ -21,9 +21,7 @@ int RunReportingFailures(const kro::app::Command& command) {
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     CLI::App app{"kro - a top-down action game with a backpack between floors"};
     app.set_version_flag("--version", std::string("kro ") + KRO_VERSION);
     app.require_subcommand(0, 1);
@@ -41,4 +39,19 @@ int main(int argc, char** argv) {
         if (app.got_subcommand(command.name)) return RunReportingFailures(command);
     }
     return 0;
+}
+
+}  // namespace
+
+// Whatever escapes the parser or a command's set-up still ends in one line and an exit code, never in
+// terminate.
+int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "kro: " << error.what() << std::endl;
+    } catch (...) {
+        std::cerr << "kro: an unknown error ended the program" << std::endl;
+    }
+    return 1;
 }

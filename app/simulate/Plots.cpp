@@ -165,7 +165,8 @@ void WeaponPicks(const Summary& summary, const fs::path& file) {
     const std::size_t shown = std::min<std::size_t>(10, summary.weaponPurchases.size());
     double top = 1;
     for (std::size_t i = 0; i < shown; ++i) {
-        top = std::max(top, 100.0 * summary.weaponPurchases[i].second / std::max(1, summary.purchases));
+        top = std::max(top, 100.0 * static_cast<double>(summary.weaponPurchases[i].second) /
+                                std::max(1, summary.purchases));
     }
     pladv(0);
     plvpor(0.25, 0.95, 0.12, 0.88);
@@ -179,7 +180,7 @@ void WeaponPicks(const Summary& summary, const fs::path& file) {
     for (std::size_t i = 0; i < shown; ++i) {
         const auto& [weapon, count] = summary.weaponPurchases[i];
         const auto y = static_cast<double>(shown - i);
-        const double share = 100.0 * count / std::max(1, summary.purchases);
+        const double share = 100.0 * static_cast<double>(count) / std::max(1, summary.purchases);
         Box(0, share, y - 0.35, y + 0.35, kBlue);
         // Names stand left of the axis, outside the window, where plptex would be clipped.
         plcol0(kInk);

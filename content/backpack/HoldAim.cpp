@@ -18,8 +18,9 @@ platform::Vec3 HeldWeaponTarget(const BackPack::GameStat& stat, const platform::
     const float depth = camera.fieldOfView * std::abs(height / stat.yOffsetValue);
     // The touch offset is in reference pixels, scaled to the screen as the placement system scales it.
     const platform::Vec2 held =
-        screenPoint + platform::Vec2(stat.touchOffset.x * platform::Screen::Width() / 1080.0F,
-                                     stat.touchOffset.y * platform::Screen::Height() / 1920.0F);
+        screenPoint +
+        platform::Vec2(stat.touchOffset.x * static_cast<float>(platform::Screen::Width()) / 1080.0F,
+                       stat.touchOffset.y * static_cast<float>(platform::Screen::Height()) / 1920.0F);
     return camera.ScreenToWorld({held.x, held.y, depth}) + stat.horizontalOffset;
 }
 

@@ -20,7 +20,7 @@ class Scene;
 }  // namespace platform
 
 namespace kro::Common {
-struct SaveData;
+class SaveData;
 }  // namespace kro::Common
 
 namespace kro::content {

@@ -93,7 +93,7 @@ private:
     platform::Sequence FloorClearIE();
     void ShowResultCanvas(AResultCanvas& canvas);
     void ShowEndCanvas(platform::SceneObject& canvas) const;
-    platform::Sequence ReEntryIE() const;
+    [[nodiscard]] platform::Sequence ReEntryIE() const;
 
     std::unique_ptr<MasterSystem> masterSystem;
     bool floorEnded = false;

@@ -26,7 +26,9 @@ class IComponent : public ArenaRecord {
 public:
     IComponent() = default;
     IComponent(const IComponent& /*other*/) noexcept {}
-    // Assigning field values keeps the component where it is: its owner does not change.
+    // Assigning field values keeps the component where it is: its owner does not change. Nothing is copied
+    // here, so assigning a component to itself is harmless.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     IComponent& operator=(const IComponent& /*other*/) noexcept { return *this; }
     virtual ~IComponent() = default;
 

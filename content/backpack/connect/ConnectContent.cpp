@@ -45,7 +45,7 @@ const platform::Gradient& AuraGradient(int tier) {
 void AttachWeaponAura(platform::SceneObject& weaponTemplate) {
     auto* holder = weaponTemplate.GetComponent<EntityComponent>();
     if (holder == nullptr || holder->Find<BackPack::WeaponAuraComponent>() != nullptr) return;
-    BackPack::GridWeaponComponent* weapon = holder->Find<BackPack::GridWeaponComponent>();
+    auto* weapon = holder->Find<BackPack::GridWeaponComponent>();
     if (weapon == nullptr) return;
     auto& aura = holder->Emplace<BackPack::WeaponAuraComponent>();
     for (platform::Renderer* renderer : weapon->weaponRenderers) {

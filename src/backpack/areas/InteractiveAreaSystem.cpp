@@ -47,7 +47,7 @@ void InteractiveAreaSystem::OnUpdate(float deltaTime) {
 }
 
 void InteractiveAreaSystem::ShowAllAreas(bool shown) {
-    entityManager->Foreach<InteractiveAreaGroup>([this, shown](InteractiveAreaGroup& group) {
+    entityManager->Foreach<InteractiveAreaGroup>([shown](InteractiveAreaGroup& group) {
         if (group.data1->spriteRenderer != nullptr) group.data1->spriteRenderer->Object().SetActive(shown);
         if (group.data1->caption != nullptr) group.data1->caption->Object().SetActive(shown);
     });

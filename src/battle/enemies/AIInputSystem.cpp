@@ -14,7 +14,7 @@ namespace kro::Battle {
 
 void AIInputSystem::SetupEvents() {
     gameEvent->onDead.Append([this](HitpointComponent& hitpoint) { DisactivateAI(hitpoint); });
-    gameEvent->onSpawnedEntity.Append([this](Tessel::Entity& entity) { DisActivateNavMeshAgent(entity); });
+    gameEvent->onSpawnedEntity.Append([](Tessel::Entity& entity) { DisActivateNavMeshAgent(entity); });
     gameEvent->onEnemySpawnEffectCompleted.Append([this](Tessel::Entity& entity) { SetupAIInput(entity); });
 }
 

@@ -50,7 +50,7 @@ void HumanRenderingSystem::HumanDeadEffect(HitpointComponent& hitpoint) {
     const HumanComponent* human = entity->GetComponent<HumanComponent>();
     if (human == nullptr) return;
     if (const MoveComponent* move = entity->GetComponent<MoveComponent>();
-        move != nullptr && move->rigidbody) {
+        move != nullptr && (move->rigidbody != nullptr)) {
         move->rigidbody->SetKinematic(true);
     }
     if (human->animator != nullptr) human->animator->Play(STATEHASH_DYING);

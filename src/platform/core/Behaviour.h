@@ -44,8 +44,8 @@ protected:
     virtual void OnFocusChanged(bool /*focused*/) {}
     virtual void OnQuit() {}
 
-    void OnAttach(Scene& scene) override;
-    void OnDetach(Scene& scene) override;
+    void OnAttach(Scene& owner) override;
+    void OnDetach(Scene& owner) override;
     void OnActiveChanged(bool activeInHierarchy) override;
 
 private:

@@ -28,7 +28,7 @@ Vec3 ToEulerDegrees(const Quat& q) {
 }
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
-    if (glm::dot(forward, forward) < 1e-12F) return Quat(1, 0, 0, 0);
+    if (glm::dot(forward, forward) < 1e-12F) return {1, 0, 0, 0};
     const Vec3 f = glm::normalize(forward);
     Vec3 r = glm::cross(up, f);
     if (glm::dot(r, r) < 1e-12F) r = glm::cross(kForward, f);

@@ -20,7 +20,7 @@ using Mat4 = glm::mat4;
 
 // Rotation from Euler angles in degrees, applied z, then x, then y (the engine convention).
 [[nodiscard]] Quat EulerDegrees(float x, float y, float z);
-[[nodiscard]] Vec3 ToEulerDegrees(const Quat& rotation);
+[[nodiscard]] Vec3 ToEulerDegrees(const Quat& q);
 // Rotation that looks along forward with the given up direction (identity for a zero forward).
 [[nodiscard]] Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 

@@ -17,7 +17,7 @@ namespace platform {
 class ObjectComponent {
 public:
     ObjectComponent() = default;
-    ObjectComponent(const ObjectComponent&) : owner(nullptr) {}
+    ObjectComponent(const ObjectComponent&) {}  // a copy belongs to no object until it is attached
     ObjectComponent& operator=(const ObjectComponent&) = delete;
     virtual ~ObjectComponent() = default;
 

@@ -106,7 +106,7 @@ void Scene::FlushDestroyed() {
         batch.swap(destroyQueue);
         for (SceneObject* object : batch) {
             // A queued object inside an already freed subtree was forgotten with it.
-            if (queued.count(object) == 0) continue;
+            if (!queued.contains(object)) continue;
             ForgetSubtree(*object, queued);
             DestroyNow(*object);
         }

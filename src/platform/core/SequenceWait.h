@@ -22,11 +22,12 @@ public:
 
     WaitCondition() noexcept = default;
 
+    // Not explicit: Wait::Until takes lambdas as they are. The constraint keeps copies and moves of a
+    // WaitCondition away from this constructor, which the forwarding-reference check cannot see.
+    // NOLINTBEGIN(google-explicit-constructor,bugprone-forwarding-reference-overload)
     template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, WaitCondition> &&
-             std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>)
-        WaitCondition(
-            F&& callable) {  // NOLINT(google-explicit-constructor): Wait::Until takes lambdas as they are
+             std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>) WaitCondition(F&& callable) {
         using Stored = std::remove_cvref_t<F>;
         static_assert(sizeof(Stored) <= kCapacity,
                       "a wait condition captures a few references or pointers at most");
@@ -37,6 +38,7 @@ public:
         new (storage) Stored(std::forward<F>(callable));
         ops = &kOps<Stored>;
     }
+    // NOLINTEND(google-explicit-constructor,bugprone-forwarding-reference-overload)
 
     WaitCondition(WaitCondition&& other) noexcept { TakeFrom(other); }
     WaitCondition& operator=(WaitCondition&& other) noexcept {
@@ -72,6 +74,8 @@ private:
         ops->destroy(other.storage);
     }
     void Reset() noexcept {
+        // The analyser loses `ops` through the type-erased move in TakeFrom; it is always set or null.
+        // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
         if (ops != nullptr) std::exchange(ops, nullptr)->destroy(storage);
     }
 

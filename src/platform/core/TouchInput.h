@@ -44,8 +44,8 @@ public:
 // action while the finger is down gives Stationary.
 class ScriptedTouchSource : public TouchSource {
 public:
-    void Down(Vec2 position);
-    void MoveTo(Vec2 position);
+    void Down(Vec2 at);
+    void MoveTo(Vec2 at);
     void Up();
     void Cancel();
     // Keeps the finger still (Stationary) for the given number of frames.

@@ -22,7 +22,7 @@ constexpr std::uint32_t kEvenChannels = 0x00FF00FFU;
 
 // Fixed-point 1 / window: (sum * scale) >> kShift is the window's mean, rounded.
 std::uint64_t MeanScale(int radius) {
-    const auto window = static_cast<std::uint64_t>(2 * radius + 1);
+    const auto window = 2 * static_cast<std::uint64_t>(radius) + 1;
     return ((std::uint64_t{1} << kShift) + window - 1) / window;
 }
 

@@ -14,7 +14,7 @@ void SpriteRenderer::Corners(Vec2& lo, Vec2& hi) const {
 }
 
 Bounds SpriteRenderer::LocalBounds() const {
-    if (!sprite) return {};
+    if (sprite == nullptr) return {};
     Vec2 lo;
     Vec2 hi;
     Corners(lo, hi);
@@ -22,7 +22,7 @@ Bounds SpriteRenderer::LocalBounds() const {
 }
 
 void SpriteRenderer::AppendGeometry(WorldGeometry& out, const Camera& /*camera*/) const {
-    if (!sprite) return;
+    if (sprite == nullptr) return;
     Vec2 lo;
     Vec2 hi;
     Corners(lo, hi);

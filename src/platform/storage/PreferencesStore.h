@@ -31,7 +31,7 @@ public:
 
     // ReadWrite opens the store in file, creating file and table when missing;
     // ReadOnly opens an existing file without changing it (StorageError when there is none).
-    explicit PreferencesStore(std::filesystem::path file, Access access = Access::ReadWrite);
+    explicit PreferencesStore(std::filesystem::path path, Access access = Access::ReadWrite);
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;

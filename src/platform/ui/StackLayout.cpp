@@ -21,7 +21,7 @@ void StackLayout::Apply() const {
     const float direction = axis == StackAxis::Vertical ? -1.0F : 1.0F;
     float cursor = -direction * total * 0.5F;
     for (const auto& child : Object().Children()) {
-        UiRect* rect = child->GetComponent<UiRect>();
+        auto* rect = child->GetComponent<UiRect>();
         if (rect == nullptr || !child->ActiveSelf()) continue;
         const Vec2 size = rect->Size();
         Vec2 anchorMin = rect->anchorMin;

@@ -54,8 +54,9 @@ void UiImage::AppendDraw(UiDrawList& out, const UiDrawState& state) const {
     if (amount <= 0) return;
     const Rgba tint = DrawColor(state);
     if (tint.a <= 0) return;
-    const Mapping map{rect->WorldCorners(), sprite ? sprite->UvRect() : platform::Rect{0, 0, 1, 1}};
-    const Texture* texture = sprite ? sprite->texture.get() : nullptr;
+    const Mapping map{rect->WorldCorners(),
+                      sprite != nullptr ? sprite->UvRect() : platform::Rect{0, 0, 1, 1}};
+    const Texture* texture = sprite != nullptr ? sprite->texture.get() : nullptr;
     const Color32 color = tint.ToColor32();
     if (fillMode == ImageFill::Radial360) {
         AppendRadial(map, amount, color, texture, out);

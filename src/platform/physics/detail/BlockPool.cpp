@@ -42,11 +42,11 @@ public:
     Lock& operator=(const Lock&) = delete;
 };
 
-void* FromHeap(std::size_t bytes, std::uint32_t sizeClass) {
+void* FromHeap(std::size_t bytes, std::uint32_t blockClass) {
     void* memory = std::malloc(sizeof(Header) + bytes);
     if (memory == nullptr) throw std::bad_alloc();
     auto* header = static_cast<Header*>(memory);
-    header->sizeClass = sizeClass;
+    header->sizeClass = blockClass;
     return header + 1;
 }
 

@@ -18,8 +18,8 @@ void UniformGrid::Reserve(int boxCount) {
     stamps.reserve(count);
     // A box that is not large spans at most kLargeSpan cells along each axis.
     cellItems.reserve(count * kLargeSpan * kLargeSpan);
-    cellStart.reserve(static_cast<size_t>(kMaxCellsPerAxis * kMaxCellsPerAxis) + 1);
-    cursor.reserve(static_cast<size_t>(kMaxCellsPerAxis * kMaxCellsPerAxis));
+    cellStart.reserve(static_cast<size_t>(kMaxCellsPerAxis) * kMaxCellsPerAxis + 1);
+    cursor.reserve(static_cast<size_t>(kMaxCellsPerAxis) * kMaxCellsPerAxis);
 }
 
 void UniformGrid::Clear() {
