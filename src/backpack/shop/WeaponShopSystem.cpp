@@ -17,8 +17,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 
 namespace kro::BackPack {
 
@@ -43,7 +43,7 @@ void WeaponShopSystem::OnLoaded() {
     ui.ShowRerollButton(gameStat->finishedUnlock);
     ui.rerollButton->onClick.AddListener([this] { Reroll(); });
     UpdateRerollPrice(true);
-    uiOffset.y *= static_cast<float>(platform::Screen::Height()) / 1920.0F;
+    uiOffset.y *= platform::ExpandScale();
     for (WeaponShowCase& slot : gameStat->weaponShopComponent->weaponShopCases) {
         slot.shopContentUI->onButtonDown = [this](ShopContentUI& panel) { OnPriceTagPressed(panel); };
     }
