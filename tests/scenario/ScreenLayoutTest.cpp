@@ -62,7 +62,7 @@ TEST_P(ScreenLayout, NothingOverlapsOverflowsOrCoversAButton) {
 // The phone's reference size, the default window, common phones, and the corners of the accepted range.
 const std::vector<ScreenSize> kSizes{
     {1080, 1920}, {540, 960}, {720, 1280},  {720, 1600},  {1080, 2400},
-    {360, 640},   {360, 840}, {2304, 4096}, {1755, 4096},
+    {360, 640},   {360, 840}, {2304, 4096}, {1755, 4095},
 };
 
 std::vector<std::string> StateNames() {
