@@ -95,6 +95,7 @@ void BackpackVisit(SaveData& save, TutorialState step) {
 void FreePlayVisit(SaveData& save) {
     BackpackVisit(save, TutorialState::Finish);
     save.mainGame.openableBlockCount = 0;  // the unlock phase is over: the shop and the areas are open
+    save.mainGame.money = 120;             // enough for some offers, not all: both looks of a price tag
     save.mainGame.stockWeaponDatas = {{kHandgunID, 0, {1, 0, 0}}, {kShotgunID, 0, {3, 0, 1}}};
 }
 

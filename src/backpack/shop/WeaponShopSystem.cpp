@@ -206,9 +206,10 @@ void WeaponShopSystem::UpdateShowCase() {
     for (WeaponShowCase& slot : gameStat->weaponShopComponent->weaponShopCases) {
         GridWeaponComponent* weapon = slot.gridWeaponComponent;
         if (weapon == nullptr) continue;
+        // Still locked tiles make every offer unbuyable: the lock over the tag says why.
         const bool affordable =
             gameStat->currentMoney >= weapon->itemStatus->price && gameStat->finishedUnlock;
-        slot.shopContentUI->ShowCover(!affordable);
+        slot.shopContentUI->SetBuyable(affordable);
         if (affordable) {
             gameStat->BrightenGridWeapon(*weapon);
         } else {
