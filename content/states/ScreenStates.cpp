@@ -142,6 +142,13 @@ void ReturningPlayer(SaveData& save) {
     save.tutorialState = TutorialState::Finish;
 }
 
+// A returning player who has bought a few levels already, one upgrade to its last.
+void ShoppingPlayer(SaveData& save) {
+    ReturningPlayer(save);
+    save.permanentUpgrades.Add("MaxHP", 2);
+    save.permanentUpgrades.Add("InitTier", 3);
+}
+
 // Taps the title's upgrade button, as a player opening the shop.
 void OpenUpgradeShop(platform::Engine& engine) {
     const auto* title = engine.Current().Find("TitleMain")->GetComponent<Title::TitleMain>();
@@ -184,8 +191,8 @@ std::vector<ScreenState> MakeStates() {
          ReturningPlayer,
          {},
          30},
-        {"title-shop", "the upgrade shop open: some upgrades affordable, some not", "TitleScene",
-         ReturningPlayer, OpenUpgradeShop, 90},
+        {"title-shop", "the upgrade shop open: a few levels bought, some upgrades affordable, some not",
+         "TitleScene", ShoppingPlayer, OpenUpgradeShop, 90},
         {"battle",
          "the first floor ten seconds in: enemies, pickups, the HUD",
          "BattleScene",

@@ -70,6 +70,10 @@ const kro::Title::PermanentUpgradeListContent& RowTemplate() {
     row.effectText = &kit::AddText(root, "Effect", {0.3F, 0.45F}, {0, 0}, {400, 40}, "", 28);
     row.effectText->alignment = platform::TextAlignment::Left;
     row.effectText->color = {0.8F, 0.8F, 0.9F, 1};
+    // At the end of the name's line, clear of the buy button.
+    row.levelText = &kit::AddText(root, "Level", {0.5F, 0.9F}, {0, 0}, {150, 50}, "", 32);
+    row.levelText->alignment = platform::TextAlignment::Right;
+    row.levelText->color = row.effectText->color;
     for (int i = 0; i < kLampCount; ++i) {
         platform::UiImage& lamp = kit::AddImage(root, "Lamp" + std::to_string(i), {0.185F, 0.18F},
                                                 {static_cast<float>(i) * 62.0F, 0}, {50, 28}, Rgba::White());

@@ -8,6 +8,7 @@ void PermanentUpgradeListContent::RemapReferences(const platform::CloneMap& map)
     map.RemapInPlace(upgradeImage);
     map.RemapInPlace(nameText);
     map.RemapInPlace(effectText);
+    map.RemapInPlace(levelText);
     map.RemapInPlace(upgradeButton);
     map.RemapInPlace(requireNumText);
     for (auto*& lamp : lamps) map.RemapInPlace(lamp);

@@ -107,7 +107,6 @@ void PermanentUpgradeUIManager::SetupListContents() {
         const UpgradeWording* wording = FindWording(titleStat->upgradeWordings, type.typeName);
         if (row->nameText != nullptr)
             row->nameText->text = wording != nullptr ? wording->displayName : type.typeName;
-        if (row->effectText != nullptr) row->effectText->text = wording != nullptr ? wording->effect : "";
         row->targetUpgradeType = &type;
         if (row->upgradeButton != nullptr)
             row->upgradeButton->onClick.AddListener([this, row] { TryUpgrade(*row); });
@@ -124,6 +123,18 @@ void PermanentUpgradeUIManager::RefreshListContents() {
         RefreshListContent(*row);
 }
 
+std::string PermanentUpgradeUIManager::EffectLine(const Common::PermanentUpgradeType& type, int level) const {
+    const UpgradeWording* wording = FindWording(titleStat->upgradeWordings, type.typeName);
+    const auto* attribute = type.attribute.Item();
+    if (wording == nullptr || attribute == nullptr) return {};
+    // What buying gives; once every level is bought, what the last one gave.
+    const bool maxed = level >= type.upgradeDefinition.maxLevel;
+    const std::string effect =
+        FillEffect(wording->effect, attribute->LevelValueText(maxed ? level : level + 1));
+    if (effect.empty() || maxed) return effect;
+    return std::string(NEXTTEXT) + effect;
+}
+
 void PermanentUpgradeUIManager::RefreshListContent(PermanentUpgradeListContent& row) const {
     if (row.targetUpgradeType == nullptr) return;
     const Common::PermanentUpgradeType& type = *row.targetUpgradeType;
@@ -133,6 +144,9 @@ void PermanentUpgradeUIManager::RefreshListContent(PermanentUpgradeListContent& 
         row.lamps[static_cast<std::size_t>(i)]->sprite = titleStat->permanentUpgradeUI->rampOn.get();
     }
     const auto& definition = type.upgradeDefinition;
+    if (row.levelText != nullptr)
+        row.levelText->text = "Lv " + std::to_string(level) + "/" + std::to_string(definition.maxLevel);
+    if (row.effectText != nullptr) row.effectText->text = EffectLine(type, level);
     std::string label(MAXTEXT);
     bool affordable = false;
     if (level < definition.maxLevel) {

@@ -13,12 +13,17 @@
 // Times are seconds of scaled frame time.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/core/Sequence.h"
 #include "platform/render/Material.h"
 #include "platform/render/NameHash.h"
 #include "title/ATitleManager.h"
+
+namespace kro::Common {
+class PermanentUpgradeType;
+}  // namespace kro::Common
 
 namespace kro::Title {
 
@@ -27,6 +32,7 @@ class PermanentUpgradeListContent;
 class PermanentUpgradeUIManager : public ATitleManager {
 public:
     static constexpr std::string_view MAXTEXT = "MAX";
+    static constexpr std::string_view NEXTTEXT = "Next: ";  // before what the next level gives
     static constexpr std::string_view DIAMONTTEXT =
         "<sprite=0>  ";  // the gem icon of the price label's sprites
     static constexpr float blurMax = 15.0F;
@@ -43,7 +49,8 @@ public:
 
     void OpenUpgradeUI();
     void CloseUpgradeUI();
-    // Brings every row in step with the save: lamps, price or "MAX", affordability.
+    // Brings every row in step with the save: level, what the next level gives, lamps, price or "MAX",
+    // affordability.
     void RefreshListContents();
 
     [[nodiscard]] platform::Sequence CameraMoveToUpgradeModeIE(bool moveToUpgradeMode, float time);
@@ -53,6 +60,7 @@ public:
 private:
     void SetupListContents();
     void RefreshListContent(PermanentUpgradeListContent& row) const;
+    [[nodiscard]] std::string EffectLine(const Common::PermanentUpgradeType& type, int level) const;
     void TryUpgrade(const PermanentUpgradeListContent& row);
     void SetBlur(float blur);
 

@@ -16,6 +16,17 @@ std::vector<UpgradeWording> ReadUpgradeWordings(std::string_view csv) {
     return wordings;
 }
 
+std::string FillEffect(std::string_view effect, std::string_view value) {
+    constexpr std::string_view kValue = "{value}";
+    std::string filled(effect);
+    for (std::size_t at = filled.find(kValue); at != std::string::npos; at = filled.find(kValue, at)) {
+        if (value.empty()) return {};
+        filled.replace(at, kValue.size(), value);
+        at += value.size();
+    }
+    return filled;
+}
+
 const UpgradeWording* FindWording(const std::vector<UpgradeWording>& wordings, std::string_view typeName) {
     const auto found = std::ranges::find(wordings, typeName, &UpgradeWording::typeName);
     return found != wordings.end() ? &*found : nullptr;

@@ -1,13 +1,21 @@
 // The permanent upgrade shop on the shipped data: a returning player with
 // gems buys an upgrade at the title - by hand, or through the bot - and the
 // run the START button begins carries it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/AssetsDirectory.h"
 #include "content/Game.h"
+#include "content/Resources.h"
 #include "content/bot/TitlePilot.h"
 #include "content/bot/WidgetTaps.h"
 #include "data/save/SaveDocument.h"
@@ -89,6 +97,15 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return touches.Idle(); }, 10));
     }
     bool TitleLeft() const { return engine->Current().Name() != "TitleScene"; }
+    // The title of a returning player with gems, its upgrade shop opened by a tap.
+    Title::PermanentUpgradeUI& OpenShopWithGems(int gems) {
+        LoadTitleWithGems(gems);
+        EXPECT_TRUE(StepUntil([this] { return Main().isSetup && !Main().fadeLayer->Object().ActiveSelf(); }));
+        Title::PermanentUpgradeUI& shop = *Main().titleStat->permanentUpgradeUI;
+        Tap(*Main().titleStat->titleUI->upgradeButton);
+        EXPECT_TRUE(StepUntil([&shop] { return shop.canvasGroup->interactable; }, 120));
+        return shop;
+    }
 
     testing::TempDir dataDir;
     std::unique_ptr<platform::Engine> engine;
@@ -96,13 +113,8 @@ protected:
 };
 
 TEST_F(TitleUpgradeScenario, HitPointsBoughtAtTheTitleRaiseTheNextRunsHitPoints) {
-    LoadTitleWithGems(5);
-    ASSERT_TRUE(StepUntil([this] { return Main().isSetup && !Main().fadeLayer->Object().ActiveSelf(); }));
+    Title::PermanentUpgradeUI& shop = OpenShopWithGems(5);
     Title::TitleStat& stat = *Main().titleStat;
-    Title::PermanentUpgradeUI& shop = *stat.permanentUpgradeUI;
-
-    Tap(*stat.titleUI->upgradeButton);
-    ASSERT_TRUE(StepUntil([&shop] { return shop.canvasGroup->interactable; }, 120));
     Title::PermanentUpgradeListContent* maxHP = nullptr;
     for (Title::PermanentUpgradeListContent* row : shop.listContents) {
         if (row->nameText->text == "Max HP") maxHP = row;
@@ -156,17 +168,14 @@ namespace kro::scenario {
 namespace {
 
 TEST_F(TitleUpgradeScenario, EveryRowSaysWhatItsUpgradeIsAndDoesAndDimsWhatIsTooDear) {
-    LoadTitleWithGems(5);
-    ASSERT_TRUE(StepUntil([this] { return Main().isSetup && !Main().fadeLayer->Object().ActiveSelf(); }));
-    Title::PermanentUpgradeUI& shop = *Main().titleStat->permanentUpgradeUI;
-    Tap(*Main().titleStat->titleUI->upgradeButton);
-    ASSERT_TRUE(StepUntil([&shop] { return shop.canvasGroup->interactable; }, 120));
+    Title::PermanentUpgradeUI& shop = OpenShopWithGems(5);
     ASSERT_EQ(shop.listContents.size(), 6U);
     for (const Title::PermanentUpgradeListContent* row : shop.listContents) {
         SCOPED_TRACE(row->targetUpgradeType->typeName);
         EXPECT_NE(row->nameText->text, row->targetUpgradeType->typeName)
             << "a name for players, not the code's";
-        EXPECT_FALSE(row->effectText->text.empty());
+        EXPECT_THAT(row->effectText->text, ::testing::ContainsRegex("[0-9]"))
+            << "the effect line says how much, from the upgrade sheet";
         const bool affordable = row->targetUpgradeType->upgradeDefinition.requireOfNextLevel.at(0) <= 5;
         EXPECT_EQ(row->upgradeButton->IsInteractable(), affordable)
             << "a row too dear for 5 gems looks disabled";
@@ -180,6 +189,45 @@ TEST_F(TitleUpgradeScenario, EveryRowSaysWhatItsUpgradeIsAndDoesAndDimsWhatIsToo
     EXPECT_TRUE((*dear)->upgradeButton->Object().GetComponent<platform::RefusalShake>()->Playing())
         << "a tap on a row too dear shows that it was refused";
     EXPECT_EQ(Singleton::Get().saveData.gem, 5);
+}
+
+// The number a row shows is the number the run applies: both come from the
+// upgrade sheet, so a designer's change to the sheet shows in the shop.
+TEST_F(TitleUpgradeScenario, RowsShowTheLevelAndWhatTheNextLevelGivesFromTheUpgradeSheet) {
+    const std::filesystem::path assets = dataDir.Path() / "assets";
+    std::filesystem::copy(content::AssetsDirectory(), assets, std::filesystem::copy_options::recursive);
+    {
+        std::ifstream in(assets / "master" / "permanent_upgrades.csv");
+        std::stringstream sheet;
+        sheet << in.rdbuf();
+        std::string text = sheet.str();
+        const std::string shipped = "\n2,5,10,20,";  // MaxHP: 10 at level 1, 20 at level 2
+        ASSERT_NE(text.find(shipped), std::string::npos);
+        text.replace(text.find(shipped), shipped.size(), "\n2,5,7,19,");
+        std::ofstream(assets / "master" / "permanent_upgrades.csv") << text;
+    }
+    ::setenv("KRO_ASSETS", assets.c_str(), 1);
+    content::InstallResources();  // the game's data as read from the changed sheet
+    ::unsetenv("KRO_ASSETS");
+    Title::PermanentUpgradeUI& shop = OpenShopWithGems(5);
+    Title::TitleStat& stat = *Main().titleStat;
+    const auto maxHP = std::ranges::find(
+        shop.listContents, std::string("MaxHP"),
+        [](const Title::PermanentUpgradeListContent* row) { return row->targetUpgradeType->typeName; });
+    ASSERT_NE(maxHP, shop.listContents.end());
+    Title::PermanentUpgradeListContent& row = **maxHP;
+    EXPECT_EQ(row.levelText->text, "Lv 0/5");
+    EXPECT_EQ(row.effectText->text, "Next: +7 max HP");
+
+    Tap(*row.upgradeButton);
+    EXPECT_EQ(row.levelText->text, "Lv 1/5");
+    EXPECT_EQ(row.effectText->text, "Next: +19 max HP") << "the row follows the purchase";
+
+    Tap(*shop.closeButton);
+    ASSERT_TRUE(StepUntil([&stat] { return stat.titleUI->startButton->IsInteractable(); }, 120));
+    Tap(*stat.titleUI->startButton);
+    ASSERT_TRUE(StepUntil([this] { return TitleLeft(); }, 60 * 20));
+    EXPECT_EQ(StoredSave().mainGame.hpMax, 107) << "the run applies the number the shop showed";
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ public:
     // Replaces the value list by the parsed texts (one per level from level 1);
     // a text that does not parse throws ValueFormatError and keeps the old list.
     virtual void SetValue(const std::vector<std::string>& /*newValueStrs*/) {}
+    // What owning `level` gives, as the number the apply operation uses (shortest text, e.g. "35" or
+    // "0.2"), for the shop to show; empty at level 0 or without values.
+    [[nodiscard]] virtual std::string LevelValueText(int /*level*/) const { return {}; }
 };
 
 // What a battle-floor upgrade changes on the player the battle has just built.

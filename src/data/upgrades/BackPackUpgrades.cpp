@@ -4,6 +4,10 @@
 
 namespace kro::Common::PermanentUpgrades {
 
+std::string ItemSellingPriceUp::LevelValueText(int level) const {
+    return PermanentUpgrades::LevelValueText(amountOnLevel, level);
+}
+
 void ItemSellingPriceUp::SetValue(const std::vector<std::string>& newValueStrs) {
     amountOnLevel = ParseLevelValues<int>(newValueStrs);
 }

@@ -13,6 +13,7 @@ public:
     std::vector<int> amountOnLevel;
 
     void SetValue(const std::vector<std::string>& newValueStrs) override;
+    [[nodiscard]] std::string LevelValueText(int level) const override;
     void ApplyPermanentUpgrade(int currentLevel, IPermanentUpgradeBackPackTarget& target) const override;
 };
 

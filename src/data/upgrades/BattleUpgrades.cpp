@@ -4,6 +4,10 @@
 
 namespace kro::Common::PermanentUpgrades {
 
+std::string BaseDamageUp::LevelValueText(int level) const {
+    return PermanentUpgrades::LevelValueText(additionalBaseDamage, level);
+}
+
 void BaseDamageUp::SetValue(const std::vector<std::string>& newValueStrs) {
     additionalBaseDamage = ParseLevelValues<int>(newValueStrs);
 }
@@ -12,6 +16,10 @@ void BaseDamageUp::ApplyPermanentUpgrade(int currentLevel, IPermanentUpgradeBatt
     if (const auto value = ValueForLevel(additionalBaseDamage, currentLevel, "BaseDamageUp")) {
         target.SetGunsAdditionalDamage(*value);
     }
+}
+
+std::string PlayerSpeedUp::LevelValueText(int level) const {
+    return PermanentUpgrades::LevelValueText(additionalBaseSpeed, level);
 }
 
 void PlayerSpeedUp::SetValue(const std::vector<std::string>& newValueStrs) {

@@ -15,6 +15,7 @@ public:
     std::vector<int> additionalBaseDamage;
 
     void SetValue(const std::vector<std::string>& newValueStrs) override;
+    [[nodiscard]] std::string LevelValueText(int level) const override;
     void ApplyPermanentUpgrade(int currentLevel, IPermanentUpgradeBattleTarget& target) const override;
 };
 
@@ -23,6 +24,7 @@ public:
     std::vector<float> additionalBaseSpeed;
 
     void SetValue(const std::vector<std::string>& newValueStrs) override;
+    [[nodiscard]] std::string LevelValueText(int level) const override;
     void ApplyPermanentUpgrade(int currentLevel, IPermanentUpgradeBattleTarget& target) const override;
 };
 

@@ -12,6 +12,10 @@
 
 namespace kro::Common::PermanentUpgrades {
 
+std::string MaxHPUp::LevelValueText(int level) const {
+    return PermanentUpgrades::LevelValueText(additionalMaxHP, level);
+}
+
 void MaxHPUp::SetValue(const std::vector<std::string>& newValueStrs) {
     additionalMaxHP = ParseLevelValues<int>(newValueStrs);
 }
@@ -21,6 +25,10 @@ void MaxHPUp::ApplyPermanentUpgrade(int currentLevel, SaveData& saveData) const 
     if (!value) return;
     saveData.mainGame.hpMax += *value;
     saveData.mainGame.hp = saveData.mainGame.hpMax;
+}
+
+std::string InitMoneyUp::LevelValueText(int level) const {
+    return PermanentUpgrades::LevelValueText(amountOnLevel, level);
 }
 
 void InitMoneyUp::SetValue(const std::vector<std::string>& newValueStrs) {
@@ -51,6 +59,10 @@ const AItemStatus* FindTier(std::span<const std::shared_ptr<AItemStatus>> items,
 }
 
 }  // namespace
+
+std::string InitTierUp::LevelValueText(int level) const {
+    return level >= 1 ? std::to_string(level) : std::string();
+}
 
 void InitTierUp::ApplyPermanentUpgrade(int currentLevel, SaveData& saveData) const {
     if (currentLevel < 1) return;

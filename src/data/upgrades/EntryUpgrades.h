@@ -16,6 +16,7 @@ public:
     std::vector<int> additionalMaxHP;
 
     void SetValue(const std::vector<std::string>& newValueStrs) override;
+    [[nodiscard]] std::string LevelValueText(int level) const override;
     void ApplyPermanentUpgrade(int currentLevel, SaveData& saveData) const override;
 };
 
@@ -25,6 +26,7 @@ public:
     std::vector<int> amountOnLevel;
 
     void SetValue(const std::vector<std::string>& newValueStrs) override;
+    [[nodiscard]] std::string LevelValueText(int level) const override;
     void ApplyPermanentUpgrade(int currentLevel, SaveData& saveData) const override;
 };
 
@@ -33,6 +35,7 @@ public:
 // item table of the process singleton. No values.
 class InitTierUp : public APermanentUpgradeAttribute, public IPermanentUpgrade_ApplyEntry {
 public:
+    [[nodiscard]] std::string LevelValueText(int level) const override;  // the tiers raised: the level
     void ApplyPermanentUpgrade(int currentLevel, SaveData& saveData) const override;
 };
 

@@ -1,5 +1,8 @@
 #include "data/upgrades/LevelValues.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <type_traits>
 
 #include "data/csv/Parse.h"
@@ -42,9 +45,20 @@ std::optional<T> ValueForLevel(const std::vector<T>& values, int level, std::str
     return values[static_cast<std::size_t>(level) - 1];
 }
 
+template <class T>
+std::string LevelValueText(const std::vector<T>& values, int level) {
+    if (level < 1 || values.empty()) return {};
+    const T value = values[std::min(static_cast<std::size_t>(level), values.size()) - 1];
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    return {text.data(), written.ptr};
+}
+
 template std::vector<int> ParseLevelValues<int>(const std::vector<std::string>&);
 template std::vector<float> ParseLevelValues<float>(const std::vector<std::string>&);
 template std::optional<int> ValueForLevel<int>(const std::vector<int>&, int, std::string_view);
 template std::optional<float> ValueForLevel<float>(const std::vector<float>&, int, std::string_view);
+template std::string LevelValueText<int>(const std::vector<int>&, int);
+template std::string LevelValueText<float>(const std::vector<float>&, int);
 
 }  // namespace kro::Common::PermanentUpgrades

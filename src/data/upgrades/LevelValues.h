@@ -22,4 +22,9 @@ template <class T>
 [[nodiscard]] std::optional<T> ValueForLevel(const std::vector<T>& values, int level,
                                              std::string_view attribute);
 
+// The value ValueForLevel gives, as the shortest text that reads back as it (empty where it gives
+// nothing); logs nothing, since showing a level is no fault.
+template <class T>
+[[nodiscard]] std::string LevelValueText(const std::vector<T>& values, int level);
+
 }  // namespace kro::Common::PermanentUpgrades

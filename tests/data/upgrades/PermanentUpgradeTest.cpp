@@ -193,4 +193,31 @@ TEST_F(PermanentUpgrade, SetValueParsesByKindAndKeepsTheOldValuesOnAFormatError)
     EXPECT_NO_THROW(tier.SetValue({"anything"}));
 }
 
+// The shop shows what a level gives with the text of the very value the apply uses.
+TEST_F(PermanentUpgrade, LevelValueTextIsTheValueTheLevelApplies) {
+    BaseDamageUp damage;
+    damage.SetValue({"2", "4", "6"});
+    PlayerSpeedUp speed;
+    speed.SetValue({"0.2", "0.45", "1"});
+    InitTierUp tier;
+    struct Case {
+        const APermanentUpgradeAttribute* attribute;
+        int level;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {&damage, 1, "2"},   {&damage, 3, "6"}, {&damage, 0, ""},
+        {&damage, 7, "6"},   // beyond the data: the last value, as the apply uses
+        {&speed, 1, "0.2"},  // the shortest text, not 0.200000
+        {&speed, 2, "0.45"}, {&speed, 3, "1"},  {&tier, 2, "2"},  // tiers raised: the level
+        {&tier, 0, ""},
+    };
+    platform::LogCapture log;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.attribute->LevelValueText(c.level), c.text) << "level " << c.level;
+    }
+    EXPECT_EQ(MaxHPUp{}.LevelValueText(1), "") << "no values, nothing to show";
+    EXPECT_EQ(log.ErrorCount(), 0) << "showing a level is no data fault";
+}
+
 }  // namespace
