@@ -1,7 +1,7 @@
 // kro simulate - the balance simulator: many seeded whole runs, then a report.
 //
 //   kro simulate --runs N [--seed S] [--jobs J] [--campaign K] [--bot B] [--assets DIR]
-//                [--out DIR] [--shard I/N] [--floors F]
+//                [--out DIR] [--shard I/N] [--floors F] [--run-timeout SECONDS]
 //   kro simulate report FILE... [--out DIR]
 //   kro simulate compare A B
 //
@@ -38,6 +38,7 @@ struct SimulateOptions {
     int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     int campaign = 1;
     int floors = 0;
+    double runTimeout = simulate::kDefaultRunTimeout;
     std::string bot = "average";
     std::string assets;
     std::string out;
@@ -92,6 +93,10 @@ void Attach(CLI::App& app) {
             "--floors", options.floors,
             "Stop each run after this many floors (quick looks at the first floors; campaign 1 only)")
         ->check(CLI::NonNegativeNumber);
+    command
+        ->add_option("--run-timeout", options.runTimeout,
+                     "Wall-clock seconds a worker may spend on one run before it is killed as stuck")
+        ->check(CLI::PositiveNumber);
 
     reportCommand = command->add_subcommand("report", "Merge runs.jsonl files (shards) and report on them");
     reportCommand->add_option("files", options.reportFiles, "runs.jsonl files")
@@ -147,7 +152,8 @@ int RunBatch() {
                                .bot = options.bot,
                                .floors = options.floors,
                                .jobs = options.jobs,
-                               .assets = options.assets.empty() ? fs::path() : fs::absolute(options.assets)};
+                               .assets = options.assets.empty() ? fs::path() : fs::absolute(options.assets),
+                               .runTimeout = std::chrono::duration<double>(options.runTimeout)};
     const simulate::PoolResult result = simulate::PlayCampaigns(campaigns, pool);
     const fs::path runsFile = (options.out.empty() ? fs::path(".") : fs::path(options.out)) / "runs.jsonl";
     if (!options.out.empty()) fs::create_directories(options.out);
