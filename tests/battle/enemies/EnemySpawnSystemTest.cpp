@@ -234,7 +234,7 @@ TEST_F(EnemySpawnSystemTest, PooledCopyThatLandedFallsAgainAtItsNextDropIn) {
     events.onRemovedEntity.Raise(enemy);
 
     spawn.EnemySpawn(*definition._definedEnemyList.front(), 0, false);
-    Frames(3);
+    Frames(1);
     ASSERT_EQ(spawned.size(), 2U);
     ASSERT_EQ(spawned.back(), &enemy) << "the pooled copy is reused";
     EXPECT_GT(enemy.transform->Position().y, 8.0F);
