@@ -55,6 +55,9 @@ public:
     // Adds (isSet) or removes the hit-flash overlay material of the character's renderer: the gunman's
     // own where the resources give him one, everyone else's otherwise.
     void SetFlushMaterial(HitpointComponent& hitpoint, bool isSet);
+    // Gives the character's renderer room for its own materials and every overlay at once (hit flash,
+    // heal aura), so that switching one on in the fight allocates nothing.
+    static void ReserveOverlays(HitpointComponent& hitpoint);
 
 private:
     void ApplyHeal(HitpointComponent& target, int healAmount);
