@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/detail/BlockPool.h"
+#include "platform/physics/detail/ClosedFormAlgorithm.h"
 #include "platform/physics/detail/ResponseSolver.h"
 #include "platform/physics/detail/ShapeFactory.h"
 
@@ -106,11 +107,10 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     boxSphere->m_swapped = true;
     dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox.get());
     dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere.get());
-    broadphase = std::make_unique<btDbvtBroadphase>();
-    // Pairs whose bounds separated are dropped within the step instead of lingering, and new
-    // pairs are found in one pass over the trees per step rather than once per moved object.
-    broadphase->m_cupdates = 100;
-    broadphase->m_deferedcollide = true;
+    // So do capsules with capsules, spheres and boxes: every walking character stands on the floor.
+    closedForm = std::make_unique<ClosedFormAlgorithm::CreateFunc>();
+    ClosedFormAlgorithm::Register(*dispatcher, *closedForm);
+    broadphase = std::make_unique<LayeredBroadphase>(layers);
     solver = std::make_unique<ResponseSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       configuration.get());
