@@ -9,7 +9,10 @@ namespace {
 constexpr btScalar kTiny = btScalar(1.0e-7);
 // Steps of the search along a segment for its point deepest in a box: the last step spans
 // under a millionth of the segment.
-constexpr int kSearchSteps = 36;
+constexpr int kSearchSteps = 30;
+// How far along a segment its ends are probed; the answer may lie this fraction of the segment
+// closer than the end.
+constexpr btScalar kProbe = btScalar(1.0e-4);
 
 ClosedContact SphereSphere(const btVector3& first, btScalar firstRadius, const btVector3& second,
                            btScalar secondRadius) {
@@ -140,42 +143,36 @@ ClosedContact SegmentSegmentContact(const RoundSegment& first, const RoundSegmen
 ClosedContact SegmentBoxContact(const RoundSegment& first, const RoundBox& second) {
     const btVector3 start = second.transform.invXform(first.start);
     const btVector3 segment = second.transform.invXform(first.end) - start;
-    // The signed distance to a convex shape is convex along a line: a golden-section search
-    // finds the segment's deepest point, and the ends are checked for an answer at either one.
+    const auto at = [&](btScalar t) { return BoxDistance(second, start + segment * t); };
+    // The signed distance to a convex shape is convex along a line. When it rises from an end, that
+    // end is the deepest point to within a probe's step (a character standing on the floor); otherwise
+    // a golden-section search finds the deepest point inside.
+    if (segment.length2() <= kTiny * kTiny || at(0) <= at(kProbe))
+        return SphereBox(start, first.radius, second);
+    if (at(1) <= at(1 - kProbe)) return SphereBox(start + segment, first.radius, second);
     constexpr btScalar kRatio = btScalar(0.6180339887);
     btScalar low = 0;
     btScalar high = 1;
-    if (segment.length2() > kTiny * kTiny) {
-        btScalar left = high - kRatio * (high - low);
-        btScalar right = low + kRatio * (high - low);
-        btScalar leftValue = BoxDistance(second, start + segment * left);
-        btScalar rightValue = BoxDistance(second, start + segment * right);
-        for (int step = 0; step < kSearchSteps; ++step) {
-            if (leftValue <= rightValue) {
-                high = right;
-                right = left;
-                rightValue = leftValue;
-                left = high - kRatio * (high - low);
-                leftValue = BoxDistance(second, start + segment * left);
-            } else {
-                low = left;
-                left = right;
-                leftValue = rightValue;
-                right = low + kRatio * (high - low);
-                rightValue = BoxDistance(second, start + segment * right);
-            }
+    btScalar left = high - kRatio * (high - low);
+    btScalar right = low + kRatio * (high - low);
+    btScalar leftValue = at(left);
+    btScalar rightValue = at(right);
+    for (int step = 0; step < kSearchSteps; ++step) {
+        if (leftValue <= rightValue) {
+            high = right;
+            right = left;
+            rightValue = leftValue;
+            left = high - kRatio * (high - low);
+            leftValue = at(left);
+        } else {
+            low = left;
+            left = right;
+            leftValue = rightValue;
+            right = low + kRatio * (high - low);
+            rightValue = at(right);
         }
     }
-    btScalar best = (low + high) / 2;
-    btScalar bestValue = BoxDistance(second, start + segment * best);
-    for (const btScalar end : {btScalar(0), btScalar(1)}) {
-        const btScalar value = BoxDistance(second, start + segment * end);
-        if (value < bestValue) {
-            best = end;
-            bestValue = value;
-        }
-    }
-    return SphereBox(start + segment * best, first.radius, second);
+    return SphereBox(start + segment * ((low + high) / 2), first.radius, second);
 }
 
 }  // namespace platform::physics_detail

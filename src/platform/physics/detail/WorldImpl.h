@@ -120,6 +120,10 @@ private:
 
     std::vector<std::unique_ptr<ColliderState>> colliders;
     std::vector<std::unique_ptr<BodyState>> bodies;
+    // Exactly the colliders and bodies marked dirty, so that applying changes walks only what changed.
+    std::vector<ColliderState*> dirtyColliders;
+    std::vector<BodyState*> dirtyBodies;
+    std::uint64_t nextOrder = 0;
     std::uint32_t nextContactId = 1;
     bool structureDirty = false;
     int steps = 0;
