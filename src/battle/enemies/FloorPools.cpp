@@ -8,7 +8,9 @@
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/enemies/MotionAttack.h"
 #include "battle/enemies/ObjectThrow.h"
+#include "battle/items/DropItemComponent.h"
 #include "battle/items/ItemDropperComponent.h"
+#include "battle/items/ItemGetters.h"
 #include "battle/items/ItemType.h"
 #include "battle/systems/HitpointSystem.h"
 #include "framework/battle/EntityComponent.h"
@@ -19,9 +21,6 @@ namespace kro::Battle {
 namespace {
 
 constexpr int kThrownPerThrower = 2;  // the object in hand and the last one, still lying
-// Heals the gunman may collect within one heal flash of each other (it lasts a second): a burst beyond
-// that is rare enough to make its copy then.
-constexpr int kOverlappingHeals = 4;
 
 // What a copy would otherwise allocate the first time it fights: its close-range attacks' hit-collider
 // entities and its renderer's room for the overlays.
@@ -45,6 +44,13 @@ const T* TemplateComponent(const platform::SceneObject& enemy) {
     return found;
 }
 
+// Whether collecting the pickup heals the gunman (and so shows a heal flash).
+bool Heals(const platform::SceneObject& pickup) {
+    const auto* holder = pickup.GetComponent<EntityComponent>();
+    const auto* drop = holder != nullptr ? holder->Find<DropItemComponent>() : nullptr;
+    return drop != nullptr && dynamic_cast<const Item_FixedHeal*>(drop->itemGetAttribute.Item()) != nullptr;
+}
+
 class Needs {
 public:
     void Add(const platform::SceneObject* original, int copies) {
@@ -59,15 +65,22 @@ public:
         }
     }
 
-    void AddPickup(const ItemType* type, int copies) {
+    void AddPickup(const ItemType* type, int copies, const BattleResources& resources) {
         if (type == nullptr || !type->itemPrefab) return;
         const AItemPrefabGetFunc* getter = type->itemPrefab.Item();
         // A random pickup may take any of its prefabs every time: each may be needed as often.
         if (const auto* random = dynamic_cast<const ItemType::Random*>(getter)) {
-            for (const platform::SceneObject* prefab : random->prefabs) Add(prefab, copies);
+            for (const platform::SceneObject* prefab : random->prefabs)
+                AddPickupPrefab(prefab, copies, resources);
         } else {
-            Add(getter->Get(), copies);
+            AddPickupPrefab(getter->Get(), copies, resources);
         }
+    }
+
+    void AddPickupPrefab(const platform::SceneObject* prefab, int copies, const BattleResources& resources) {
+        Add(prefab, copies);
+        // The gunman may collect every heal lying on the floor within one heal flash (it lasts a second).
+        if (prefab != nullptr && Heals(*prefab)) Add(resources.healEffectPrefab, copies);
     }
 
     // The enemy and everything it can drop, `count` times.
@@ -88,10 +101,10 @@ public:
         const auto* dropper = TemplateComponent<ItemDropperComponent>(*enemy);
         if (dropper == nullptr) return;
         // A tier sets the money and experience a death drops, so a template's own zero says nothing.
-        AddPickup(resources.itemType_Money, count);
-        AddPickup(resources.itemType_Exp, count);
+        AddPickup(resources.itemType_Money, count, resources);
+        AddPickup(resources.itemType_Exp, count, resources);
         for (const ItemDropInfo& info : dropper->otherDropItems)
-            AddPickup(info.itemType, count * info.dropNum);
+            AddPickup(info.itemType, count * info.dropNum, resources);
     }
 
     std::vector<PoolNeed> list;
@@ -115,7 +128,6 @@ std::vector<PoolNeed> FloorPoolNeeds(const std::vector<SpawnQueueItem>& schedule
         const int rolls = static_cast<int>(std::ceil(floor.battleTime / spawner.spawnInterval));
         needs.AddEnemy(spawner.enemyPrefab, rolls, resources);
     }
-    needs.Add(resources.healEffectPrefab, kOverlappingHeals);
     return needs.list;
 }
 

@@ -7,11 +7,11 @@
 // over the floor's clock, the warnings their attacks show and the objects the
 // throwers among them lift, every pickup those enemies can drop (money, an
 // experience orb, and each roll of their other drops; each prefab a random
-// pickup may take), and the gunman's heal flashes. The pools keep what they
-// are given, so a later floor only adds what it needs beyond the copies left
-// from earlier ones. Each copy is also readied for its first fight (see
-// FillPools). The gunman's bullets are not sized here: they follow his guns,
-// not the schedule.
+// pickup may take), and a heal flash for each heal among them. The pools keep
+// what they are given, so a later floor only adds what it needs beyond the
+// copies left from earlier ones. Each copy is also readied for its first
+// fight (see FillPools). The gunman's bullets are not sized here: they follow
+// his guns, not the schedule.
 #pragma once
 
 #include <span>

@@ -7,6 +7,8 @@
 #include "battle/enemies/FloorPools.h"
 #include "battle/enemies/MotionAttack.h"
 #include "battle/enemies/ObjectThrow.h"
+#include "battle/items/DropItemComponent.h"
+#include "battle/items/ItemGetters.h"
 #include "battle/items/ItemType.h"
 #include "framework/EntityPool.h"
 #include "platform/physics/SphereCollider.h"
@@ -36,6 +38,9 @@ protected:
         types.push_back(std::move(potion));
         rock = Pickup("Rock");
         healFlash = Pickup("HealFlash");
+        potionA->GetComponent<EntityComponent>()
+            ->Emplace<DropItemComponent>()
+            .itemGetAttribute.Emplace<Item_FixedHeal>();
         battle().healEffectPrefab = healFlash;
         thrower->GetComponent<EntityComponent>()
             ->Find<AIInputComponent>()
@@ -96,10 +101,10 @@ TEST_F(FloorPoolsTest, NeedsCoverEveryReleasedEnemyAndEverythingItCanDrop) {
         const platform::SceneObject* original;
         int copies;
     };
-    // A thrower's rocks: the one in hand and the last one, still lying.
+    // A thrower's rocks: the one in hand and the last one, still lying. A flash for each potion that heals.
     const Case cases[] = {
-        {chaser, 6},      {thrower, 2 + 3}, {money, 11},         {orb, 11},      {gem, 6 * 2},
-        {potionA, 2 + 3}, {potionB, 2 + 3}, {rock, 2 * (2 + 3)}, {healFlash, 4},
+        {chaser, 6},      {thrower, 2 + 3}, {money, 11},         {orb, 11},          {gem, 6 * 2},
+        {potionA, 2 + 3}, {potionB, 2 + 3}, {rock, 2 * (2 + 3)}, {healFlash, 2 + 3},
     };
     for (const Case& c : cases) EXPECT_EQ(Needed(needs, c.original), c.copies) << c.original->name;
     EXPECT_EQ(needs.size(), std::size(cases));
@@ -108,7 +113,6 @@ TEST_F(FloorPoolsTest, NeedsCoverEveryReleasedEnemyAndEverythingItCanDrop) {
 TEST_F(FloorPoolsTest, EnemiesOutsideTheListAndSpawnersThatNeverRollNeedNothing) {
     platform::SceneObject* const enemies[] = {chaser};
     floor.spawnEnemies = {{thrower, 10.0F, 1.0F, 1, 1, 0.0F}};
-    battle().healEffectPrefab = nullptr;
     EXPECT_TRUE(FloorPoolNeeds({Release(3, 4)}, enemies, floor, battle()).empty());
 }
 
