@@ -1,5 +1,6 @@
 #include "app/simulate/WorkerPool.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,9 +29,14 @@ namespace fs = std::filesystem;
 constexpr int kCrashesDescribed = 5;
 constexpr std::chrono::milliseconds kPollInterval{100};
 
+using Clock = std::chrono::steady_clock;
+
 struct Running {
     const Campaign* campaign = nullptr;
     fs::path folder;
+    int linesSeen = 0;
+    Clock::time_point lastLine = Clock::now();  // when the worker last wrote a line, or started
+    bool timedOut = false;
 };
 
 fs::path MakeTemporaryFolder() {
@@ -82,7 +88,11 @@ pid_t Start(const Campaign& campaign, const PoolOptions& options, const fs::path
     _exit(127);
 }
 
-std::string HowItEnded(int status) {
+std::string HowItEnded(const Running& running, int status, const PoolOptions& options) {
+    if (running.timedOut) {
+        return "killed after " + std::to_string(static_cast<long long>(options.runTimeout.count())) +
+               " s without finishing a run (--run-timeout)";
+    }
     if (WIFSIGNALED(status)) {
         return "killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) +
                ")";
@@ -118,8 +128,8 @@ std::vector<std::string> Collect(const Running& running, int status, const PoolO
     const int finished = std::min(static_cast<int>(lines.size()), campaign.runs);
     lines.resize(static_cast<std::size_t>(finished));
     // A clean exit with runs missing: a run hit the game-time limit, and the save it left is mid-run.
-    const std::string how =
-        clean ? "stopped early, a run did not end within the game-time limit" : HowItEnded(status);
+    const std::string how = clean ? "stopped early, a run did not end within the game-time limit"
+                                  : HowItEnded(running, status, options);
     const std::uint64_t seed = campaign.firstSeed + static_cast<std::uint64_t>(finished);
     // Sheets that every worker refuses would print one message per campaign: the first few say it all.
     if (crashedRuns < kCrashesDescribed) {
@@ -169,8 +179,18 @@ PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptio
             // Runs finish inside long campaigns too: the bar counts the lines their workers wrote so far.
             std::this_thread::sleep_for(kPollInterval);
             int partial = 0;
-            for (const auto& [worker, campaign] : running)
-                partial += LinesWritten(campaign.folder / "runs.jsonl");
+            const Clock::time_point now = Clock::now();
+            for (auto& [worker, campaign] : running) {
+                const int lines = LinesWritten(campaign.folder / "runs.jsonl");
+                partial += lines;
+                if (lines != campaign.linesSeen) {
+                    campaign.linesSeen = lines;
+                    campaign.lastLine = now;
+                } else if (!campaign.timedOut && now - campaign.lastLine > options.runTimeout) {
+                    campaign.timedOut = true;
+                    kill(worker, SIGKILL);
+                }
+            }
             progress.Update(done + partial);
             continue;
         }
