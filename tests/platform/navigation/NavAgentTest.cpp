@@ -29,6 +29,54 @@ TEST_F(NavTest, AgentWalksAroundTheWallToItsDestinationInTime) {
     EXPECT_FALSE(walk.enteredWall);
 }
 
+TEST_F(NavTest, AgentWalksAtAnEvenPaceFrameAfterFrame) {
+    ASSERT_TRUE(surface.Build());
+    NavAgent& agent = Agent(Vec3(-9, 0, 7));
+    ASSERT_TRUE(agent.SetDestination(Vec3(9, 0, 7)));
+    Seconds(1.0F);  // up to speed
+    const float step = agent.Speed() * platform::FrameClock::kHeadlessDeltaTime;
+    Vec3 before = agent.GetTransform().Position();
+    for (int frame = 0; frame < 60; ++frame) {
+        Seconds(platform::FrameClock::kHeadlessDeltaTime);
+        const Vec3 now = agent.GetTransform().Position();
+        ASSERT_NEAR(Planar(now, before), step, step * 0.02F) << "frame " << frame;
+        before = now;
+    }
+}
+
+// Heading in degrees about the up axis, 0 along +z, 90 along +x.
+float Heading(const Vec3& direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
+
+TEST_F(NavTest, AgentTurnsTowardsItsMotionNoFasterThanItsAngularSpeed) {
+    ASSERT_TRUE(surface.Build());
+    struct Case {
+        const char* way;
+        Vec3 goal;
+        float heading;
+    };
+    // Each agent starts at (-5, 0, 7) facing +z.
+    const std::vector<Case> cases = {
+        {"right", Vec3(-1, 0, 7), 90.0F}, {"left", Vec3(-9, 0, 7), -90.0F}, {"back", Vec3(-5, 0, 1), 180.0F}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        NavAgent& agent = Agent(Vec3(-5, 0, 7));
+        agent.SetAngularSpeed(90.0F);
+        ASSERT_TRUE(agent.SetDestination(c.goal));
+        Seconds(0.5F);
+        const float turned = Heading(agent.GetTransform().Forward());
+        EXPECT_NEAR(std::abs(turned), 45.0F, 5.0F);
+        if (std::abs(c.heading) < 180.0F) {
+            EXPECT_GT(turned * c.heading, 0.0F);
+        }
+        Seconds(2.5F);  // arrived, facing the way it came
+        EXPECT_NEAR(std::abs(std::remainder(Heading(agent.GetTransform().Forward()) - c.heading, 360.0F)),
+                    0.0F, 3.0F);
+        agent.SetEnabled(false);
+    }
+}
+
 TEST_F(NavTest, DisabledAgentStopsAndForgetsItsPath) {
     ASSERT_TRUE(surface.Build());
     NavAgent& agent = Agent(Vec3(-4, 0, -8));

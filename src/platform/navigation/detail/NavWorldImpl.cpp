@@ -35,6 +35,14 @@ constexpr float kNeighbourReach = 2.5F;
 // kPlanTurns frames, in turns with the others; at 60 frames a second a plan every other frame
 // turns it as smoothly to the eye and halves the crowd's largest costs.
 constexpr unsigned kPlanTurns = 2;
+// In a pack (this many neighbours or more) collisions with the others decide most of an
+// agent's motion and there is little room to choose from: avoidance tries fewer velocities,
+// on one ring, on every other plan.
+constexpr int kPackNeighbours = 3;
+constexpr unsigned kPackAvoidanceTurns = 2 * kPlanTurns;
+constexpr unsigned char kRoomyAvoidance = 0;
+constexpr unsigned char kPackAvoidance = 1;
+constexpr int kPackAvoidanceDivs = 6;
 // Straightening a path by a ray along it is worth doing when the path has drifted, which
 // takes many frames at walking speed: each agent does it every few frames, in turns (on
 // frames it plans).
@@ -140,7 +148,10 @@ bool NavWorldImpl::Install(const NavSurface& surface, MeshData& data, float agen
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
     avoidance.adaptiveDepth = 1;
-    newCrowd->setObstacleAvoidanceParams(0, &avoidance);
+    newCrowd->setObstacleAvoidanceParams(kRoomyAvoidance, &avoidance);
+    avoidance.adaptiveDivs = kPackAvoidanceDivs;
+    avoidance.adaptiveRings = 1;
+    newCrowd->setObstacleAvoidanceParams(kPackAvoidance, &avoidance);
     newCrowd->getEditableFilter(0)->setIncludeFlags(0xFFFF);
 
     for (auto& state : agents) Leave(*state);
@@ -234,7 +245,7 @@ dtCrowdAgentParams NavWorldImpl::ParamsOf(AgentState& state) {
     params.pathOptimizationRange = agent.Radius() * 30.0F;
     params.separationWeight = 2.0F;
     params.updateFlags = kSteering;  // PlanSteering adds to it frame by frame
-    params.obstacleAvoidanceType = 0;
+    params.obstacleAvoidanceType = kRoomyAvoidance;
     params.queryFilterType = 0;
     params.userData = &state;
     return params;
@@ -397,9 +408,13 @@ void NavWorldImpl::PlanSteering(AgentState& state) {
     if (turn % kVisibilityTurns == 0) flags |= DT_CROWD_OPTIMIZE_VIS;
     // Avoidance samples velocities against the neighbours found last frame: an agent with
     // none, or with nowhere to go, has nothing to avoid.
-    if (agent.targetState != DT_CROWDAGENT_TARGET_NONE && agent.params.maxSpeed > 0.0F && agent.nneis > 0)
+    const bool packed = agent.nneis >= kPackNeighbours;
+    if (agent.targetState != DT_CROWDAGENT_TARGET_NONE && agent.params.maxSpeed > 0.0F && agent.nneis > 0 &&
+        (!packed || turn % kPackAvoidanceTurns == 0)) {
         flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
     agent.params.updateFlags = flags;
+    agent.params.obstacleAvoidanceType = packed ? kPackAvoidance : kRoomyAvoidance;
 }
 
 void NavWorldImpl::ResumePlan(AgentState& state) {
