@@ -13,6 +13,16 @@ bool Inverted(const btVector3& aabbMin, const btVector3& aabbMax) {
     return aabbMin.x() > aabbMax.x() || aabbMin.y() > aabbMax.y() || aabbMin.z() > aabbMax.z();
 }
 
+// Hands each leaf a tree walk reaches to a broadphase callback (of rays or of boxes).
+template <class Callback>
+struct LeafVisitor : btDbvt::ICollide {
+    explicit LeafVisitor(Callback& target) : callback(&target) {}
+    void Process(const btDbvtNode* leaf) override {
+        callback->process(static_cast<const btBroadphaseProxy*>(leaf->data));
+    }
+    Callback* callback;
+};
+
 }  // namespace
 
 LayeredBroadphase::LayeredBroadphase(const CollisionMatrix& matrix) : layers(&matrix) {}
@@ -84,13 +94,7 @@ void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, bt
 void LayeredBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
                                 btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
                                 const btVector3& aabbMax) {
-    struct Tester : btDbvt::ICollide {
-        explicit Tester(btBroadphaseRayCallback& callback) : callback(&callback) {}
-        void Process(const btDbvtNode* leaf) override {
-            callback->process(static_cast<const btBroadphaseProxy*>(leaf->data));
-        }
-        btBroadphaseRayCallback* callback;
-    } tester(rayCallback);
+    LeafVisitor<btBroadphaseRayCallback> tester(rayCallback);
     for (const btDbvt& tree : trees) {
         if (tree.m_root == nullptr) continue;
         tree.rayTestInternal(tree.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
@@ -100,13 +104,7 @@ void LayeredBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo
 
 void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                                  btBroadphaseAabbCallback& callback) {
-    struct Tester : btDbvt::ICollide {
-        explicit Tester(btBroadphaseAabbCallback& callback) : callback(&callback) {}
-        void Process(const btDbvtNode* leaf) override {
-            callback->process(static_cast<const btBroadphaseProxy*>(leaf->data));
-        }
-        btBroadphaseAabbCallback* callback;
-    } tester(callback);
+    LeafVisitor<btBroadphaseAabbCallback> tester(callback);
     const btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
     for (const btDbvt& tree : trees) {
         if (tree.m_root != nullptr) tree.collideTVNoStackAlloc(tree.m_root, volume, stack, tester);

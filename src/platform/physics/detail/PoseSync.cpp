@@ -13,6 +13,9 @@ namespace platform::physics_detail {
 
 void WorldImpl::CheckForChanges() {
     for (auto& state : colliders) {
+        // A parked collider (pooled objects waiting, most colliders of a busy floor) is marked dirty by
+        // whatever lets it take part again, and is then looked at afresh, its parent included.
+        if (state->parked && !state->badPose) continue;
         const SceneObject& object = state->collider->Object();
         const bool moved = object.Parent() != state->parentSeen;
         const bool relayered = state->inWorld && object.Layer() != state->layerSeen;
@@ -21,6 +24,7 @@ void WorldImpl::CheckForChanges() {
         }
     }
     for (auto& state : bodies) {
+        if (!state->inWorld && !state->badPose) continue;
         const SceneObject& object = state->body->Object();
         const bool relayered = state->inWorld && object.Layer() != state->layerSeen;
         if (relayered || (state->badPose && ReadWorldPose(object.GetTransform()).IsFinite()))

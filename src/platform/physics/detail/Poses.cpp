@@ -14,23 +14,20 @@ constexpr float kPositionTolerance = 1e-4F;
 constexpr float kRotationTolerance = 1e-6F;  // on 1 - |dot|
 constexpr float kScaleTolerance = 1e-5F;
 
+// The world pose of a point, rotation and scale below a chain of parents, applying each parent's own
+// translation, rotation and scale in turn: the same as its matrix, without building one.
 struct ChainPose {
-    Mat4 matrix;
+    Vec3 position;
     Quat rotation;
     Vec3 scale;
 };
 
-void Accumulate(const Transform& t, ChainPose& out) {
-    if (const Transform* parent = t.Parent()) {
-        Accumulate(*parent, out);
-        out.matrix = out.matrix * t.LocalMatrix();
-        out.rotation = out.rotation * t.localRotation;
-        out.scale = out.scale * t.localScale;
-        return;
+void Accumulate(const Transform* parent, ChainPose& pose) {
+    for (; parent != nullptr; parent = parent->Parent()) {
+        pose.position = parent->localPosition + parent->localRotation * (parent->localScale * pose.position);
+        pose.rotation = parent->localRotation * pose.rotation;
+        pose.scale = parent->localScale * pose.scale;
     }
-    out.matrix = t.LocalMatrix();
-    out.rotation = t.localRotation;
-    out.scale = t.localScale;
 }
 
 bool Finite(const Vec3& v) {
@@ -45,13 +42,9 @@ bool WorldPose::IsFinite() const {
 }
 
 WorldPose ReadWorldPose(const Transform& transform) {
-    const Transform* parent = transform.Parent();
-    if (parent == nullptr)
-        return WorldPose{transform.localPosition, transform.localRotation, transform.localScale};
-    ChainPose chain{};
-    Accumulate(*parent, chain);
-    return WorldPose{Vec3(chain.matrix * Vec4(transform.localPosition, 1.0F)),
-                     chain.rotation * transform.localRotation, chain.scale * transform.localScale};
+    ChainPose chain{transform.localPosition, transform.localRotation, transform.localScale};
+    Accumulate(transform.Parent(), chain);
+    return WorldPose{chain.position, chain.rotation, chain.scale};
 }
 
 WorldPose ShapePose(const Collider& collider, const WorldPose& objectPose) {
