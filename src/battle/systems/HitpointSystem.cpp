@@ -94,6 +94,14 @@ void HitpointSystem::SystemSetupBeforeStart() {
         hitpoint->hpBar = canvas2->playerHPBar;
     }
     SetupHPBar(*hitpoint);
+    ReserveOverlays(*hitpoint);
+}
+
+void HitpointSystem::ReserveOverlays(HitpointComponent& hitpoint) {
+    constexpr std::size_t kOverlays = 2;  // the hit flash and the heal aura
+    if (hitpoint.characterRenderer == nullptr) return;
+    auto& own = hitpoint.characterRenderer->sharedMaterials;
+    own.reserve(own.size() + kOverlays);
 }
 
 void HitpointSystem::SetupHitPoint(Tessel::Entity& entity) {

@@ -54,6 +54,9 @@ public:
     void DisActivateHPBar(Tessel::Entity& entity);
     // Adds (isSet) or removes the hit-flash overlay material of the character's renderer.
     void SetFlushMaterial(HitpointComponent& hitpoint, bool isSet);
+    // Gives the character's renderer room for its own materials and every overlay at once (hit flash,
+    // heal aura), so that switching one on in the fight allocates nothing.
+    static void ReserveOverlays(HitpointComponent& hitpoint);
 
 private:
     void ApplyHeal(HitpointComponent& target, int healAmount);
