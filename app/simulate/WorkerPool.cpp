@@ -27,6 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCrashesDescribed = 5;
+// A finished worker is replaced within a few milliseconds, so no core idles between runs; the files the
+// progress bar and the stuck-worker check read are looked at less often.
+constexpr std::chrono::milliseconds kReapInterval{5};
 constexpr std::chrono::milliseconds kPollInterval{100};
 
 using Clock = std::chrono::steady_clock;
@@ -166,6 +169,7 @@ int PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptions& opt
     int handedOn = 0;  // the campaigns whose lines went to the sink
     int done = 0;
     std::size_t next = 0;
+    Clock::time_point lastPoll = Clock::now();
     progress.Update(0);
     while (next < campaigns.size() || !running.empty()) {
         while (next < campaigns.size() && static_cast<int>(running.size()) < std::max(options.jobs, 1)) {
@@ -178,10 +182,12 @@ int PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptions& opt
         int status = 0;
         const pid_t pid = waitpid(-1, &status, WNOHANG);
         if (pid == 0) {
-            // Runs finish inside long campaigns too: the bar counts the lines their workers wrote so far.
-            std::this_thread::sleep_for(kPollInterval);
-            int partial = 0;
+            std::this_thread::sleep_for(kReapInterval);
             const Clock::time_point now = Clock::now();
+            if (now - lastPoll < kPollInterval) continue;
+            lastPoll = now;
+            // Runs finish inside long campaigns too: the bar counts the lines their workers wrote so far.
+            int partial = 0;
             for (auto& [worker, campaign] : running) {
                 const int lines = LinesWritten(campaign.folder / "runs.jsonl");
                 partial += lines;

@@ -195,6 +195,45 @@ std::vector<BackPack::WeaponShowCase*> SlotsInOrder(GameStat& stat, const BotPro
     return slots;
 }
 
+// The first offer, in the profile's order, that the money buys but no free cells hold: what a trade makes
+// room for. A weapon on the grid still fires, so one is sold or parked only for a better one.
+const GridWeaponComponent* CrampedOffer(GameStat& stat, const BotProfile& profile) {
+    for (BackPack::WeaponShowCase* slot : SlotsInOrder(stat, profile)) {
+        const GridWeaponComponent* offer = slot->gridWeaponComponent;
+        if (offer != nullptr && !offer->isEffect && stat.currentMoney >= offer->itemStatus->price &&
+            !FindPlacement(stat, *offer)) {
+            return offer;
+        }
+    }
+    return nullptr;
+}
+
+// The first offer, in the profile's order, that fits on the grid and is out of the money's reach by no
+// more than `salePrice`: selling a replaced weapon pays for it.
+const GridWeaponComponent* OfferTheSaleBuys(GameStat& stat, const BotProfile& profile, int salePrice) {
+    for (BackPack::WeaponShowCase* slot : SlotsInOrder(stat, profile)) {
+        const GridWeaponComponent* offer = slot->gridWeaponComponent;
+        if (offer != nullptr && !offer->isEffect && stat.currentMoney < offer->itemStatus->price &&
+            offer->itemStatus->price <= stat.currentMoney + salePrice && FindPlacement(stat, *offer)) {
+            return offer;
+        }
+    }
+    return nullptr;
+}
+
+// The cheapest placed weapon of a lower tier or price than the offer.
+GridWeaponComponent* CheapestWorseThan(const GameStat& stat, const GridWeaponComponent& offer) {
+    GridWeaponComponent* cheapest = nullptr;
+    for (GridWeaponComponent* weapon : stat.stockWeapons) {
+        const bool worse = weapon->itemStatus->tier < offer.itemStatus->tier ||
+                           weapon->itemStatus->price < offer.itemStatus->price;
+        if (worse && (cheapest == nullptr || weapon->itemStatus->price < cheapest->itemStatus->price)) {
+            cheapest = weapon;
+        }
+    }
+    return cheapest;
+}
+
 // Where the finger goes so that the held weapon is over the area: a drop lands where the weapon is.
 Vec2 AreaPoint(const PilotContext& context, const GameStat& stat, const char* name) {
     return content::FingerForHover(stat, context.scene.Find(name)->GetTransform().Position());
@@ -394,6 +433,9 @@ bool BackpackPilot::TrySell(PilotContext& context, GameStat& stat) {
     if (!profile->tradesWeapons || tradesFailed) return false;
     GridWeaponComponent* weapon = ReplacedWeapon(stat);
     if (weapon == nullptr) return false;
+    const int salePrice = BackPack::SalePrice(weapon->itemStatus->price, stat.additionalSellingPrice);
+    if (CrampedOffer(stat, *profile) == nullptr && OfferTheSaleBuys(stat, *profile, salePrice) == nullptr)
+        return false;
     StartMove(context, stat, *weapon, "SellArea");
     context.report("backpack: selling " + weapon->itemStatus->displayName + " tier " +
                    std::to_string(weapon->itemStatus->tier) + ", a higher tier replaced it");
@@ -405,37 +447,19 @@ bool BackpackPilot::TryPark(PilotContext& context, GameStat& stat) {
         kro::Common::Singleton::Get().saveData.mainGame.temporaryWeapon != -1) {
         return false;
     }
+    const GridWeaponComponent* offer = CrampedOffer(stat, *profile);
+    if (offer == nullptr) return false;
     // A replaced weapon is parked first (leaving sells it; its cells are free at once); else the cheapest
-    // weapon worth less than an affordable offer that finds no free cells (a lower tier or price).
-    if (GridWeaponComponent* replaced = ReplacedWeapon(stat)) {
-        parkTried = true;
-        StartMove(context, stat, *replaced, "TemporaryArea");
-        context.report("backpack: parking " + replaced->itemStatus->displayName + " tier " +
-                       std::to_string(replaced->itemStatus->tier) + ", a higher tier replaced it");
-        return true;
-    }
-    for (BackPack::WeaponShowCase* slot : SlotsInOrder(stat, *profile)) {
-        const GridWeaponComponent* offer = slot->gridWeaponComponent;
-        if (offer == nullptr || offer->isEffect || stat.currentMoney < offer->itemStatus->price ||
-            FindPlacement(stat, *offer)) {
-            continue;
-        }
-        GridWeaponComponent* weakest = nullptr;
-        for (GridWeaponComponent* weapon : stat.stockWeapons) {
-            const bool worse = weapon->itemStatus->tier < offer->itemStatus->tier ||
-                               weapon->itemStatus->price < offer->itemStatus->price;
-            if (worse && (weakest == nullptr || weapon->itemStatus->price < weakest->itemStatus->price)) {
-                weakest = weapon;
-            }
-        }
-        if (weakest == nullptr) continue;
-        parkTried = true;
-        StartMove(context, stat, *weakest, "TemporaryArea");
-        context.report("backpack: parking " + weakest->itemStatus->displayName + " to make room for " +
-                       offer->itemStatus->displayName + " tier " + std::to_string(offer->itemStatus->tier));
-        return true;
-    }
-    return false;
+    // weapon worth less than the offer (a lower tier or price).
+    GridWeaponComponent* weakest = ReplacedWeapon(stat);
+    if (weakest == nullptr) weakest = CheapestWorseThan(stat, *offer);
+    if (weakest == nullptr) return false;
+    parkTried = true;
+    StartMove(context, stat, *weakest, "TemporaryArea");
+    context.report("backpack: parking " + weakest->itemStatus->displayName + " tier " +
+                   std::to_string(weakest->itemStatus->tier) + " to make room for " +
+                   offer->itemStatus->displayName + " tier " + std::to_string(offer->itemStatus->tier));
+    return true;
 }
 
 void BackpackPilot::StartMove(PilotContext& context, GameStat& stat, GridWeaponComponent& weapon,

@@ -7,11 +7,15 @@
 // nothing could be bought (as often as the bot profile allows; a paid reroll
 // only when the money left still buys the cheapest weapon the shop can
 // offer), and finally presses the next-field button. A profile that trades
-// also sells placed weapons a higher tier of their kind replaced (dragging
-// them onto the sell area) and parks its weakest weapon in the temporary slot
-// when a better affordable offer finds no free cells; leaving sells it. What
-// the visit bought, sold, parked and rerolled goes into the progress's visit. Every action is reported as one
-// "backpack: ..." line; the arrival line carries the money brought along.
+// makes room for a better affordable offer that no free cells hold: it parks
+// a placed weapon a higher tier of its kind replaced, else its cheapest one
+// worth less than the offer, in the temporary slot (leaving sells it), and
+// sells replaced weapons on the sell area, also when the sale pays for an
+// offer the money alone does not. A weapon on the grid still fires, so
+// nothing is traded that buys nothing better. What the visit bought, sold,
+// parked and rerolled goes into the progress's visit. Every action is
+// reported as one "backpack: ..." line; the arrival line carries the money
+// brought along.
 // Multi-frame gestures run as a plan (a sequence stepped once per frame).
 #pragma once
 
@@ -43,7 +47,7 @@ private:
     bool TryReroll(PilotContext& context, BackPack::GameStat& stat);
     void Leave(PilotContext& context, BackPack::GameStat& stat);
     void CheckLastPurchase(PilotContext& context);
-    // The profile's trades: sell a replaced weapon, park one to make room for a better offer.
+    // The profile's trades, each only to make room for a better offer: sell a replaced weapon, park one.
     bool TrySell(PilotContext& context, BackPack::GameStat& stat);
     bool TryPark(PilotContext& context, BackPack::GameStat& stat);
     void StartMove(PilotContext& context, BackPack::GameStat& stat, BackPack::GridWeaponComponent& weapon,

@@ -13,6 +13,7 @@
 #include "battle/components/HitpointComponent.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/items/DropItemComponent.h"
+#include "battle/items/ItemGetters.h"
 #include "battle/screens/AContentRoot.h"
 #include "battle/ui/AResultCanvas.h"
 #include "battle/ui/Canvases.h"
@@ -218,6 +219,8 @@ platform::Vec3 BattlePilot::WatchEnemies(PilotContext& context, const platform::
 
 platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Vec3& player) {
     std::vector<platform::Vec3> pickups;
+    std::vector<platform::Vec3> lifesavers;
+    const int missingHP = playerHP->maxHP - playerHP->currentHP;
     for (const auto& root : context.scene.Roots()) {
         if (!root->ActiveSelf()) {
             continue;
@@ -226,13 +229,22 @@ platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Ve
         const auto* item = holder != nullptr && holder->owner() != nullptr
                                ? holder->owner()->GetComponent<kro::Battle::DropItemComponent>()
                                : nullptr;
-        if (item != nullptr && item->state == kro::Battle::DropItemComponent::State::Idle) {
-            pickups.push_back(root->GetTransform().Position());
+        if (item == nullptr || item->state != kro::Battle::DropItemComponent::State::Idle) {
+            continue;
+        }
+        pickups.push_back(root->GetTransform().Position());
+        const kro::Battle::AItemGetFunc* effect = item->itemGetAttribute.Item();
+        // A heal is worth the walk once it would not be half wasted.
+        const auto* heal = dynamic_cast<const kro::Battle::Item_FixedHeal*>(effect);
+        if (dynamic_cast<const kro::Battle::Item_AngelWing*>(effect) != nullptr ||
+            (heal != nullptr && 2 * missingHP >= heal->healAmount)) {
+            lifesavers.push_back(pickups.back());
         }
     }
     return ExpertDirection({.player = player,
                             .enemies = livingEnemies,
                             .pickups = pickups,
+                            .lifesavers = lifesavers,
                             .pickupReach = profile->pickupReach,
                             .loopSign = loopSign});
 }

@@ -9,11 +9,12 @@
 //   average - the bot as it always played: keeps away from close enemies,
 //             buys whatever it can afford and place, rerolls a little.
 //   expert  - keeps away from close enemies like the average bot, reacting every
-//             frame, and walks over to the pickups lying near whenever no enemy
-//             is close; buys the highest tiers
-//             first, rerolls while the shop offers no tier above what it owns,
-//             parks a weapon in the temporary slot when a better one needs its
-//             cells, and sells weapons a higher tier of the same kind replaced.
+//             frame, walks over to the pickups lying near whenever no enemy is
+//             close and to heals (when hurt) and wings unless an enemy is at its
+//             heels; buys the highest tiers first, rerolls while the shop offers
+//             no tier above what it owns, and only when a better offer finds no
+//             room parks a weapon in the temporary slot or sells one a higher
+//             tier of the same kind replaced.
 #pragma once
 
 #include <optional>

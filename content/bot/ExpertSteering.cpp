@@ -1,5 +1,7 @@
 #include "content/bot/ExpertSteering.h"
 
+#include <optional>
+
 #include "content/bot/BattlePilot.h"
 
 namespace kro::bot {
@@ -9,8 +11,28 @@ namespace {
 // pickups. Half as far again as the keep-away distance, so a pickup never leads into a crowd.
 constexpr float kQuietReach = 1.5F * BattlePilot::kKeepAwayDistance;
 
+// A lifesaver is fetched from twice as far as a plain pickup, unless an enemy is this close already.
+constexpr float kLifesaverReachScale = 2.0F;
+constexpr float kHeelsReach = 0.5F * BattlePilot::kKeepAwayDistance;
+
 platform::Vec3 Flat(const platform::Vec3& v) {
     return {v.x, 0.0F, v.z};
+}
+
+// The unit vector towards the nearest of the points within `reach`, if there is one.
+std::optional<platform::Vec3> TowardsNearest(const platform::Vec3& player,
+                                             std::span<const platform::Vec3> points, float reach) {
+    std::optional<platform::Vec3> towards;
+    float nearest = reach;
+    for (const platform::Vec3& point : points) {
+        const platform::Vec3 offset = Flat(point) - player;
+        const float distance = glm::length(offset);
+        if (distance < nearest && distance > 1e-3F) {
+            nearest = distance;
+            towards = offset / distance;
+        }
+    }
+    return towards;
 }
 
 }  // namespace
@@ -19,29 +41,24 @@ platform::Vec3 ExpertDirection(const ExpertSituation& situation) {
     const platform::Vec3 player = Flat(situation.player);
     platform::Vec3 away{0, 0, 0};
     bool enemyNear = false;
+    bool enemyAtHeels = false;
     for (const platform::Vec3& enemy : situation.enemies) {
         const platform::Vec3 offset = player - Flat(enemy);
         const float distance = glm::length(offset);
         enemyNear = enemyNear || distance < kQuietReach;
+        enemyAtHeels = enemyAtHeels || distance < kHeelsReach;
         if (distance < BattlePilot::kKeepAwayDistance && distance > 1e-3F) {
             away += offset / (distance * distance);
         }
     }
     const platform::Vec3 keepAway = BattlePilot::WalkDirection(situation.player, away, situation.loopSign);
-    if (enemyNear) {
-        return keepAway;
+    if (!enemyAtHeels) {
+        if (const auto towards =
+                TowardsNearest(player, situation.lifesavers, kLifesaverReachScale * situation.pickupReach))
+            return *towards;
     }
-    float nearest = situation.pickupReach;
-    platform::Vec3 towardsPickup = keepAway;
-    for (const platform::Vec3& pickup : situation.pickups) {
-        const platform::Vec3 offset = Flat(pickup) - player;
-        const float distance = glm::length(offset);
-        if (distance < nearest && distance > 1e-3F) {
-            nearest = distance;
-            towardsPickup = offset / distance;
-        }
-    }
-    return towardsPickup;
+    if (enemyNear) return keepAway;
+    return TowardsNearest(player, situation.pickups, situation.pickupReach).value_or(keepAway);
 }
 
 }  // namespace kro::bot

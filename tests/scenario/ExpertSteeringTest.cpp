@@ -1,6 +1,7 @@
 // How the kinds of bot steer in the real battle scene round a pickup lying
-// off their loop: an unarmed gunman on a floor that spawns nobody, a coin
-// the test drops, and at times a chaser the test places and holds still.
+// off their loop: an unarmed gunman on a floor that spawns nobody, a coin or
+// a heal the test drops, and at times a chaser the test places and holds
+// still.
 #include <algorithm>
 #include <limits>
 
@@ -9,9 +10,12 @@
 #include "battle/BattleResourcesAccess.h"
 #include "battle/EntitySpawning.h"
 #include "battle/GameMain.h"
+#include "battle/Groups.h"
+#include "battle/components/HitpointComponent.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/items/DropItemComponent.h"
 #include "battle/items/ItemType.h"
+#include "content/battle/items/ItemContent.h"
 #include "content/bot/BotProfile.h"
 #include "data/master/EnemyDefinition.h"
 #include "framework/battle/EntityComponent.h"
@@ -29,6 +33,8 @@ constexpr int kFramesPerSecond = 60;
 
 struct Case {
     bot::BotKind kind;
+    bool heal;                  // else a coin
+    bool hurt;                  // the gunman has lost 60 of his hit points
     bool enemyBeyondThePickup;  // standing still three units past it
     bool fetchesPickup;         // else it walks on along its loop
 };
@@ -77,30 +83,38 @@ protected:
     }
 };
 
-TEST_P(ExpertSteering, APickupOffTheLoopIsFetchedByTheExpertWhenNoEnemyIsNear) {
+TEST_P(ExpertSteering, APickupOffTheLoopIsFetchedByTheExpertWhenItIsWorthTheWalk) {
     Enter(GetParam().kind);
     // Once the bot walks its loop round the arena's centre, the coin lands inside the loop's circle,
     // farther from every point of it than the collector reaches.
     Step(3 * kFramesPerSecond);
     const platform::Vec3 towardsCentre =
         glm::normalize(platform::Vec3{-PlayerPosition().x, 0.0F, -PlayerPosition().z});
-    const platform::SceneObject* prefab = Battle::Resources().itemType_Money->itemPrefab.Item()->Get();
-    Tessel::Entity& coin = Battle::SpawnEntityAt(Items(), *prefab, PlayerPosition() + towardsCentre * 4.0F);
+    if (GetParam().hurt) Main().gameStat.playerGroup->data6->currentHP -= 60;
+    const Battle::ItemType& type =
+        GetParam().heal ? content::battle::ItemTypes().heal : *Battle::Resources().itemType_Money;
+    Tessel::Entity& pickup = Battle::SpawnEntityAt(Items(), *type.itemPrefab.Item()->Get(),
+                                                   PlayerPosition() + towardsCentre * 4.0F);
     if (GetParam().enemyBeyondThePickup) {
         PlaceStillEnemy(PlayerPosition() + towardsCentre * 7.0F);
     }
-    const auto* item = coin.GetComponent<Battle::DropItemComponent>();
+    const auto* item = pickup.GetComponent<Battle::DropItemComponent>();
     const bool collected =
         StepUntil([&] { return item->state == Battle::DropItemComponent::State::Get; }, 4 * kFramesPerSecond);
     EXPECT_EQ(collected, GetParam().fetchesPickup);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExpertSteering,
-                         ::testing::Values(Case{bot::BotKind::Average, false, false},
-                                           Case{bot::BotKind::Expert, false, true},
-                                           Case{bot::BotKind::Expert, true, false}),
+                         ::testing::Values(Case{bot::BotKind::Average, false, false, false, false},
+                                           Case{bot::BotKind::Expert, false, false, false, true},
+                                           Case{bot::BotKind::Expert, false, false, true, false},
+                                           // A heal is worth walking towards an enemy for, when hurt.
+                                           Case{bot::BotKind::Expert, true, true, true, true},
+                                           Case{bot::BotKind::Expert, true, false, true, false},
+                                           Case{bot::BotKind::Average, true, true, false, false}),
                          [](const auto& info) {
                              return std::string(bot::BotKindName(info.param.kind)) +
+                                    (info.param.heal ? "Heal" : "Coin") + (info.param.hurt ? "Hurt" : "") +
                                     (info.param.enemyBeyondThePickup ? "WithAnEnemyNear" : "");
                          });
 
