@@ -44,6 +44,14 @@ platform::TextLabel& AddLabel(platform::UiRect& rect, std::string_view text, flo
     return label;
 }
 
+platform::TextLabel& AddArenaLabel(platform::UiRect& rect, std::string_view text, float fontSize,
+                                   platform::Rgba color) {
+    platform::TextLabel& label = AddLabel(rect, text, fontSize, color);
+    label.outlineColor = {0.08F, 0.08F, 0.1F, 0.9F};
+    label.outlineWidth = 3.0F;
+    return label;
+}
+
 platform::Slider& AddBarSlider(platform::UiRect& rect, std::string_view name, platform::Rgba color) {
     platform::UiRect& area = AddStretchedRect(rect.Object(), name);
     auto& slider = area.Object().AddComponent<platform::Slider>();

@@ -25,6 +25,10 @@ platform::UiRect& AddStretchedRect(platform::SceneObject& parent, std::string_vi
 platform::UiImage& AddImage(platform::UiRect& rect, platform::Rgba color);
 platform::TextLabel& AddLabel(platform::UiRect& rect, std::string_view text, float fontSize,
                               platform::Rgba color);
+// A light label drawn over the arena itself (no panel behind it): a dark rim round its letters keeps it
+// readable over the light ground, a white-flashing enemy or a pale pickup.
+platform::TextLabel& AddArenaLabel(platform::UiRect& rect, std::string_view text, float fontSize,
+                                   platform::Rgba color);
 // A slider filling `rect`, its fill drawn in `color`; not pressable (a display).
 platform::Slider& AddBarSlider(platform::UiRect& rect, std::string_view name, platform::Rgba color);
 

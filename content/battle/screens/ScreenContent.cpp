@@ -183,8 +183,8 @@ std::unique_ptr<platform::SceneObject> MakeTutorialCanvas(kro::Battle::TutorialU
     AddImage(AddRect(ui.moveFingerRoot->Object(), "Finger", {0.5F, 0.65F}, {140, 140}),
              platform::Rgba::White())
         .sprite = ui::FingerSprite().get();
-    AddLabel(AddRect(ui.moveFingerRoot->Object(), "Hint", {0.5F, 0.15F}, {520, 80}), "DRAG TO MOVE", 52,
-             platform::Rgba::White());
+    AddArenaLabel(AddRect(ui.moveFingerRoot->Object(), "Hint", {0.5F, 0.15F}, {520, 80}), "DRAG TO MOVE", 52,
+                  platform::Rgba::White());
     ui.moveFingerRoot->Object().SetActive(false);
     tutorial = &ui;
     return root;
