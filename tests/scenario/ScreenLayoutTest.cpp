@@ -15,9 +15,13 @@
 #include "data/save/Singleton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TouchInput.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/ui/Canvas.h"
 #include "support/CanvasCheck.h"
 #include "support/TempDir.h"
 
@@ -29,26 +33,35 @@ struct ScreenSize {
     int height;
 };
 
-class ScreenLayout : public ::testing::TestWithParam<std::tuple<std::string, ScreenSize>> {
+// A fresh game on a screen of the given size, ready to enter a state.
+class GameOnScreen {
 protected:
-    void SetUp() override {
-        platform::Screen::SetSize(std::get<1>(GetParam()).width, std::get<1>(GetParam()).height);
+    explicit GameOnScreen(ScreenSize size) {
+        platform::Screen::SetSize(size.width, size.height);
         platform::SetDataDirectory(dataDir.Path());
         Common::Singleton::ResetForTesting();
         platform::Random::Seed(1234);
         engine = std::make_unique<platform::Engine>();
         content::InstallGame();
     }
-    void TearDown() override {
+    ~GameOnScreen() {
         platform::TouchInput::SetSource(nullptr);
         engine.reset();
         Common::Singleton::ResetForTesting();
         platform::SetDataDirectory({});
         platform::Screen::Reset();
     }
+    GameOnScreen(const GameOnScreen&) = delete;
+    GameOnScreen& operator=(const GameOnScreen&) = delete;
 
     kro::testing::TempDir dataDir;
     std::unique_ptr<platform::Engine> engine;
+};
+
+class ScreenLayout : public ::testing::TestWithParam<std::tuple<std::string, ScreenSize>>,
+                     public GameOnScreen {
+protected:
+    ScreenLayout() : GameOnScreen(std::get<1>(GetParam())) {}
 };
 
 TEST_P(ScreenLayout, NothingOverlapsOverflowsOrCoversAButton) {
@@ -80,6 +93,63 @@ INSTANTIATE_TEST_SUITE_P(EveryState, ScreenLayout,
                              return name + "_" + std::to_string(size.width) + "x" +
                                     std::to_string(size.height);
                          });
+
+// The scenes' cameras and canvases meet a taller phone the same way (both keep their width), so what the
+// canvas places over the world stays over it, and the world's edges stay on the screen.
+class WorldUnderCanvas : public ::testing::TestWithParam<ScreenSize>, public GameOnScreen {
+protected:
+    WorldUnderCanvas() : GameOnScreen(GetParam()) {}
+
+    // A screen point (pixels), in canvas units from the screen's centre.
+    [[nodiscard]] static platform::Vec2 InCanvasUnits(const platform::Vec2& screen) {
+        const platform::Vec2 centre(static_cast<float>(platform::Screen::Width()) * 0.5F,
+                                    static_cast<float>(platform::Screen::Height()) * 0.5F);
+        return (screen - centre) / platform::ExpandScale();
+    }
+    [[nodiscard]] static platform::Vec2 Projected(const platform::Vec3& world) {
+        return platform::Vec2(platform::Camera::Main()->WorldToScreen(world));
+    }
+};
+
+TEST_P(WorldUnderCanvas, TheUpgradeButtonStaysUnderItsBox) {
+    ASSERT_TRUE(content::EnterScreenState(*engine, *content::FindScreenState("title")));
+    const platform::SceneObject* box = engine->Current().Find("UpgradeBox");
+    const platform::SceneObject* button = engine->Current().Find("UpgradeButton");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(button, nullptr);
+    const platform::Vec2 foot = InCanvasUnits(Projected(box->GetTransform().Position()));
+    const platform::Vec2 buttonCentre = InCanvasUnits(platform::Vec2(button->GetTransform().Position()));
+    // Where they meet on the phone's reference screen: the button's centre just below the box's foot.
+    EXPECT_NEAR(buttonCentre.x, foot.x, 20.0F);
+    EXPECT_NEAR(buttonCentre.y, foot.y - 62.0F, 20.0F);
+}
+
+TEST_P(WorldUnderCanvas, TheBackpacksDropAreasStayWhollyOnTheScreen) {
+    ASSERT_TRUE(content::EnterScreenState(*engine, *content::FindScreenState("backpack")));
+    for (const char* name : {"SellArea", "RotateArea"}) {
+        SCOPED_TRACE(name);
+        const platform::SceneObject* area = engine->Current().Find(name);
+        ASSERT_NE(area, nullptr);
+        platform::Bounds bounds;
+        bool any = false;
+        for (const platform::Renderer* renderer : area->GetComponentsInChildren<platform::Renderer>(false)) {
+            if (!any) bounds = renderer->WorldBounds();
+            bounds.Encapsulate(renderer->WorldBounds());
+            any = true;
+        }
+        ASSERT_TRUE(any);
+        for (const float x : {bounds.Min().x, bounds.Max().x}) {
+            const platform::Vec3 screen =
+                platform::Camera::Main()->WorldToScreen({x, bounds.center.y, bounds.center.z});
+            EXPECT_GE(screen.x, 0.0F);
+            EXPECT_LE(screen.x, static_cast<float>(platform::Screen::Width()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WorldUnderCanvas, ::testing::ValuesIn(kSizes), [](const auto& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
 
 }  // namespace
 }  // namespace kro::scenario
