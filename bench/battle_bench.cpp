@@ -31,6 +31,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleResources.h"
@@ -75,6 +77,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/storage/DataDirectory.h"
 #include "support/AllocationCounter.h"
+#include "support/AllocationStacks.h"
 #include "support/BenchmarkMain.h"
 
 namespace {
@@ -501,20 +504,26 @@ private:
 // allocs_per_frame.
 class FrameRecord {
 public:
-    FrameRecord() { frameMs.reserve(1 << 16); }
+    // The title names the benchmark in the counter's debug mode.
+    explicit FrameRecord(std::string title) : title(std::move(title)) { frameMs.reserve(1 << 16); }
 
     template <class Frame>
     void Time(Frame&& frame) {
+        const std::uint64_t before = kro::bench::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
-        frame();
+        {
+            const kro::bench::StackWindow sources;
+            frame();
+        }
         frameMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        allocations += kro::bench::AllocationCount() - before;
     }
 
     void Report(benchmark::State& state) {
         state.counters["allocs_per_frame"] =
-            benchmark::Counter(static_cast<double>(kro::bench::AllocationCount() - allocationsBefore),
-                               benchmark::Counter::kAvgIterations);
+            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        kro::bench::PrintAllocationSources(title);
         if (frameMs.empty()) return;
         std::sort(frameMs.begin(), frameMs.end());
         state.counters["frame_median_ms"] = frameMs[frameMs.size() / 2];
@@ -522,13 +531,14 @@ public:
     }
 
 private:
+    std::string title;
     std::vector<double> frameMs;
-    std::uint64_t allocationsBefore = kro::bench::AllocationCount();
+    std::uint64_t allocations = 0;  // inside the timed frames, the benchmark library's own left out
 };
 
-void RunFloor(benchmark::State& state, const Load& load) {
+void RunFloor(benchmark::State& state, const std::string& title, const Load& load) {
     StressFloor floor(load);
-    FrameRecord record;
+    FrameRecord record(title);
     for (auto _ : state) record.Time([&] { floor.Frame(); });
     record.Report(state);
 }
@@ -579,14 +589,18 @@ void BM_AutoplayFloorSecondHalf(benchmark::State& state) {
             // the floor ends in saves the run and builds the result, once a floor.
             const bool secondHalf = InSecondHalf(engine);
             const std::uint64_t before = kro::bench::AllocationCount();
+            const kro::bench::StackWindow sources;
             engine.Step(kFrame);
             if (secondHalf && InSecondHalf(engine)) {
                 allocations += kro::bench::AllocationCount() - before;
                 ++counted;
+            } else {
+                kro::bench::StackWindow::Discard();
             }
         }
     }
     platform::TouchInput::SetSource(nullptr);
+    kro::bench::PrintAllocationSources("BM_AutoplayFloorSecondHalf");
     if (counted == 0) {
         state.SkipWithError("the bot never reached the second half of a floor");
         return;
@@ -597,12 +611,13 @@ void BM_AutoplayFloorSecondHalf(benchmark::State& state) {
 BENCHMARK(BM_AutoplayFloorSecondHalf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BattleStressFloor(benchmark::State& state) {
-    RunFloor(state, {300, 600, 300});
+    RunFloor(state, "BM_BattleStressFloor", {300, 600, 300});
 }
 BENCHMARK(BM_BattleStressFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_BattleFrameByEnemies(benchmark::State& state) {
-    RunFloor(state, {static_cast<int>(state.range(0)), 600, 300});
+    RunFloor(state, "BM_BattleFrameByEnemies/" + std::to_string(state.range(0)),
+             {static_cast<int>(state.range(0)), 600, 300});
 }
 BENCHMARK(BM_BattleFrameByEnemies)
     ->Arg(100)
@@ -615,7 +630,7 @@ BENCHMARK(BM_BattleFrameByEnemies)
 void BM_BattleRealEnemies(benchmark::State& state) {
     RealEnemyFloor floor({static_cast<int>(state.range(0)), 600, 300});
     floor.ResetTally();
-    FrameRecord record;
+    FrameRecord record("BM_BattleRealEnemies/" + std::to_string(state.range(0)));
     for (auto _ : state) record.Time([&] { floor.Frame(); });
     record.Report(state);
     // What the frames carried: enemies on the floor, those with their AI on, and drop-ins per frame.

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "battle/BattleResources.h"
@@ -40,6 +41,7 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/ScreenComposer.h"
 #include "support/AllocationCounter.h"
+#include "support/AllocationStacks.h"
 #include "support/BenchmarkMain.h"
 
 namespace {
@@ -141,11 +143,15 @@ void BM_DrawBattleFrame(benchmark::State& state) {
         state.ResumeTiming();
         const std::uint64_t before = kro::bench::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
-        floor.Draw();
+        {
+            const kro::bench::StackWindow sources;
+            floor.Draw();
+        }
         frameMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         allocations += kro::bench::AllocationCount() - before;
     }
+    kro::bench::PrintAllocationSources("BM_DrawBattleFrame/" + std::to_string(state.range(0)));
     if (frameMs.empty()) return;
     const auto frames = static_cast<double>(frameMs.size());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;

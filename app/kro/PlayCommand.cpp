@@ -1,6 +1,7 @@
 // kro play - the game in a desktop window, the mouse standing in for a finger
 // and the keys for the stick, with the front end's pause panel, speed, sound
-// and settings around it.
+// and settings around it. The window may have any shape; the game's picture
+// in it is portrait (see PictureSize).
 //
 // Frames are timed by the clock (capped so a stall does not jump the game
 // ahead) and paced to the game's target frame rate. Without a display it says
@@ -11,10 +12,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <thread>
 
 #include "app/frontend/GameSounds.h"
 #include "app/frontend/KeyboardStick.h"
+#include "app/frontend/PictureSize.h"
 #include "app/frontend/PlaySession.h"
 #include "app/frontend/Settings.h"
 #include "app/frontend/SoundCues.h"
@@ -37,7 +40,8 @@ namespace {
 
 struct PlayOptions {
     CommonOptions common;
-    int width = Settings{}.windowWidth;  // the game's picture; the window may be resized around it
+    int width =
+        Settings{}.windowWidth;  // the window; the game's picture is the part of it PictureSize allows
     int height = Settings{}.windowHeight;
     bool silent = false;
 };
@@ -52,11 +56,14 @@ void Attach(CLI::App& app) {
     CLI::App* command = app.add_subcommand("play", "Play in a window (mouse as touch, WASD/arrows steer)");
     AddCommonOptions(*command, options.common);
     widthOption =
-        command->add_option("--width", options.width, "Width of the game's picture and window in pixels")
+        command
+            ->add_option("--width", options.width,
+                         "Width of the window in pixels (the game's portrait picture is letterboxed in it)")
             ->check(CLI::Range(120, 4096));
-    heightOption =
-        command->add_option("--height", options.height, "Height of the game's picture and window in pixels")
-            ->check(CLI::Range(120, 4096));
+    heightOption = command
+                       ->add_option("--height", options.height,
+                                    "Height of the window in pixels (at least 640 for a readable picture)")
+                       ->check(CLI::Range(120, 4096));
     command->add_flag("--silent", options.silent, "Open no audio device");
 }
 
@@ -79,6 +86,17 @@ Settings ReadSettings() {
 
 int Run() {
     ApplyCommonOptions(options.common);
+    const PictureSize picture = PictureForWindow(options.width, options.height);
+    if (!picture.Accepted()) {
+        std::cerr << "play: " << picture.refusal << std::endl;
+        return 1;
+    }
+    if (picture.letterboxed) {
+        platform::Log::Info("play: the game is drawn in portrait (9:16 to 9:21): a " +
+                            std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                            " picture, letterboxed in the " + std::to_string(options.width) + " x " +
+                            std::to_string(options.height) + " window");
+    }
     // Asking SDL with no display named only adds its own complaints to ours.
     if (!DisplayNamed()) {
         std::cerr << "play: no display is available here (DISPLAY is not set); `kro autoplay` plays headless"
@@ -89,7 +107,7 @@ int Run() {
     platform::MouseTouchSource mouse;
     KeyboardStick stick(mouse);
     platform::WindowPresenter window;
-    if (!window.Open("kro", options.width, options.height, &mouse)) {
+    if (!window.Open("kro", picture.width, picture.height, &mouse)) {
         std::cerr << "play: " << window.FailureReason() << std::endl;
         return 1;
     }

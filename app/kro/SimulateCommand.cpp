@@ -1,7 +1,7 @@
 // kro simulate - the balance simulator: many seeded whole runs, then a report.
 //
 //   kro simulate --runs N [--seed S] [--jobs J] [--campaign K] [--bot B] [--assets DIR]
-//                [--out DIR] [--shard I/N] [--floors F]
+//                [--out DIR] [--shard I/N] [--floors F] [--run-timeout SECONDS]
 //   kro simulate report FILE... [--out DIR]
 //   kro simulate compare A B
 //
@@ -14,8 +14,10 @@
 // Exit code 0; 1 for bad arguments or unreadable files; 2 when runs crashed
 // (the report still counts the others).
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "app/simulate/Comparison.h"
 #include "app/simulate/ReportFolder.h"
 #include "app/simulate/RunLines.h"
+#include "app/simulate/Summary.h"
 #include "app/simulate/WorkerPool.h"
 #include "content/bot/BotProfile.h"
 
@@ -38,6 +41,7 @@ struct SimulateOptions {
     int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     int campaign = 1;
     int floors = 0;
+    double runTimeout = simulate::kDefaultRunTimeout;
     std::string bot = "average";
     std::string assets;
     std::string out;
@@ -92,6 +96,10 @@ void Attach(CLI::App& app) {
             "--floors", options.floors,
             "Stop each run after this many floors (quick looks at the first floors; campaign 1 only)")
         ->check(CLI::NonNegativeNumber);
+    command
+        ->add_option("--run-timeout", options.runTimeout,
+                     "Wall-clock seconds a worker may spend on one run before it is killed as stuck")
+        ->check(CLI::PositiveNumber);
 
     reportCommand = command->add_subcommand("report", "Merge runs.jsonl files (shards) and report on them");
     reportCommand->add_option("files", options.reportFiles, "runs.jsonl files")
@@ -110,15 +118,47 @@ void Attach(CLI::App& app) {
         ->check(CLI::ExistingFile);
 }
 
-int Report(const std::vector<std::string>& lines, const std::string& out, bool writeRuns) {
-    const simulate::Summary summary = simulate::Summarise(lines);
+int Report(const simulate::Summary& summary, const std::string& out) {
     std::cout << simulate::SummaryTable(summary);
     if (out.empty()) return 0;
     fs::create_directories(out);
-    if (writeRuns) simulate::WriteLines(fs::path(out) / "runs.jsonl", lines);
     simulate::WriteReportFolder(summary, out);
     std::cerr << "simulate: report in " << (fs::path(out) / "index.html").string() << std::endl;
     return 0;
+}
+
+// Merges the files a line at a time into the summary and, with --out, the merged runs.jsonl. The merged
+// file is written aside and moved in at the end: it may replace one of the files being read.
+int MergeAndReport() {
+    const std::vector<fs::path> files(options.reportFiles.begin(), options.reportFiles.end());
+    const fs::path merged = fs::path(options.reportOut) / "runs.jsonl";
+    const fs::path partial = fs::path(options.reportOut) / "runs.jsonl.part";
+    std::ofstream out;
+    if (!options.reportOut.empty()) {
+        fs::create_directories(options.reportOut);
+        out.open(partial, std::ios::trunc);
+        if (!out) throw std::runtime_error("cannot write " + partial.string());
+    }
+    simulate::SummaryBuilder builder;
+    const int duplicates = simulate::MergeRunFiles(files, [&](const std::string& line) {
+        builder.Add(line);
+        if (out.is_open()) out << line << '\n';
+    });
+    if (out.is_open()) {
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + partial.string());
+        fs::rename(partial, merged);
+    }
+    if (duplicates > 0) {
+        std::cerr << "simulate: " << duplicates << " run(s) appeared twice; the first was kept" << std::endl;
+    }
+    return Report(builder.Finish(), options.reportOut);
+}
+
+simulate::Summary SummariseFile(const fs::path& file) {
+    simulate::SummaryBuilder builder;
+    simulate::ForEachLine(file, [&](const std::string& line) { builder.Add(line); });
+    return builder.Finish();
 }
 
 int RunBatch() {
@@ -147,15 +187,23 @@ int RunBatch() {
                                .bot = options.bot,
                                .floors = options.floors,
                                .jobs = options.jobs,
-                               .assets = options.assets.empty() ? fs::path() : fs::absolute(options.assets)};
-    const simulate::PoolResult result = simulate::PlayCampaigns(campaigns, pool);
+                               .assets = options.assets.empty() ? fs::path() : fs::absolute(options.assets),
+                               .runTimeout = std::chrono::duration<double>(options.runTimeout)};
     const fs::path runsFile = (options.out.empty() ? fs::path(".") : fs::path(options.out)) / "runs.jsonl";
     if (!options.out.empty()) fs::create_directories(options.out);
-    simulate::WriteLines(runsFile, result.lines);
+    std::ofstream runs(runsFile, std::ios::trunc);
+    if (!runs) throw std::runtime_error("cannot write " + runsFile.string());
+    simulate::SummaryBuilder builder;
+    const int crashedRuns = simulate::PlayCampaigns(campaigns, pool, [&](const std::string& line) {
+        runs << line << '\n';
+        builder.Add(line);
+    });
+    runs.close();
+    if (!runs) throw std::runtime_error("cannot write " + runsFile.string());
     std::cerr << "simulate: wrote " << runsFile.string() << std::endl;
-    Report(result.lines, options.out, false);
-    if (result.crashedRuns > 0) {
-        std::cerr << "simulate: " << result.crashedRuns << " run(s) crashed; they are marked \"crashed\" in "
+    Report(builder.Finish(), options.out);
+    if (crashedRuns > 0) {
+        std::cerr << "simulate: " << crashedRuns << " run(s) crashed; they are marked \"crashed\" in "
                   << runsFile.string() << std::endl;
         return 2;
     }
@@ -164,19 +212,10 @@ int RunBatch() {
 
 int Run() {
     try {
-        if (reportCommand->parsed()) {
-            std::vector<fs::path> files(options.reportFiles.begin(), options.reportFiles.end());
-            const simulate::MergedRuns merged = simulate::MergeRunFiles(files);
-            if (merged.duplicates > 0) {
-                std::cerr << "simulate: " << merged.duplicates << " run(s) appeared twice; the first was kept"
-                          << std::endl;
-            }
-            return Report(merged.lines, options.reportOut, true);
-        }
+        if (reportCommand->parsed()) return MergeAndReport();
         if (compareCommand->parsed()) {
-            std::cout << simulate::ComparisonTable(
-                simulate::Summarise(simulate::ReadLines(options.compareA)),
-                simulate::Summarise(simulate::ReadLines(options.compareB)));
+            std::cout << simulate::ComparisonTable(SummariseFile(options.compareA),
+                                                   SummariseFile(options.compareB));
             return 0;
         }
         return RunBatch();

@@ -7,8 +7,10 @@
 // once: a worker that dies still leaves the runs it finished. The game's own
 // log lines are silenced; errors go to stderr, which the batch keeps.
 // KRO_SIMULATE_CRASH_SEED makes the worker abort when a run with that seed
-// starts, so the batch's handling of a dead worker can be exercised.
+// starts, and KRO_SIMULATE_HANG_SEED makes it stop in that run's first frame
+// for good, so the batch's handling of dead and stuck workers can be exercised.
 // Exit code 0, or 1 when the title scene is missing or the engine throws.
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "app/kro/Commands.h"
 #include "app/simulate/RunJson.h"
@@ -63,8 +66,8 @@ void Attach(CLI::App& app) {
     command->add_option("--record", options.record)->required();
 }
 
-std::uint64_t CrashSeed() {
-    const char* text = std::getenv("KRO_SIMULATE_CRASH_SEED");
+std::uint64_t SeedFromEnvironment(const char* name) {
+    const char* text = std::getenv(name);
     return text != nullptr ? std::strtoull(text, nullptr, 10) : 0;
 }
 
@@ -82,6 +85,7 @@ public:
         StartRun();
         for (;; ++frame) {
             if (engine.LoadCount() != sceneLoads && SceneChanged()) return;
+            while (hangs) std::this_thread::sleep_for(std::chrono::hours(1));
             if (pilot) {
                 bot::PilotContext context{engine.Current(), touches, ignore, progress};
                 pilot->OnFrame(context, platform::FrameClock::kHeadlessDeltaTime);
@@ -120,7 +124,8 @@ private:
 
     void StartRun() {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(played);
-        if (seed == CrashSeed()) std::abort();
+        if (seed == SeedFromEnvironment("KRO_SIMULATE_CRASH_SEED")) std::abort();
+        hangs = seed == SeedFromEnvironment("KRO_SIMULATE_HANG_SEED");
         platform::Random::Seed(seed);
         runStartFrame = frame;
     }
@@ -146,6 +151,7 @@ private:
     std::function<void(const std::string&)> ignore = [](const std::string&) {};
     int sceneLoads = -1;
     int played = 0;
+    bool hangs = false;
     std::int64_t frame = 0;
     std::int64_t runStartFrame = 0;
 };

@@ -134,7 +134,7 @@ void ClearRate(const Summary& summary, const fs::path& file) {
 void QuartileSeries(const Summary& summary, bool money, Colour colour) {
     double top = 1;
     for (const FloorSummary& floor : summary.floors) {
-        top = std::max(top, QuartilesOf(money ? floor.money : floor.gems).upper);
+        top = std::max(top, (money ? floor.money : floor.gems).QuartilesOf().upper);
     }
     PlotFile::Panel(0.5, FloorCount(summary) + 0.5, 0, top * 1.15, "floor", money ? "money" : "gems",
                     money ? "Money earned per floor: median, bar from lower to upper quartile"
@@ -142,7 +142,7 @@ void QuartileSeries(const Summary& summary, bool money, Colour colour) {
     std::vector<PLFLT> floors;
     std::vector<PLFLT> medians;
     for (const FloorSummary& floor : summary.floors) {
-        const Quartiles q = QuartilesOf(money ? floor.money : floor.gems);
+        const Quartiles q = (money ? floor.money : floor.gems).QuartilesOf();
         Bar(floor.floor, 0.5, q.lower, std::max(q.upper, q.lower + top * 0.005), colour);
         floors.push_back(floor.floor);
         medians.push_back(q.median);
@@ -191,7 +191,7 @@ void WeaponPicks(const Summary& summary, const fs::path& file) {
 void DeathTimes(const Summary& summary, const fs::path& file) {
     std::vector<const FloorSummary*> floors;
     for (const FloorSummary& floor : summary.floors) {
-        if (!floor.deathSeconds.empty()) floors.push_back(&floor);
+        if (!floor.deathSeconds.Empty()) floors.push_back(&floor);
     }
     const int count = std::max<int>(1, static_cast<int>(floors.size()));
     const int columns = count <= 1 ? 1 : count <= 4 ? 2 : 3;
@@ -202,18 +202,20 @@ void DeathTimes(const Summary& summary, const fs::path& file) {
         return;
     }
     for (const FloorSummary* floor : floors) {
-        const double last = *std::max_element(floor->deathSeconds.begin(), floor->deathSeconds.end());
+        const double last = floor->deathSeconds.Max();
         const double width = std::max(5.0, std::ceil(last / 60.0) * 5.0);  // bins of whole 5 s steps
         const int bins = static_cast<int>(std::ceil((last + 1e-9) / width)) + 1;
-        std::vector<int> heights(static_cast<std::size_t>(bins), 0);
-        for (const double seconds : floor->deathSeconds) {
-            ++heights[static_cast<std::size_t>(std::min(bins - 1, static_cast<int>(seconds / width)))];
+        std::vector<long long> heights(static_cast<std::size_t>(bins), 0);
+        for (const auto& [seconds, deaths] : floor->deathSeconds.Counts()) {
+            heights[static_cast<std::size_t>(std::min(bins - 1, static_cast<int>(seconds / width)))] +=
+                deaths;
         }
-        const int highest = *std::max_element(heights.begin(), heights.end());
-        PlotFile::Panel(0, bins * width, 0, highest * 1.15 + 0.5, "seconds survived", "deaths",
-                        "Time of death, floor " + std::to_string(floor->floor));
+        const long long highest = *std::max_element(heights.begin(), heights.end());
+        PlotFile::Panel(0, bins * width, 0, static_cast<double>(highest) * 1.15 + 0.5, "seconds survived",
+                        "deaths", "Time of death, floor " + std::to_string(floor->floor));
         for (int bin = 0; bin < bins; ++bin) {
-            Bar((bin + 0.5) * width, width * 0.9, 0, heights[static_cast<std::size_t>(bin)], kOrange);
+            Bar((bin + 0.5) * width, width * 0.9, 0,
+                static_cast<double>(heights[static_cast<std::size_t>(bin)]), kOrange);
         }
     }
 }

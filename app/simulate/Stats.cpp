@@ -25,17 +25,31 @@ Interval NewcombeDifference(int successesA, int trialsA, int successesB, int tri
             d + std::sqrt((b.high - pb) * (b.high - pb) + (pa - a.low) * (pa - a.low))};
 }
 
-double Quantile(std::vector<double> values, double q) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const double position = std::clamp(q, 0.0, 1.0) * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(std::floor(position));
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (position - static_cast<double>(below));
+void Distribution::Add(double value, long long times) {
+    counts[value] += times;
+    count += times;
 }
 
-Quartiles QuartilesOf(const std::vector<double>& values) {
-    return {Quantile(values, 0.25), Quantile(values, 0.5), Quantile(values, 0.75)};
+double Distribution::ValueAt(long long position) const {
+    long long seen = 0;
+    for (const auto& [value, times] : counts) {
+        seen += times;
+        if (position < seen) return value;
+    }
+    return Max();
+}
+
+double Distribution::Quantile(double q) const {
+    if (count == 0) return 0.0;
+    const double position = std::clamp(q, 0.0, 1.0) * static_cast<double>(count - 1);
+    const auto below = static_cast<long long>(std::floor(position));
+    const long long above = std::min(below + 1, count - 1);
+    const double low = ValueAt(below);
+    return low + (ValueAt(above) - low) * (position - static_cast<double>(below));
+}
+
+Quartiles Distribution::QuartilesOf() const {
+    return {Quantile(0.25), Quantile(0.5), Quantile(0.75)};
 }
 
 }  // namespace kro::simulate

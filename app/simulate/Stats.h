@@ -8,7 +8,7 @@
 // reasons.
 #pragma once
 
-#include <vector>
+#include <map>
 
 namespace kro::simulate {
 
@@ -25,15 +25,31 @@ inline constexpr double kZ95 = 1.959963984540054;  // the normal quantile of a t
 [[nodiscard]] Interval NewcombeDifference(int successesA, int trialsA, int successesB, int trialsB,
                                           double z = kZ95);
 
-// The q-quantile (0..1) with linear interpolation between order statistics; 0 for no values.
-[[nodiscard]] double Quantile(std::vector<double> values, double q);
-
 struct Quartiles {
     double lower = 0.0;
     double median = 0.0;
     double upper = 0.0;
 };
 
-[[nodiscard]] Quartiles QuartilesOf(const std::vector<double>& values);
+// Values kept as a count per distinct value. A batch's amounts of money are whole numbers and its
+// seconds are whole frames, so the memory follows the distinct values, not the number of runs.
+class Distribution {
+public:
+    void Add(double value, long long times = 1);
+    [[nodiscard]] long long Count() const noexcept { return count; }
+    [[nodiscard]] bool Empty() const noexcept { return count == 0; }
+    // The q-quantile (0..1) with linear interpolation between order statistics; 0 for no values.
+    [[nodiscard]] double Quantile(double q) const;
+    [[nodiscard]] Quartiles QuartilesOf() const;
+    [[nodiscard]] double Max() const noexcept { return counts.empty() ? 0.0 : counts.rbegin()->first; }
+    [[nodiscard]] const std::map<double, long long>& Counts() const noexcept { return counts; }
+
+private:
+    // The value at the given position (0 for the lowest) of the values in order.
+    [[nodiscard]] double ValueAt(long long position) const;
+
+    std::map<double, long long> counts;
+    long long count = 0;
+};
 
 }  // namespace kro::simulate

@@ -27,7 +27,8 @@ void AddRun(Summary& summary, const Json& run, std::map<std::string, int>& weapo
     const std::string result = run.value("result", "");
     if (result == "crashed") {
         ++summary.crashed;
-        summary.crashedSeeds.push_back(std::to_string(run.value("seed", 0ULL)));
+        if (summary.crashedSeeds.size() < Summary::kCrashedSeedsKept)
+            summary.crashedSeeds.push_back(std::to_string(run.value("seed", 0ULL)));
         return;
     }
     if (result == "cleared") ++summary.stageClears;
@@ -42,10 +43,10 @@ void AddRun(Summary& summary, const Json& run, std::map<std::string, int>& weapo
         if (row.value("result", "") == "cleared") {
             ++floor.cleared;
         } else {
-            floor.deathSeconds.push_back(row.value("seconds", 0.0));
+            floor.deathSeconds.Add(row.value("seconds", 0.0));
         }
-        floor.money.push_back(row.value("money", 0));
-        floor.gems.push_back(row.value("gems", 0));
+        floor.money.Add(row.value("money", 0));
+        floor.gems.Add(row.value("gems", 0));
         for (const Json& purchase : row.value("purchases", Json::array())) {
             ++weapons[purchase.value("weapon", "")];
             ++summary.purchases;
@@ -59,26 +60,31 @@ std::string Format(const char* format, auto... values) {
     return text.data();
 }
 
-std::string QuartileText(const std::vector<double>& values) {
-    if (values.empty()) return "-";
-    const Quartiles q = QuartilesOf(values);
+std::string QuartileText(const Distribution& values) {
+    if (values.Empty()) return "-";
+    const Quartiles q = values.QuartilesOf();
     return Format("%.0f (%.0f-%.0f)", q.median, q.lower, q.upper);
 }
 
 }  // namespace
 
-Summary Summarise(const std::vector<std::string>& lines) {
-    Summary summary;
-    std::map<std::string, int> weapons;
-    for (const std::string& line : lines) {
-        const Json run = Json::parse(line, nullptr, false);
-        if (!run.is_object()) throw std::runtime_error("not a run line: " + line.substr(0, 80));
-        AddRun(summary, run, weapons);
-    }
+void SummaryBuilder::Add(const std::string& line) {
+    const Json run = Json::parse(line, nullptr, false);
+    if (!run.is_object()) throw std::runtime_error("not a run line: " + line.substr(0, 80));
+    AddRun(summary, run, weapons);
+}
+
+Summary SummaryBuilder::Finish() {
     summary.weaponPurchases.assign(weapons.begin(), weapons.end());
     std::stable_sort(summary.weaponPurchases.begin(), summary.weaponPurchases.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     return summary;
+}
+
+Summary Summarise(const std::vector<std::string>& lines) {
+    SummaryBuilder builder;
+    for (const std::string& line : lines) builder.Add(line);
+    return builder.Finish();
 }
 
 std::string SummaryTable(const Summary& summary) {
@@ -88,19 +94,15 @@ std::string SummaryTable(const Summary& summary) {
         Format("%d runs (bot %s), %d stage clears", summary.runs, bots.c_str(), summary.stageClears);
     if (summary.crashed > 0) {
         std::string seeds;
-        // Enough seeds to replay a few; a batch that crashed wholesale has one cause, not a thousand.
-        constexpr std::size_t kSeedsListed = 20;
-        for (std::size_t i = 0; i < std::min(kSeedsListed, summary.crashedSeeds.size()); ++i) {
-            seeds += (seeds.empty() ? "" : " ") + summary.crashedSeeds[i];
-        }
-        if (summary.crashedSeeds.size() > kSeedsListed) seeds += " ...";
+        for (const std::string& seed : summary.crashedSeeds) seeds += (seeds.empty() ? "" : " ") + seed;
+        if (summary.crashed > static_cast<int>(summary.crashedSeeds.size())) seeds += " ...";
         text += Format(", %d crashed (seeds %s)", summary.crashed, seeds.c_str());
     }
     text += "\n\nfloor  reached  cleared  clear rate (95%)      died at s  money/floor       gems/floor\n";
     for (const FloorSummary& floor : summary.floors) {
         const Interval interval = floor.ClearInterval();
         const std::string died =
-            floor.deathSeconds.empty() ? "-" : Format("%.1f", Quantile(floor.deathSeconds, 0.5));
+            floor.deathSeconds.Empty() ? "-" : Format("%.1f", floor.deathSeconds.Quantile(0.5));
         text += Format("%5d  %7d  %7d  %5.1f%% (%5.1f-%5.1f)  %9s  %-16s  %s\n", floor.floor, floor.reached,
                        floor.cleared, 100 * floor.ClearRate(), 100 * interval.low, 100 * interval.high,
                        died.c_str(), QuartileText(floor.money).c_str(), QuartileText(floor.gems).c_str());

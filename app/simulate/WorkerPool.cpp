@@ -1,5 +1,6 @@
 #include "app/simulate/WorkerPool.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,9 +29,14 @@ namespace fs = std::filesystem;
 constexpr int kCrashesDescribed = 5;
 constexpr std::chrono::milliseconds kPollInterval{100};
 
+using Clock = std::chrono::steady_clock;
+
 struct Running {
     const Campaign* campaign = nullptr;
     fs::path folder;
+    int linesSeen = 0;
+    Clock::time_point lastLine = Clock::now();  // when the worker last wrote a line, or started
+    bool timedOut = false;
 };
 
 fs::path MakeTemporaryFolder() {
@@ -82,7 +88,11 @@ pid_t Start(const Campaign& campaign, const PoolOptions& options, const fs::path
     _exit(127);
 }
 
-std::string HowItEnded(int status) {
+std::string HowItEnded(const Running& running, int status, const PoolOptions& options) {
+    if (running.timedOut) {
+        return "killed after " + std::to_string(static_cast<long long>(options.runTimeout.count())) +
+               " s without finishing a run (--run-timeout)";
+    }
     if (WIFSIGNALED(status)) {
         return "killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) +
                ")";
@@ -118,8 +128,8 @@ std::vector<std::string> Collect(const Running& running, int status, const PoolO
     const int finished = std::min(static_cast<int>(lines.size()), campaign.runs);
     lines.resize(static_cast<std::size_t>(finished));
     // A clean exit with runs missing: a run hit the game-time limit, and the save it left is mid-run.
-    const std::string how =
-        clean ? "stopped early, a run did not end within the game-time limit" : HowItEnded(status);
+    const std::string how = clean ? "stopped early, a run did not end within the game-time limit"
+                                  : HowItEnded(running, status, options);
     const std::uint64_t seed = campaign.firstSeed + static_cast<std::uint64_t>(finished);
     // Sheets that every worker refuses would print one message per campaign: the first few say it all.
     if (crashedRuns < kCrashesDescribed) {
@@ -143,7 +153,8 @@ std::vector<std::string> Collect(const Running& running, int status, const PoolO
 
 }  // namespace
 
-PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptions& options) {
+int PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptions& options,
+                  const std::function<void(const std::string& line)>& sink) {
     int totalRuns = 0;
     for (const Campaign& campaign : campaigns) totalRuns += campaign.runs;
     ProgressBar progress(totalRuns, stderr);
@@ -151,7 +162,8 @@ PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptio
     std::map<pid_t, Running> running;
     std::map<int, std::vector<std::string>> finished;  // by campaign position
     std::map<const Campaign*, int> positions;
-    PoolResult result;
+    int crashedRuns = 0;
+    int handedOn = 0;  // the campaigns whose lines went to the sink
     int done = 0;
     std::size_t next = 0;
     progress.Update(0);
@@ -169,8 +181,18 @@ PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptio
             // Runs finish inside long campaigns too: the bar counts the lines their workers wrote so far.
             std::this_thread::sleep_for(kPollInterval);
             int partial = 0;
-            for (const auto& [worker, campaign] : running)
-                partial += LinesWritten(campaign.folder / "runs.jsonl");
+            const Clock::time_point now = Clock::now();
+            for (auto& [worker, campaign] : running) {
+                const int lines = LinesWritten(campaign.folder / "runs.jsonl");
+                partial += lines;
+                if (lines != campaign.linesSeen) {
+                    campaign.linesSeen = lines;
+                    campaign.lastLine = now;
+                } else if (!campaign.timedOut && now - campaign.lastLine > options.runTimeout) {
+                    campaign.timedOut = true;
+                    kill(worker, SIGKILL);
+                }
+            }
             progress.Update(done + partial);
             continue;
         }
@@ -180,8 +202,13 @@ PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptio
         }
         const auto found = running.find(pid);
         if (found == running.end()) continue;
-        finished[positions[found->second.campaign]] =
-            Collect(found->second, status, options, result.crashedRuns);
+        finished[positions[found->second.campaign]] = Collect(found->second, status, options, crashedRuns);
+        // Every campaign whose predecessors are all in goes on to the sink.
+        while (!finished.empty() && finished.begin()->first == handedOn) {
+            for (const std::string& line : finished.begin()->second) sink(line);
+            finished.erase(finished.begin());
+            ++handedOn;
+        }
         done += found->second.campaign->runs;
         fs::remove_all(found->second.folder);
         running.erase(found);
@@ -189,10 +216,7 @@ PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptio
     }
     progress.Finish(done);
     fs::remove_all(root);
-    for (auto& [position, lines] : finished) {
-        for (std::string& line : lines) result.lines.push_back(std::move(line));
-    }
-    return result;
+    return crashedRuns;
 }
 
 }  // namespace kro::simulate

@@ -12,6 +12,8 @@
 #include <memory>
 #include <new>
 
+#include "support/AllocationStacks.h"
+
 // The C library's own allocator, under the names it exports for exactly this use.
 extern "C" {
 void* __libc_malloc(std::size_t size);
@@ -27,6 +29,7 @@ std::atomic<std::uint64_t> allocations{0};
 
 void Count() noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    detail::RecordStack();
 }
 
 // Hides a block from the optimiser, which may otherwise pair an allocation with its release and drop

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "support/AllocationCounter.h"
+#include "support/AllocationStacks.h"
 
 namespace kro::bench {
 
@@ -14,6 +15,8 @@ int RunBenchmarks(int argc, char** argv) {
                      missed);
         return 1;
     }
+    // Read before the first benchmark, so that the debug mode's own start-up is in no counted frame.
+    if (StacksRequested()) std::fprintf(stderr, "recording the call stack of every counted allocation\n");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -40,11 +40,13 @@ BackPack::ShopContentUI& BuildPricePanel(platform::SceneObject& overlay, int ind
     panel.rootTransform = &rect;
     platform::UiImage& tag = AddImage(rect.Object(), "PriceTag", {0.5F, 0.5F}, {0, 0}, kPriceTagSize, kWhite);
     tag.Object().AddComponent<platform::Button>().onPress.AddListener([&panel] { panel.OnButtonDown(); });
+    // A tag too dear to press shakes red when pressed; its cover goes with it.
+    tag.Object().AddComponent<platform::RefusalShake>();
     panel.priceTagImage = &tag;
     panel.priceText = &AddText(tag.Object(), "PriceText", {0.5F, 0.5F}, {0, 0}, kPriceTagSize, "", 52);
     panel.priceText->color = {0.1F, 0.1F, 0.1F, 1};
     platform::UiImage& cover =
-        AddImage(rect.Object(), "PriceTagCover", {0.5F, 0.5F}, {0, 0}, kPriceTagSize, {0, 0, 0, 0.55F});
+        AddImage(tag.Object(), "PriceTagCover", {0.5F, 0.5F}, {0, 0}, kPriceTagSize, {0, 0, 0, 0.55F});
     PassTouchesThrough(cover);
     cover.Object().SetActive(false);
     panel.priceTagCover = &cover.Object();

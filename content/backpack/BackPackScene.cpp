@@ -18,6 +18,7 @@
 #include "content/backpack/BackPackTemplates.h"
 #include "content/backpack/connect/ConnectContent.h"
 #include "content/backpack/tips/TipContent.h"
+#include "content/ui/WidthKeepingView.h"
 #include "framework/backpack/EntityComponent.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/BoxCollider.h"
@@ -42,8 +43,10 @@ constexpr float kAreaRowZ = -5.3F;
 constexpr float kSlotSpacing = 2.6F;
 constexpr float kAreaSpacing = 3.0F;
 
+// Both poses look at the grid's centre; on a taller phone they stand farther back along their view so the
+// grid, the shop and the drop areas keep their width on the screen.
 void PlaceCameraPose(platform::SceneObject& object, const Vec3& position) {
-    object.GetTransform().localPosition = position;
+    object.GetTransform().localPosition = position * ui::WidthKeepingDistanceScale();
     object.GetTransform().localRotation = platform::EulerDegrees(55, 0, 0);
 }
 
@@ -56,7 +59,8 @@ void BuildCameras(platform::Scene& scene, GameStat& stat) {
     PlaceCameraPose(maximal, {0, 67, -47});
     platform::SceneObject& cameraObject = scene.CreateObject("MainCamera");
     cameraObject.tag = platform::Camera::kMainCameraTag;
-    PlaceCameraPose(cameraObject, initial.GetTransform().localPosition);
+    cameraObject.GetTransform().localPosition = initial.GetTransform().localPosition;
+    cameraObject.GetTransform().localRotation = initial.GetTransform().localRotation;
     auto& camera = cameraObject.AddComponent<platform::Camera>();
     camera.fieldOfView = 16;
     camera.farClip = 200;

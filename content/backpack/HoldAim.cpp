@@ -4,7 +4,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
 
 namespace kro::content {
 
@@ -18,9 +18,7 @@ platform::Vec3 HeldWeaponTarget(const BackPack::GameStat& stat, const platform::
     const float depth = camera.fieldOfView * std::abs(height / stat.yOffsetValue);
     // The touch offset is in reference pixels, scaled to the screen as the placement system scales it.
     const platform::Vec2 held =
-        screenPoint +
-        platform::Vec2(stat.touchOffset.x * static_cast<float>(platform::Screen::Width()) / 1080.0F,
-                       stat.touchOffset.y * static_cast<float>(platform::Screen::Height()) / 1920.0F);
+        screenPoint + platform::Vec2(stat.touchOffset.x, stat.touchOffset.y) * platform::ExpandScale();
     return camera.ScreenToWorld({held.x, held.y, depth}) + stat.horizontalOffset;
 }
 

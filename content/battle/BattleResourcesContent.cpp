@@ -10,6 +10,7 @@
 #include "content/battle/BattleContent.h"
 #include "content/battle/BattleLook.h"
 #include "content/battle/BattleTemplateNames.h"
+#include "content/battle/HitFlash.h"
 #include "content/battle/items/ItemContent.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiImage.h"
@@ -23,7 +24,8 @@ std::shared_ptr<kro::Battle::BattleResources> MakeBattleResources() {
     resources->easeDef = {EaseCurve("easeInOut"), EaseCurve("easeIn"),      EaseCurve("easeOut"),
                           EaseCurve("jump"),      EaseCurve("overEaseOut"), EaseCurve("bouncingCurve")};
     resources->mutekiMat = LookMaterial("Muteki", {1.0F, 1.0F, 1.0F, 0.5F}, "Unlit");
-    resources->damageEffectMat = LookMaterial("DamageFlash", {1.0F, 0.2F, 0.2F, 0.6F}, "Unlit");
+    resources->damageEffectMat = LookMaterial("DamageFlash", kHitFlashColor, "Unlit");
+    resources->playerDamageEffectMat = LookMaterial("GunmanDamageFlash", kGunmanHitFlashColor, "Unlit");
     resources->healAuraMat = LookMaterial("HealAura", {0.3F, 1.0F, 0.5F, 0.5F}, "Unlit");
     resources->characterDisactivateColor = LookMaterial("DeadCharacter", {0.4F, 0.4F, 0.4F, 1.0F});
     resources->barrelFructureEffectPrefab = &library.Get(names::BarrelFracture);

@@ -77,6 +77,7 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
     pressedRestart = false;
     profile = &CurrentProfile();
     reactionWait = 0.0F;
+    framesToNextLook = 0;
     if (kro::Common::Singleton::Current() != nullptr) {
         summary.floor = kro::Common::Singleton::Get().saveData.mainGame.currentFloor + 1;
     }
@@ -375,12 +376,17 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     const platform::Vec3 away = WatchEnemies(context, player);
     TakeCounts();
     reactionWait = std::max(0.0F, reactionWait - deltaTime);
+    --framesToNextLook;
     if (!holdStill && reactionWait <= 0.0F) {
         reactionWait = profile->reactionSeconds;
         const platform::Vec3 wish = profile->pickupReach > 0.0F
                                         ? ExpertWish(context, player)
                                         : WalkDirection(player, away * profile->enemyPushScale, loopSign);
-        Steer(context, ClearDirection(wish, LookAround(context, player)));
+        if (framesToNextLook <= 0) {
+            clearances = LookAround(context, player);
+            framesToNextLook = kFramesPerLook;
+        }
+        Steer(context, ClearDirection(wish, clearances));
     }
     if (playTime >= nextReport) {
         nextReport += 1.0F;

@@ -58,6 +58,9 @@ public:
     static constexpr float kStickReach = 120.0F;  // pixels between the centre and the finger
     static constexpr int kLookDirections = 16;    // evenly round the circle, the first along +x
     static constexpr float kLookAhead = 5.0F;     // world units; farther walls do not matter yet
+    // Frames between two looks around: the gunman walks a quarter of a unit in that time, far less
+    // than kLookAhead, and the rays cost as much as the rest of the bot.
+    static constexpr int kFramesPerLook = 4;
     // How far the bot can walk along each look direction before a wall, pillar or barrel, capped at
     // kLookAhead.
     using Clearances = std::array<float, kLookDirections>;
@@ -121,6 +124,8 @@ private:
     bool pressedRestart = false;
     const BotProfile* profile = &CurrentProfile();  // how this kind of player reacts to the enemies around it
     float reactionWait = 0.0F;                      // seconds until the stick may change direction again
+    Clearances clearances{};                        // from the latest look around
+    int framesToNextLook = 0;
 };
 
 void RegisterBattlePilot();

@@ -25,6 +25,7 @@
 #include "platform/core/Sequence.h"
 #include "platform/core/TouchInput.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "title/TitleMain.h"
 #include "title/TitleStat.h"
@@ -68,6 +69,8 @@ void BattleRun(SaveData& save, int floor, int runGems) {
     run.stockWeaponDatas = {{kHandgunID, 0, {0, 0, 0}}, {kShotgunID, 0, {1, 0, 0}}};
     save.mainGame = run;
     save.tutorialState = TutorialState::Finish;
+    // Clearing the first floor completes the move tutorial, so a later floor never shows it again.
+    save.battleTutorialInfo.isCompletedTutorial_Move = floor > 0;
     save.firstPlayDate = 1;
     save.currentScene = "BattleScene";
 }
@@ -94,6 +97,7 @@ void BackpackVisit(SaveData& save, TutorialState step) {
 void FreePlayVisit(SaveData& save) {
     BackpackVisit(save, TutorialState::Finish);
     save.mainGame.openableBlockCount = 0;  // the unlock phase is over: the shop and the areas are open
+    save.mainGame.money = 120;             // enough for some offers, not all: both looks of a price tag
     save.mainGame.stockWeaponDatas = {{kHandgunID, 0, {1, 0, 0}}, {kShotgunID, 0, {3, 0, 1}}};
 }
 
@@ -155,8 +159,10 @@ void HoldFirstWeapon(platform::Engine& engine) {
     const platform::Vec2 press = ScreenPointOf(stat, world);
     Finger().Down(press);
     Step(engine, 2);
-    const platform::Vec2 aside =
-        press + platform::Vec2(-150, -150);  // over the grid, as a player tries a cell
+    // Over the grid, as a player tries a cell: a move in reference pixels, so it ends on the same cell at
+    // every screen size (the backpack's view keeps its width).
+    const float pixelsPerReference = static_cast<float>(platform::Screen::Width()) / 1080.0F;
+    const platform::Vec2 aside = press + platform::Vec2(-300, -300) * pixelsPerReference;
     for (int i = 1; i <= 10; ++i) {
         Finger().MoveTo(press + (aside - press) * (static_cast<float>(i) / 10.0F));
         Step(engine, 1);

@@ -12,6 +12,7 @@
 #include "content/title/UpgradeBox.h"
 #include "content/title/UpgradeShop.h"
 #include "content/ui/FadeOverlay.h"
+#include "content/ui/WidthKeepingView.h"
 #include "data/currency/CurrencyUI.h"
 #include "platform/analytics/AnalyticsServiceObject.h"
 #include "platform/animation/Curve.h"
@@ -47,7 +48,9 @@ const Rgba kButton{0.98F, 0.73F, 0.1F, 1};
 // A light veil over the blurred view, so the shop's rows read well on it.
 const Rgba kBlur{0.8F, 0.85F, 1.0F, 0.25F};
 const Vec3 kBoxPosition{-1.6F, 0, 0.5F};
-const Vec2 kUpgradeButtonAnchor{0.19F, 0.37F};  // under the box as the title camera sees it
+// Canvas units from the screen's centre, where the camera keeps the world at every portrait aspect.
+const Vec2 kUpgradeButtonPosition{-335, -250};  // under the box as the title camera sees it
+const Vec2 kHeroPosition{0, -96};               // over the hero
 
 // The easing of the shop's transitions: the camera slows into its close-up and sets off gently back.
 const platform::Curve& EaseIn() {
@@ -65,6 +68,7 @@ platform::Camera& BuildCamera(platform::Scene& scene) {
     object.GetTransform().localPosition = Vec3(0, 2.0F, -7.5F);
     object.GetTransform().LookAt(Vec3(0, 1.0F, 0));
     auto& camera = object.AddComponent<platform::Camera>();
+    camera.fieldOfView = ui::WidthKeepingFieldOfView(camera.fieldOfView);
     camera.backgroundColor = kSky;
     return camera;
 }
@@ -177,7 +181,7 @@ kro::Title::TitleUI& BuildTitleCanvas(platform::Scene& scene, const Hero& hero,
     // A clear button over the hero: tapping him plays a little animation. It goes with the title panels, so
     // it rests while the shop is open, and it stays clear of the upgrade button beside him.
     platform::UiRect& heroPanel =
-        kit::AddUiRect(root, "HeroPanel", Vec2(0.5F, 0.45F), Vec2(0, 0), Vec2(200, 700));
+        kit::AddUiRect(root, "HeroPanel", Vec2(0.5F, 0.5F), kHeroPosition, Vec2(200, 700));
     ui.titleCanvasGroups.push_back(&heroPanel.Object().AddComponent<platform::CanvasGroup>());
     ui.humanAnimationButton = &kit::AddButton(heroPanel.Object(), "HeroTapArea", Vec2(0.5F, 0.5F), Vec2(0, 0),
                                               Vec2(200, 700), Rgba{1, 1, 1, 0}, "");
@@ -209,7 +213,7 @@ void BuildTitleScene(platform::Scene& scene) {
     SceneObject& ground = scene.CreateObject("Ground");
     kit::AddBox(ground, "Floor", Vec3(0, -0.05F, 0), Vec3(30, 0.1F, 30), kGround);
     const Hero hero = BuildHero(scene);
-    const UpgradeBox upgradeBox = BuildUpgradeBox(scene, kBoxPosition, kUpgradeButtonAnchor);
+    const UpgradeBox upgradeBox = BuildUpgradeBox(scene, kBoxPosition, kUpgradeButtonPosition);
 
     kro::Title::TitleUI& titleUI = BuildTitleCanvas(scene, hero, upgradeBox);
     kro::Title::PermanentUpgradeUI& shop = BuildUpgradeShop(scene);

@@ -51,7 +51,8 @@ std::shared_ptr<const platform::AnimationControllerData> BoxStateMachine() {
 
 }  // namespace
 
-UpgradeBox BuildUpgradeBox(platform::Scene& scene, const Vec3& position, const platform::Vec2& buttonAnchor) {
+UpgradeBox BuildUpgradeBox(platform::Scene& scene, const Vec3& position,
+                           const platform::Vec2& buttonPosition) {
     UpgradeBox built;
     platform::SceneObject& box = scene.CreateObject("UpgradeBox");
     box.GetTransform().localPosition = position;
@@ -66,8 +67,8 @@ UpgradeBox BuildUpgradeBox(platform::Scene& scene, const Vec3& position, const p
     canvasObject.AddComponent<platform::UiRect>();
     canvasObject.AddComponent<platform::Canvas>().drawOrder = kBoxDrawOrder;
     built.panel = &canvasObject.AddComponent<platform::CanvasGroup>();
-    built.button =
-        &kit::AddButton(canvasObject, "UpgradeButton", buttonAnchor, {0, 0}, {280, 110}, kLid, "UPGRADE");
+    built.button = &kit::AddButton(canvasObject, "UpgradeButton", {0.5F, 0.5F}, buttonPosition, {280, 110},
+                                   kLid, "UPGRADE");
     built.root = &box;
     return built;
 }

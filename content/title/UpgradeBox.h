@@ -18,8 +18,9 @@ struct UpgradeBox {
     platform::Button* button = nullptr;
 };
 
-// The box at a world position; its button sits at the given screen anchor (0 ... 1) of the title layout.
+// The box at a world position; its button sits at the given position of the title layout (canvas units
+// from the screen's centre).
 UpgradeBox BuildUpgradeBox(platform::Scene& scene, const platform::Vec3& position,
-                           const platform::Vec2& buttonAnchor);
+                           const platform::Vec2& buttonPosition);
 
 }  // namespace kro::content::title

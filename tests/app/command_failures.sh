@@ -27,6 +27,7 @@ cases=(
   '1|1|beyond the float range|spline --nodes '"$work"'/beyond.json --out '"$work"'/b.obj'
   "$usage"'|1|--data-dir: the folder name is empty|save check --data-dir ""'
   "$usage"'|1|--data-dir: the folder name is empty|autoplay --frames 1 --data-dir ""'
+  '1|1|too small to read the game in|play --width 200 --height 300'
   '1|*|the save could not be written|autoplay --frames 300 --quiet --data-dir '"$work"'/blocked'
 )
 for entry in "${cases[@]}"; do

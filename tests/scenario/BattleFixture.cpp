@@ -5,6 +5,8 @@
 #include "data/master/ResourcesData.h"
 #include "data/save/SaveDocument.h"
 #include "data/save/Singleton.h"
+#include "framework/battle/MasterSystem.h"
+#include "framework/battle/SystemBaseItems.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -36,6 +38,7 @@ void BattleFixture::SetUp() {
 }
 
 void BattleFixture::TearDown() {
+    Battle::GameMain::debugManagerExists = nullptr;
     platform::TouchInput::SetSource(nullptr);
     pilot.reset();
     engine.reset();
@@ -67,6 +70,21 @@ void BattleFixture::StartNewRun(int hitPoints) {
     run.stockWeaponDatas = {{kHandgunID, 0, {0, 0, 0}}, {kShotgunID, 0, {1, 0, 0}}};
     Save().mainGame = run;
     Save().currentScene = "BattleScene";
+}
+
+void BattleFixture::QuietFirstFloor() const {
+    Common::FloorData& floor = FirstFloor();
+    floor.fixSpawnVeriations.clear();
+    floor.spawnEnemies.clear();
+    floor.battleTime = 120.0F;
+}
+
+void BattleFixture::OpenSystems() {
+    Battle::GameMain::debugManagerExists = [] { return true; };
+}
+
+Battle::SystemBaseItems& BattleFixture::Items() const {
+    return Main().GetMasterSystem()->GetSystemBaseItems();
 }
 
 void BattleFixture::LoadScene() {

@@ -19,6 +19,7 @@
 
 namespace kro::Battle {
 class GameMain;
+class SystemBaseItems;
 }  // namespace kro::Battle
 
 namespace kro::scenario {
@@ -34,6 +35,12 @@ protected:
     [[nodiscard]] Common::FloorData& FirstFloor() const;
     // A run as the title starts it: level 1, full hit points, a handgun and a shotgun, on the first floor.
     void StartNewRun(int hitPoints = 100);
+    // The first floor without spawns of its own and two minutes long, so that only what the test places
+    // fights.
+    void QuietFirstFloor() const;
+    // Opens the scene's master system to the test, as the debug tools would, until the test ends.
+    void OpenSystems();
+    [[nodiscard]] Battle::SystemBaseItems& Items() const;  // after OpenSystems and LoadScene
 
     // Loads the scene and steps until its systems run.
     void LoadScene();

@@ -1,7 +1,8 @@
-// Every screen state the gallery pictures, played in the real scenes at the
-// phone's reference size and at the default window size of `kro play` (half
-// of it), and walked by the canvas checker: no text over
-// another, none bigger than its rectangle, no button covered or off the screen.
+// Every screen state the gallery pictures, played in the real scenes at
+// picture sizes across the range `kro play` accepts (portrait 9:16 to 9:21,
+// from the smallest readable size up), and walked by the canvas checker: no
+// text over another, none bigger than its rectangle, no button covered or off
+// the screen.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,12 @@ TEST_P(ScreenLayout, NothingOverlapsOverflowsOrCoversAButton) {
     EXPECT_THAT(kro::testing::CheckLoadedCanvases({"DamageTextCanvas"}), ::testing::IsEmpty());
 }
 
+// The phone's reference size, the default window, common phones, and the corners of the accepted range.
+const std::vector<ScreenSize> kSizes{
+    {1080, 1920}, {540, 960}, {720, 1280},  {720, 1600},  {1080, 2400},
+    {360, 640},   {360, 840}, {2304, 4096}, {1755, 4095},
+};
+
 std::vector<std::string> StateNames() {
     std::vector<std::string> names;
     for (const content::ScreenState& state : content::ScreenStates()) names.push_back(state.name);
@@ -65,8 +72,7 @@ std::vector<std::string> StateNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, ScreenLayout,
-                         ::testing::Combine(::testing::ValuesIn(StateNames()),
-                                            ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{540, 960})),
+                         ::testing::Combine(::testing::ValuesIn(StateNames()), ::testing::ValuesIn(kSizes)),
                          [](const auto& info) {
                              std::string name = std::get<0>(info.param);
                              std::erase(name, '-');

@@ -24,6 +24,7 @@
 #include "battle/items/ItemDropperComponent.h"
 #include "content/TemplateLibrary.h"
 #include "content/battle/BattleLook.h"
+#include "content/battle/HitFlash.h"
 #include "content/battle/enemies/EnemyLook.h"
 #include "framework/battle/EntityComponent.h"
 #include "framework/battle/LifeTimeComponent.h"
@@ -139,7 +140,7 @@ Battle::AIInputComponent& ListComponents(const KindSpec& kind, const Body& body)
     hp.characterRenderer = body.renderer;
     hp.damageRecieveCollider = body.damageCollider;
     hp.damageRecieveListener = body.damageListener;
-    hp.damageApplyInterval = 0.1F;  // a short flash; enemies soak up streams of bullets
+    hp.damageApplyInterval = battle::kEnemyHitFlashSeconds;
 
     auto& move = holder.Emplace<Battle::MoveComponent>();
     move.rigidbody = body.rigidbody;

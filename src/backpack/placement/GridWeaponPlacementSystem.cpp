@@ -20,7 +20,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
 
 namespace kro::BackPack {
 
@@ -44,9 +44,8 @@ void GridWeaponPlacementSystem::OnLoaded() {
     RestAllTiles();
     RestoreGridWeapons();
     RestoreTemporaryWeapon();
-    touchOffset = {gameStat->touchOffset.x * (static_cast<float>(platform::Screen::Width()) / 1080.0F),
-                   gameStat->touchOffset.y * (static_cast<float>(platform::Screen::Height()) / 1920.0F),
-                   0.0F};
+    touchOffset = {gameStat->touchOffset.x * platform::ExpandScale(),
+                   gameStat->touchOffset.y * platform::ExpandScale(), 0.0F};
 }
 
 void GridWeaponPlacementSystem::RestoreGridWeapons() {

@@ -21,9 +21,9 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
@@ -45,7 +45,7 @@ void GameRuleSystem::SetupEvents() {
 }
 
 void GameRuleSystem::OnLoaded() {
-    moneyOffset *= static_cast<float>(platform::Screen::Height()) / 1920.0F;
+    moneyOffset *= platform::ExpandScale();
     platform::Transform& camera = gameStat->mainCameraTransform->GetTransform();
     const platform::Transform& initial = gameStat->initialCameraTransform->GetTransform();
     camera.SetPositionAndRotation(initial.Position(), initial.Rotation());

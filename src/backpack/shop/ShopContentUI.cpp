@@ -35,15 +35,14 @@ void ShopContentUI::ShowPriceTag(bool shown) {
     if (priceTagImage != nullptr) priceTagImage->Object().SetActive(shown);
 }
 
-void ShopContentUI::ShowCover(bool shown) {
-    if (priceTagCover != nullptr) priceTagCover->SetActive(shown);
+void ShopContentUI::SetBuyable(bool buyable) {
+    if (priceTagCover != nullptr) priceTagCover->SetActive(!buyable);
+    if (priceTagImage == nullptr) return;
+    if (auto* tag = priceTagImage->Object().GetComponent<platform::Button>()) tag->interactable = buyable;
 }
 
 void ShopContentUI::ShowLock(bool shown) {
     if (lockImage != nullptr) lockImage->Object().SetActive(shown);
-    // A locked tag cannot sell; it looks so, and the lock over it takes the taps.
-    if (priceTagImage == nullptr) return;
-    if (auto* tag = priceTagImage->Object().GetComponent<platform::Button>()) tag->interactable = !shown;
 }
 
 platform::Vec3 ShopContentUI::PriceTagScreenPosition() const {

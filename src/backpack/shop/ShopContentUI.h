@@ -1,7 +1,9 @@
 // ShopContentUI - the price panel of one shop slot: the price, the price tag
 // (its sprite shows the tier; pressing it starts dragging the slot's weapon),
-// the cover shown while the weapon is not affordable, and the lock icon shown
-// while tiles must be unlocked first.
+// the cover shown while the weapon cannot be bought, and the lock icon shown
+// while tiles must be unlocked first. While the weapon cannot be bought the
+// tag's button cannot act either: it looks disabled, and a press on it is
+// refused (the tag answers as its refusal behaviour makes it, a shake).
 //
 // A behaviour on the panel's root in the scene's overlay. The shop binds
 // onButtonDown; the price tag's button press calls OnButtonDown, which hands
@@ -45,7 +47,8 @@ public:
     [[nodiscard]] bool IsShown() const;
     void SetPrice(std::string_view text, const platform::Sprite* tierSprite);
     void ShowPriceTag(bool shown);
-    void ShowCover(bool shown);
+    // Whether the weapon can be bought now: the cover and the tag's button follow.
+    void SetBuyable(bool buyable);
     void ShowLock(bool shown);
     // Where the price tag is on the screen (pixels).
     [[nodiscard]] platform::Vec3 PriceTagScreenPosition() const;

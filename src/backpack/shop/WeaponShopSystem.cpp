@@ -17,8 +17,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 
 namespace kro::BackPack {
 
@@ -43,7 +43,7 @@ void WeaponShopSystem::OnLoaded() {
     ui.ShowRerollButton(gameStat->finishedUnlock);
     ui.rerollButton->onClick.AddListener([this] { Reroll(); });
     UpdateRerollPrice(true);
-    uiOffset.y *= static_cast<float>(platform::Screen::Height()) / 1920.0F;
+    uiOffset.y *= platform::ExpandScale();
     for (WeaponShowCase& slot : gameStat->weaponShopComponent->weaponShopCases) {
         slot.shopContentUI->onButtonDown = [this](ShopContentUI& panel) { OnPriceTagPressed(panel); };
     }
@@ -206,9 +206,10 @@ void WeaponShopSystem::UpdateShowCase() {
     for (WeaponShowCase& slot : gameStat->weaponShopComponent->weaponShopCases) {
         GridWeaponComponent* weapon = slot.gridWeaponComponent;
         if (weapon == nullptr) continue;
+        // Still locked tiles make every offer unbuyable: the lock over the tag says why.
         const bool affordable =
             gameStat->currentMoney >= weapon->itemStatus->price && gameStat->finishedUnlock;
-        slot.shopContentUI->ShowCover(!affordable);
+        slot.shopContentUI->SetBuyable(affordable);
         if (affordable) {
             gameStat->BrightenGridWeapon(*weapon);
         } else {

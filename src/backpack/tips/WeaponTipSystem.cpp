@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 
 namespace kro::BackPack {
@@ -31,9 +32,7 @@ void WeaponTipSystem::SetupEvents() {
 }
 
 void WeaponTipSystem::OnLoaded() {
-    const platform::Vec2 screen = ScreenSize();
-    tipOffset = {gameStat->tipXOffset * screen.x / kReferenceWidth,
-                 gameStat->tipYOffset * screen.y / kReferenceHeight, 0};
+    tipOffset = platform::Vec3(gameStat->tipXOffset, gameStat->tipYOffset, 0) * platform::ExpandScale();
 }
 
 void WeaponTipSystem::OnUpdate(float deltaTime) {
@@ -58,9 +57,8 @@ void WeaponTipSystem::OpenWeaponTip(const GridWeaponComponent& weapon) {
     WeaponTipUI* tip = gameStat->weaponTipUI;
     if (tip == nullptr || !weapon.itemStatus) return;
     const WeaponContent* content = tip->OnOpen(*weapon.itemStatus, Resources(), *gameStat);
-    const platform::Vec2 screen = ScreenSize();
-    currentWidth = content != nullptr ? screen.x / kReferenceWidth * content->tipWidth : 0;
-    currentHeight = content != nullptr ? screen.y / kReferenceHeight * content->tipHeight : 0;
+    currentWidth = content != nullptr ? platform::ExpandScale() * content->tipWidth : 0;
+    currentHeight = content != nullptr ? platform::ExpandScale() * content->tipHeight : 0;
     PlaceWeaponTip(weapon);
 }
 

@@ -18,9 +18,6 @@ class GridWeaponComponent;
 
 class WeaponTipSystem final : public AGameSystem, public Tessel::IUpdateSystem {
 public:
-    static constexpr float kReferenceWidth = 1080;
-    static constexpr float kReferenceHeight = 1920;
-
     void SetupEvents() override;
     void OnLoaded() override;
     void OnUpdate(float deltaTime) override;

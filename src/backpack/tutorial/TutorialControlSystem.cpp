@@ -19,8 +19,8 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 
 namespace kro::BackPack {
 
@@ -43,8 +43,7 @@ void TutorialControlSystem::SetupEvents() {
 }
 
 void TutorialControlSystem::OnLoaded() {
-    finishOffset.x *= static_cast<float>(platform::Screen::Width()) / 1080.0F;
-    finishOffset.y *= static_cast<float>(platform::Screen::Height()) / 1920.0F;
+    finishOffset *= platform::ExpandScale();
     TutorialUI& ui = *gameStat->tutorialUI;
     switch (CurrentTutorialState()) {
         case TutorialState::Unlock:

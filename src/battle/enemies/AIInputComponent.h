@@ -38,6 +38,9 @@ public:
     kro::Common::AttackStatus attackStatus;
     float intervalOfNextAttack = 1.0F;  // rest between two attacks, seconds
     std::vector<Tessel::Common::Union<AAIAttackFunction>> attackPattern;
+    // The drop-in's landing flag, kept here rather than in the drop-in sequence: its landing handler
+    // lives on the copy's trigger listener and may outlive the sequence (scene teardown), but never the copy.
+    bool grounded = false;
 
     [[nodiscard]] AAIMoveFunction* MovePattern() noexcept { return movePattern.Item(); }
     [[nodiscard]] AAIAttackFunction& CurrentAttack() {

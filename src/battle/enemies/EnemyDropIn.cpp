@@ -1,6 +1,4 @@
 // The drop-in of a fixed-schedule enemy (EnemySpawnSystem::EnemySpawnIE).
-#include <memory>
-
 #include "battle/ColliderTriggerListener.h"
 #include "battle/LayerDefinition.h"
 #include "battle/TagDefinition.h"
@@ -85,9 +83,7 @@ platform::Sequence EnemySpawnSystem::EnemySpawnIE(const platform::SceneObject& e
     };
 
     ColliderTriggerListener& listener = *entity.gameObject->GetComponent<ColliderTriggerListener>();
-    // Shared with the handler, so that a handler outliving this sequence (scene teardown) touches nothing
-    // freed.
-    const auto grounded = std::make_shared<bool>(false);
+    ai->grounded = false;
     ACharacterComponent* character = FindCharacter(entity);
     if (character == nullptr) {
         platform::Log::Error("[EnemySpawnSystem] CharacterComponent Cant find.");
@@ -95,11 +91,11 @@ platform::Sequence EnemySpawnSystem::EnemySpawnIE(const platform::SceneObject& e
     }
     character->animator->Play(FALLING_ANIMHASH);
     const Tessel::ListenerId landing =
-        listener.onColliderEnter.Append([grounded](Tessel::Entity* /*owner*/, platform::Collider& other) {
-            if (IsGround(other)) *grounded = true;
+        listener.onColliderEnter.Append([ai](Tessel::Entity* /*owner*/, platform::Collider& other) {
+            if (IsGround(other)) ai->grounded = true;
         });
 
-    while (!*grounded) {
+    while (!ai->grounded) {
         if (ai->state == AIInputComponent::State::Dead) {
             listener.onColliderEnter.Remove(landing);
             // Dying in the air ends the fall too: the pooled copy's next drop-in takes the drag it

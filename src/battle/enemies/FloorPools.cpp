@@ -4,16 +4,35 @@
 #include <cmath>
 
 #include "battle/BattleResources.h"
+#include "battle/components/HitpointComponent.h"
 #include "battle/enemies/AIInputComponent.h"
+#include "battle/enemies/MotionAttack.h"
 #include "battle/enemies/ObjectThrow.h"
 #include "battle/items/ItemDropperComponent.h"
 #include "battle/items/ItemType.h"
+#include "battle/systems/HitpointSystem.h"
 #include "framework/battle/EntityComponent.h"
 #include "framework/battle/GameFunction.h"
 #include "platform/core/SceneObject.h"
 
 namespace kro::Battle {
 namespace {
+
+constexpr int kThrownPerThrower = 2;  // the object in hand and the last one, still lying
+// Heals the gunman may collect within one heal flash of each other (it lasts a second): a burst beyond
+// that is rare enough to make its copy then.
+constexpr int kOverlappingHeals = 4;
+
+// What a copy would otherwise allocate the first time it fights: its close-range attacks' hit-collider
+// entities and its renderer's room for the overlays.
+void PrepareCopy(Tessel::Entity& copy) {
+    if (auto* hitpoint = copy.GetComponent<HitpointComponent>()) HitpointSystem::ReserveOverlays(*hitpoint);
+    auto* ai = copy.GetComponent<AIInputComponent>();
+    if (ai == nullptr) return;
+    for (auto& attack : ai->attackPattern) {
+        if (auto* motion = dynamic_cast<MotionAttack*>(attack.Item())) motion->PrepareCollider();
+    }
+}
 
 // The template's component of a class as its component list holds it (a later one of a class wins, as
 // on a copy).
@@ -55,15 +74,15 @@ public:
     void AddEnemy(const platform::SceneObject* enemy, int count, const BattleResources& resources) {
         if (enemy == nullptr || count <= 0) return;
         Add(enemy, count);
-        // An attack shows one warning at a time; a thrower holds one object, which lands before the attack
-        // ends.
+        // An attack shows one warning at a time. A thrower lifts its next object while the last may still
+        // lie where it landed, inert until it disappears.
         if (const auto* ai = TemplateComponent<AIInputComponent>(*enemy);
             ai != nullptr && !ai->attackPattern.empty()) {
             Add(resources.attackPredictEffectPrefab_Circle, count);
             Add(resources.attackPredictEffectPrefab_Box, count);
             for (const auto& attack : ai->attackPattern) {
                 if (const auto* thrown = dynamic_cast<const ObjectThrow*>(attack.Item()))
-                    Add(thrown->throwObjectPrefab, count);
+                    Add(thrown->throwObjectPrefab, kThrownPerThrower * count);
             }
         }
         const auto* dropper = TemplateComponent<ItemDropperComponent>(*enemy);
@@ -96,6 +115,7 @@ std::vector<PoolNeed> FloorPoolNeeds(const std::vector<SpawnQueueItem>& schedule
         const int rolls = static_cast<int>(std::ceil(floor.battleTime / spawner.spawnInterval));
         needs.AddEnemy(spawner.enemyPrefab, rolls, resources);
     }
+    needs.Add(resources.healEffectPrefab, kOverlappingHeals);
     return needs.list;
 }
 
@@ -108,7 +128,10 @@ void FillPools(GameFunction& gameFunction, const std::vector<PoolNeed>& needs) {
         const auto& holder = *need.original->GetComponent<EntityComponent>();
         taken.clear();
         for (int i = 0; i < need.copies; ++i) taken.push_back(&gameFunction.onSpawnEntityFromPool(holder));
-        for (Tessel::Entity* entity : taken) entity->gameObject->SetActive(false);
+        for (Tessel::Entity* entity : taken) {
+            PrepareCopy(*entity);
+            entity->gameObject->SetActive(false);
+        }
     }
 }
 

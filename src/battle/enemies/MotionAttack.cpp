@@ -40,6 +40,10 @@ void MotionAttack::InitializeAttack(SystemBaseItems& items, AIInputComponent& ai
     SetColliderLive(false);
 }
 
+void MotionAttack::PrepareCollider() {
+    if (attackCollider != nullptr) attackCollider->ToEntity();
+}
+
 void MotionAttack::InterruputAttack(SystemBaseItems& /*items*/, AIInputComponent& /*ai*/) {
     if (attackColliderEntity != nullptr) SetColliderLive(false);
 }

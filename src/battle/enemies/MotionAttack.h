@@ -38,6 +38,9 @@ public:
     float attackEndWaitTime = 0.0F;
 
     void InitializeAttack(SystemBaseItems& items, AIInputComponent& ai) override;
+    // Makes the hit collider's entity ahead of the first landing (a pool filling at the floor's start),
+    // without announcing it: the landing still does that, once.
+    void PrepareCollider();
     void InterruputAttack(SystemBaseItems& items, AIInputComponent& ai) override;
     void RemapReferences(const platform::CloneMap& map) override;
 

@@ -61,7 +61,8 @@ void Item_AngelWing::Get(SystemBaseItems& systemBaseItems) {
 void Item_FixedHeal::Get(SystemBaseItems& systemBaseItems) {
     PlayerGroup* player = Player(systemBaseItems);
     if (player == nullptr || player->data6 == nullptr) return;
-    systemBaseItems.gameEvent->onDamage.Raise(HitpointList{player->data6}, -healAmount, false, BuffList{});
+    healed.assign(1, player->data6);
+    systemBaseItems.gameEvent->onDamage.Raise(healed, -healAmount, false, BuffList{});
 }
 
 }  // namespace kro::Battle

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "battle/items/AItemGetFunc.h"
 
 namespace kro::Battle {
 
 class BuffType;
+class HitpointComponent;
 
 class Item_Money : public AItemGetFunc {
 public:
@@ -39,6 +41,9 @@ class Item_FixedHeal : public AItemGetFunc {
 public:
     int healAmount = 30;
     void Get(SystemBaseItems& systemBaseItems) override;
+
+private:
+    std::vector<HitpointComponent*> healed;  // the gunman alone, kept so that a pickup builds no list
 };
 
 }  // namespace kro::Battle

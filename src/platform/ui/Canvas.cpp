@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Scene.h"
@@ -24,12 +25,19 @@ void FollowParents(SceneObject& object) {
 
 }  // namespace
 
+float ExpandScale(Vec2 referenceSize) {
+    if (referenceSize.x <= 0 || referenceSize.y <= 0) return 1.0F;
+    return std::min(static_cast<float>(Screen::Width()) / referenceSize.x,
+                    static_cast<float>(Screen::Height()) / referenceSize.y);
+}
+
 float Canvas::Scale() const {
     if (!scalesWithScreen || referenceSize.x <= 0 || referenceSize.y <= 0) return 1.0F;
+    if (match == ScreenMatch::Expand) return ExpandScale(referenceSize);
     const float byWidth = std::log2(static_cast<float>(Screen::Width()) / referenceSize.x);
     const float byHeight = std::log2(static_cast<float>(Screen::Height()) / referenceSize.y);
-    const float match = std::clamp(heightMatch, 0.0F, 1.0F);
-    return std::exp2(byWidth + (byHeight - byWidth) * match);
+    const float blend = std::clamp(heightMatch, 0.0F, 1.0F);
+    return std::exp2(byWidth + (byHeight - byWidth) * blend);
 }
 
 bool Canvas::IsRoot() const {

@@ -6,8 +6,12 @@
 // screen's centre and is scaled by the scale factor, so every object below
 // it has its world position in screen pixels. With scalesWithScreen the
 // canvas is laid out in reference pixels (1080 x 1920 by default) and scaled
-// to the screen by matching width and height in the given proportion (0:
-// width, 1: height, on a logarithmic scale). Root canvases draw in
+// to the screen so that the whole reference layout fits (Expand: the tighter
+// side is matched and the other side gains room, so a taller phone gets a
+// taller canvas of the same width), or by matching width and height in the
+// given proportion (WidthAndHeight; 0: width, 1: height, on a logarithmic
+// scale), which squeezes the layout on screens of another shape. Root
+// canvases draw in
 // increasing drawOrder (ties: the order they became active). A canvas
 // object gets a UiRect if it has none. Refresh() follows the screen size and
 // moves every rectangle below along with its resized parent (see
@@ -25,12 +29,19 @@ class UiEventDispatcher;
 
 class UiRect;
 
+enum class ScreenMatch { Expand, WidthAndHeight };
+
+// Screen pixels per reference pixel of a layout made for the given size when the whole of it fits the
+// screen (the Expand match): what converts an offset in reference pixels to the screen in every direction.
+[[nodiscard]] float ExpandScale(Vec2 referenceSize = {1080, 1920});
+
 class Canvas : public ClonedComponent<Canvas> {
 public:
     int drawOrder = 0;
     bool scalesWithScreen = true;
     Vec2 referenceSize{1080, 1920};
-    float heightMatch = 0.5F;
+    ScreenMatch match = ScreenMatch::Expand;
+    float heightMatch = 0.5F;  // WidthAndHeight only
 
     [[nodiscard]] float Scale() const;
     [[nodiscard]] bool IsRoot() const;

@@ -181,6 +181,22 @@ TEST_F(SimulateCommand, ACrashedWorkerIsReportedWithItsSeedAndTheOtherRunsCount)
                                                                      << outcome.out;
 }
 
+TEST_F(SimulateCommand, AStuckWorkerIsKilledAfterTheRunTimeoutAndTheOtherRunsCount) {
+    const Outcome outcome = Simulate("--runs 3 --floors 1 --seed 1 --jobs 3 --run-timeout 20 --out stuck",
+                                     "KRO_SIMULATE_HANG_SEED=2");
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(
+        outcome.err.find("the worker of run 1 (seed 2) died, killed after 20 s without finishing a run"),
+        std::string::npos)
+        << outcome.err;
+    const std::vector<std::string> lines = simulate::ReadLines(At("stuck/runs.jsonl"));
+    ASSERT_EQ(lines.size(), 3U);
+    for (std::size_t run = 0; run < lines.size(); ++run) {
+        EXPECT_EQ(lines[run].find("\"result\":\"crashed\"") != std::string::npos, run == 1) << lines[run];
+    }
+    EXPECT_NE(outcome.out.find("1 crashed (seeds 2)"), std::string::npos) << outcome.out;
+}
+
 struct RefusedCase {
     const char* arguments;
     const char* message;

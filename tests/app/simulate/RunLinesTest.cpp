@@ -28,6 +28,18 @@ TEST_F(RunLinesTest, MergesShardsInRunOrderKeepingEveryByte) {
     EXPECT_EQ(merged.duplicates, 0);
 }
 
+TEST_F(RunLinesTest, ShardsInRunOrderInterleaveWithTheFirstFileWinningATie) {
+    const auto a = Write("a.jsonl", "{\"run\":0}\n{\"run\":3}\n{\"run\":4,\"from\":\"a\"}\n");
+    const auto b = Write("b.jsonl", "{\"run\":1}\n{\"run\":4,\"from\":\"b\"}\n{\"run\":5}\n");
+    const auto joined = Write("joined.jsonl", "{\"run\":6}\n{\"run\":2}\n");  // two shards joined with cat
+    std::vector<std::string> lines;
+    const int duplicates =
+        MergeRunFiles({a, b, joined}, [&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(lines, (std::vector<std::string>{"{\"run\":0}", "{\"run\":1}", "{\"run\":2}", "{\"run\":3}",
+                                               "{\"run\":4,\"from\":\"a\"}", "{\"run\":5}", "{\"run\":6}"}));
+    EXPECT_EQ(duplicates, 1);
+}
+
 TEST_F(RunLinesTest, AShardGivenTwiceKeepsOneCopyAndSaysSo) {
     const auto a = Write("a.jsonl", "{\"run\":0,\"seed\":1}\n{\"run\":1,\"seed\":2}\n");
     const MergedRuns merged = MergeRunFiles({a, a});

@@ -46,14 +46,36 @@ TEST(NewcombeDifference, EqualRatesGiveAnIntervalAroundZero) {
     EXPECT_NEAR(interval.low, -interval.high, 1e-12);
 }
 
-TEST(Quantile, InterpolatesBetweenSortedValues) {
-    const std::vector<double> values{7, 1, 3, 5};  // unsorted on purpose
-    EXPECT_DOUBLE_EQ(Quantile(values, 0.0), 1.0);
-    EXPECT_DOUBLE_EQ(Quantile(values, 0.5), 4.0);
-    EXPECT_DOUBLE_EQ(Quantile(values, 0.25), 2.5);
-    EXPECT_DOUBLE_EQ(Quantile(values, 1.0), 7.0);
-    EXPECT_DOUBLE_EQ(Quantile({42}, 0.75), 42.0);
-    EXPECT_DOUBLE_EQ(Quantile({}, 0.5), 0.0);
+Distribution Of(const std::vector<double>& values) {
+    Distribution distribution;
+    for (const double value : values) distribution.Add(value);
+    return distribution;
+}
+
+TEST(Distribution, InterpolatesBetweenTheValuesInOrder) {
+    const Distribution values = Of({7, 1, 3, 5});  // added out of order on purpose
+    EXPECT_DOUBLE_EQ(values.Quantile(0.0), 1.0);
+    EXPECT_DOUBLE_EQ(values.Quantile(0.5), 4.0);
+    EXPECT_DOUBLE_EQ(values.Quantile(0.25), 2.5);
+    EXPECT_DOUBLE_EQ(values.Quantile(1.0), 7.0);
+    EXPECT_DOUBLE_EQ(Of({42}).Quantile(0.75), 42.0);
+    EXPECT_DOUBLE_EQ(Distribution().Quantile(0.5), 0.0);
+}
+
+TEST(Distribution, RepeatedValuesCountAsOftenAsTheyWereAdded) {
+    // 1 1 1 2 9 in order: each order statistic falls inside or at the edge of a run of equal values.
+    Distribution values;
+    values.Add(9);
+    values.Add(1, 3);
+    values.Add(2);
+    EXPECT_EQ(values.Count(), 5);
+    EXPECT_EQ(values.Counts().size(), 3U);
+    const Quartiles q = values.QuartilesOf();
+    EXPECT_DOUBLE_EQ(q.lower, 1.0);
+    EXPECT_DOUBLE_EQ(q.median, 1.0);
+    EXPECT_DOUBLE_EQ(q.upper, 2.0);
+    EXPECT_DOUBLE_EQ(values.Quantile(0.875), 5.5);  // halfway between the 2 and the 9
+    EXPECT_DOUBLE_EQ(values.Max(), 9.0);
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ TEST(Summary, CountsReachedAndClearedFloorsAndWhenRunsDied) {
     EXPECT_EQ(summary.floors[0].cleared, 3);
     EXPECT_EQ(summary.floors[1].reached, 3);
     EXPECT_EQ(summary.floors[1].cleared, 1);
-    EXPECT_EQ(summary.floors[1].deathSeconds, (std::vector<double>{40, 12.5}));
+    EXPECT_EQ(summary.floors[1].deathSeconds.Counts(), (std::map<double, long long>{{12.5, 1}, {40, 1}}));
     EXPECT_EQ(summary.floors[2].reached, 1);
-    EXPECT_EQ(summary.floors[0].money, (std::vector<double>{10, 100, 100, 60}));
+    EXPECT_EQ(summary.floors[0].money.Counts(), (std::map<double, long long>{{10, 1}, {60, 1}, {100, 2}}));
     // Weapons by name over all tiers, the most bought first.
     ASSERT_EQ(summary.weaponPurchases.size(), 2U);
     EXPECT_EQ(summary.weaponPurchases[0], (std::pair<std::string, int>{"Shotgun", 2}));

@@ -222,6 +222,29 @@ TEST_F(EnemySpawnSystemTest, DeathDuringTheFallEndsTheDropInWithoutStartingTheAI
         << "the landing handler was taken off again";
 }
 
+TEST_F(EnemySpawnSystemTest, PooledCopyThatLandedFallsAgainAtItsNextDropIn) {
+    PoolSystem pool;
+    Wire(pool);
+    Schedule({SpawnFixEnemyInfo(0.0F, 1, 0, 0, false)});
+    StartFloor();
+    Frames(80);
+    ASSERT_EQ(completed.size(), 1U) << "the first life landed and got its AI";
+    Tessel::Entity& enemy = *spawned.front();
+    events.onDead.Raise(*enemy.GetComponent<HitpointComponent>());
+    events.onRemovedEntity.Raise(enemy);
+
+    spawn.EnemySpawn(*definition._definedEnemyList.front(), 0, false);
+    Frames(1);
+    ASSERT_EQ(spawned.size(), 2U);
+    ASSERT_EQ(spawned.back(), &enemy) << "the pooled copy is reused";
+    EXPECT_GT(enemy.transform->Position().y, 8.0F);
+    EXPECT_FLOAT_EQ(enemy.GetComponent<MoveComponent>()->rigidbody->Drag(), 0.0F)
+        << "falling: the last life's landing does not count for this one";
+    Frames(80);
+    EXPECT_EQ(completed.size(), 2U) << "it lands again and gets its AI";
+    EXPECT_LT(enemy.transform->Position().y, 0.5F);
+}
+
 TEST_F(EnemySpawnSystemTest, WithoutASequenceRunnerTheScheduleSpawnsNothing) {
     Schedule({SpawnFixEnemyInfo(0.0F, 1, 0, 0, false), SpawnFixEnemyInfo(0.0F, 1, 0, 1, false)});
     StartFloor(false);

@@ -3,9 +3,15 @@
 #include <memory>
 
 #include "EnemyFixture.h"
+#include "battle/components/AttackerComponent.h"
 #include "battle/enemies/FloorPools.h"
+#include "battle/enemies/MotionAttack.h"
+#include "battle/enemies/ObjectThrow.h"
 #include "battle/items/ItemType.h"
 #include "framework/EntityPool.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace kro::Battle::testing {
 namespace {
@@ -28,6 +34,14 @@ protected:
         potion->itemPrefab.Emplace<ItemType::Random>().prefabs = {potionA, potionB};
         DropperOf(*thrower).otherDropItems = {{potion.get(), 1, 1.0F}};
         types.push_back(std::move(potion));
+        rock = Pickup("Rock");
+        healFlash = Pickup("HealFlash");
+        battle().healEffectPrefab = healFlash;
+        thrower->GetComponent<EntityComponent>()
+            ->Find<AIInputComponent>()
+            ->attackPattern.emplace_back()
+            .Emplace<ObjectThrow>()
+            .throwObjectPrefab = rock;
         floor.battleTime = 30.0F;
     }
 
@@ -65,6 +79,8 @@ protected:
     platform::SceneObject* gem = nullptr;
     platform::SceneObject* potionA = nullptr;
     platform::SceneObject* potionB = nullptr;
+    platform::SceneObject* rock = nullptr;
+    platform::SceneObject* healFlash = nullptr;
     std::vector<std::unique_ptr<ItemType>> types;
     kro::Common::FloorData floor;
 };
@@ -80,9 +96,10 @@ TEST_F(FloorPoolsTest, NeedsCoverEveryReleasedEnemyAndEverythingItCanDrop) {
         const platform::SceneObject* original;
         int copies;
     };
+    // A thrower's rocks: the one in hand and the last one, still lying.
     const Case cases[] = {
-        {chaser, 6},  {thrower, 2 + 3}, {money, 11},      {orb, 11},
-        {gem, 6 * 2}, {potionA, 2 + 3}, {potionB, 2 + 3},
+        {chaser, 6},      {thrower, 2 + 3}, {money, 11},         {orb, 11},      {gem, 6 * 2},
+        {potionA, 2 + 3}, {potionB, 2 + 3}, {rock, 2 * (2 + 3)}, {healFlash, 4},
     };
     for (const Case& c : cases) EXPECT_EQ(Needed(needs, c.original), c.copies) << c.original->name;
     EXPECT_EQ(needs.size(), std::size(cases));
@@ -91,6 +108,7 @@ TEST_F(FloorPoolsTest, NeedsCoverEveryReleasedEnemyAndEverythingItCanDrop) {
 TEST_F(FloorPoolsTest, EnemiesOutsideTheListAndSpawnersThatNeverRollNeedNothing) {
     platform::SceneObject* const enemies[] = {chaser};
     floor.spawnEnemies = {{thrower, 10.0F, 1.0F, 1, 1, 0.0F}};
+    battle().healEffectPrefab = nullptr;
     EXPECT_TRUE(FloorPoolNeeds({Release(3, 4)}, enemies, floor, battle()).empty());
 }
 
@@ -118,6 +136,48 @@ TEST_F(FloorPoolsTest, FilledPoolServesTheNeedsWithoutNewCopiesAndKeepsThemForTh
     for (const Tessel::Entity* entity : pool.Pool().at(chaser)) entity->gameObject->SetActive(false);
     FillPools(functions, needs);
     EXPECT_EQ(copies(chaser), 4);
+}
+
+// What a copy's first fight would otherwise make: its strike's hit-collider entity (made, but announced only
+// at the first landing) and room on its renderer for both overlays.
+TEST_F(FloorPoolsTest, FilledPoolPreparesEachCopyForItsFirstFight) {
+    platform::SceneObject& hand = chaser->CreateChild("Hand");
+    auto& handHolder = hand.AddComponent<EntityComponent>();
+    handHolder.Emplace<AttackerComponent>().attackCollider =
+        &hand.AddComponent<platform::SphereCollider>(0.3F);
+    auto& strike = chaser->GetComponent<EntityComponent>()
+                       ->Find<AIInputComponent>()
+                       ->attackPattern.emplace_back()
+                       .Emplace<MotionAttack>();
+    strike.attackCollider = &handHolder;
+    auto& look = chaser->AddComponent<platform::MeshRenderer>();
+    look.sharedMaterials = {std::make_shared<platform::Material>(), std::make_shared<platform::Material>()};
+    chaser->GetComponent<EntityComponent>()->Find<HitpointComponent>()->characterRenderer = &look;
+    Tessel::EntityPool<EntityComponent> pool;
+    functions.onSpawnEntityFromPool = [&pool](const EntityComponent& original) -> Tessel::Entity& {
+        return pool.Spawn(original);
+    };
+    int announced = 0;
+    events.onSpawnedEntity.Append([&announced](Tessel::Entity& /*entity*/) { ++announced; });
+
+    FillPools(functions, {{chaser, 2}});
+    ASSERT_EQ(pool.Pool().at(chaser).size(), 2U);
+    for (Tessel::Entity* copy : pool.Pool().at(chaser)) {
+        auto& copyStrike =
+            static_cast<MotionAttack&>(*copy->GetComponent<AIInputComponent>()->attackPattern.back().Item());
+        ASSERT_NE(copyStrike.attackCollider, &handHolder) << "the copy's own hand";
+        EXPECT_NE(copyStrike.attackCollider->owner(), nullptr) << "its hit-collider entity is made";
+        const auto* renderer = copy->GetComponent<HitpointComponent>()->characterRenderer;
+        EXPECT_EQ(renderer->sharedMaterials.size(), 2U);
+        EXPECT_GE(renderer->sharedMaterials.capacity(), 4U) << "room for the flash and the aura";
+        // The first landing announces the hit collider, once, with the entity made in advance.
+        Tessel::Entity* made = copyStrike.attackCollider->owner();
+        copyStrike.InitializeAttack(items, *copy->GetComponent<AIInputComponent>());
+        copyStrike.InitializeAttack(items, *copy->GetComponent<AIInputComponent>());
+        EXPECT_EQ(copyStrike.attackCollider->owner(), made);
+        EXPECT_EQ(copyStrike.attackColliderEntity, made->GetComponent<AttackerComponent>());
+    }
+    EXPECT_EQ(announced, 2) << "each copy's hit collider, at its first landing only";
 }
 
 TEST_F(FloorPoolsTest, WithoutAPoolNothingIsMade) {

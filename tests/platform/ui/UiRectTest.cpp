@@ -25,13 +25,18 @@ TEST_F(UiRectTest, CanvasAtTheReferenceResolutionMapsCanvasUnitsToPixels) {
 struct ScreenCase {
     int width;
     int height;
-    float match;
+    platform::ScreenMatch mode;
+    float match;  // heightMatch, for WidthAndHeight
     float scale;
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out) {
-    *out << c.width << " x " << c.height << ", match " << c.match;
+    *out << c.width << " x " << c.height
+         << (c.mode == platform::ScreenMatch::Expand ? ", expand" : ", match ") << c.match;
 }
+
+constexpr platform::ScreenMatch kBlend = platform::ScreenMatch::WidthAndHeight;
+constexpr platform::ScreenMatch kExpand = platform::ScreenMatch::Expand;
 
 class ReferenceScalerTest : public kro::testing::UiFixture,
                             public ::testing::WithParamInterface<ScreenCase> {};
@@ -39,6 +44,7 @@ class ReferenceScalerTest : public kro::testing::UiFixture,
 TEST_P(ReferenceScalerTest, ScreenPointsConvertToCanvasUnitsOfTheReferenceLayout) {
     const ScreenCase& c = GetParam();
     platform::Screen::SetSize(c.width, c.height);
+    canvas->match = c.mode;
     canvas->heightMatch = c.match;
     canvas->Refresh();
     EXPECT_NEAR(canvas->Scale(), c.scale, 1e-4F);
@@ -58,11 +64,15 @@ TEST_P(ReferenceScalerTest, ScreenPointsConvertToCanvasUnitsOfTheReferenceLayout
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReferenceScalerTest,
-                         ::testing::Values(ScreenCase{1080, 1920, 0.5F, 1.0F},
-                                           ScreenCase{540, 960, 0.5F, 0.5F},
-                                           ScreenCase{1080, 2400, 0.0F, 1.0F},
-                                           ScreenCase{1080, 2400, 1.0F, 1.25F},
-                                           ScreenCase{1080, 2400, 0.5F, 1.118034F}));
+                         ::testing::Values(ScreenCase{1080, 1920, kBlend, 0.5F, 1.0F},
+                                           ScreenCase{540, 960, kBlend, 0.5F, 0.5F},
+                                           ScreenCase{1080, 2400, kBlend, 0.0F, 1.0F},
+                                           ScreenCase{1080, 2400, kBlend, 1.0F, 1.25F},
+                                           ScreenCase{1080, 2400, kBlend, 0.5F, 1.118034F},
+                                           // Taller phones keep the width, wider screens the height.
+                                           ScreenCase{720, 1600, kExpand, 0.5F, 720.0F / 1080.0F},
+                                           ScreenCase{1080, 2520, kExpand, 0.5F, 1.0F},
+                                           ScreenCase{1200, 1600, kExpand, 0.5F, 1600.0F / 1920.0F}));
 
 TEST_F(UiRectTest, AnchoredPositionIsTheObjectsPositionRelativeToItsAnchors) {
     auto& parent = MakeRect(canvas->Object(), "parent", {0, 0}, {400, 200});

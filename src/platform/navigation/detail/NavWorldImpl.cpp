@@ -17,6 +17,8 @@ namespace platform::navigation_detail {
 namespace {
 
 constexpr int kQueryNodes = 2048;
+constexpr size_t kCorridorPolys = 256;     // the longest path a crowd agent keeps
+constexpr std::ptrdiff_t kPathHead = 4;    // polygons a step may cross along its path
 constexpr float kFollowTolerance = 1e-3F;  // horizontal moves by others smaller than this are rounding
 constexpr float kJumpDistance = 2.0F;      // moves by others farther than this place the agent anew
 constexpr float kFirstReach = 2.0F;        // nearest-point searches start this wide and widen fourfold
@@ -29,11 +31,17 @@ constexpr float kCrowdRadiusFactor = 1.5F;
 // they touch, while the search area (and the neighbour count it brings) stays small in a
 // crowd: it grows with the square of the reach.
 constexpr float kNeighbourReach = 2.5F;
+// An agent plans its steering (the path's next corners, separation, avoidance) every
+// kPlanTurns frames, in turns with the others; at 60 frames a second a plan every other frame
+// turns it as smoothly to the eye and halves the crowd's largest costs.
+constexpr unsigned kPlanTurns = 2;
 // Straightening a path by a ray along it is worth doing when the path has drifted, which
-// takes many frames at walking speed: each agent does it every few frames, in turns.
+// takes many frames at walking speed: each agent does it every few frames, in turns (on
+// frames it plans).
 constexpr unsigned kVisibilityTurns = 4;
-constexpr unsigned char kSteering =
-    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+static_assert(kVisibilityTurns % kPlanTurns == 0);
+// Avoidance is added by the agent's plan for the frame.
+constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
 const Vec4 kWalkableColor{0.1F, 0.7F, 0.3F, 0.45F};
 const Vec4 kEdgeColor{0.05F, 0.35F, 0.15F, 1.0F};
 const Vec4 kBorderColor{0.9F, 0.2F, 0.1F, 1.0F};
@@ -188,6 +196,7 @@ NavHit NavWorldImpl::NearestPoint(const Vec3& source, float maxDistance, int are
 
 void NavWorldImpl::AddAgent(NavAgent& agent, NavWorld& world) {
     auto state = std::make_unique<AgentState>();
+    state->heldPath.reserve(kCorridorPolys);
     state->agent = &agent;
     agent.world = &world;
     agent.state = state.get();
@@ -224,7 +233,7 @@ dtCrowdAgentParams NavWorldImpl::ParamsOf(AgentState& state) {
     params.collisionQueryRange = agent.Radius() * kNeighbourReach;
     params.pathOptimizationRange = agent.Radius() * 30.0F;
     params.separationWeight = 2.0F;
-    params.updateFlags = kSteering;  // Update adds DT_CROWD_OPTIMIZE_VIS on the agent's turn
+    params.updateFlags = kSteering;  // PlanSteering adds to it frame by frame
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     params.userData = &state;
@@ -353,13 +362,71 @@ void NavWorldImpl::WriteBack(AgentState& state, float dt) {
         velocity.x * velocity.x + velocity.z * velocity.z < kTurningSpeed * kTurningSpeed) {
         return;
     }
+    // The signed angle about the up axis from the facing to the motion, in one arc tangent.
     const Vec3 forward = transform.Forward();
-    const float current = glm::degrees(std::atan2(forward.x, forward.z));
-    const float wanted = glm::degrees(std::atan2(velocity.x, velocity.z));
-    const float difference = std::remainder(wanted - current, 360.0F);
+    const float difference = glm::degrees(std::atan2(forward.z * velocity.x - forward.x * velocity.z,
+                                                     forward.x * velocity.x + forward.z * velocity.z));
+    if (difference == 0.0F) return;
     const float limit = state.agent->AngularSpeed() * dt;
     const float turn = std::clamp(difference, -limit, limit);
     transform.SetRotation(glm::normalize(glm::angleAxis(glm::radians(turn), kUp) * transform.Rotation()));
+}
+
+void NavWorldImpl::PlanSteering(AgentState& state) {
+    dtCrowdAgent& agent = *crowd->getEditableAgent(state.index);
+    const unsigned turn = static_cast<unsigned>(state.index) + steppedFrames;
+    const dtPathCorridor& corridor = agent.corridor;
+    state.holding = agent.state == DT_CROWDAGENT_STATE_WALKING &&
+                    agent.targetState == DT_CROWDAGENT_TARGET_VALID && turn % kPlanTurns != 0 &&
+                    corridor.getPathCount() <= static_cast<int>(state.heldPath.capacity());
+    if (state.holding) {
+        // Between its plans an agent heads on at the velocity it planned last, as an agent
+        // steered by velocity: no corners, path checks, separation or avoidance. Collisions
+        // with its neighbours and the mesh's edges still hold it every frame. A crowd cuts the
+        // path of such an agent to the polygon it stands on, so the path is kept aside.
+        dtVcopy(Ptr(state.heldTarget), agent.targetPos);
+        dtVcopy(Ptr(state.heldPosition), corridor.getPos());
+        state.heldPath.assign(corridor.getPath(), corridor.getPath() + corridor.getPathCount());
+        state.heldPartial = agent.partial;
+        dtVcopy(agent.targetPos, agent.nvel);
+        agent.targetState = DT_CROWDAGENT_TARGET_VELOCITY;
+        agent.params.updateFlags = 0;
+        return;
+    }
+    unsigned char flags = kSteering;
+    if (turn % kVisibilityTurns == 0) flags |= DT_CROWD_OPTIMIZE_VIS;
+    // Avoidance samples velocities against the neighbours found last frame: an agent with
+    // none, or with nowhere to go, has nothing to avoid.
+    if (agent.targetState != DT_CROWDAGENT_TARGET_NONE && agent.params.maxSpeed > 0.0F && agent.nneis > 0)
+        flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    agent.params.updateFlags = flags;
+}
+
+void NavWorldImpl::ResumePlan(AgentState& state) {
+    if (!state.holding) return;
+    state.holding = false;
+    dtCrowdAgent& agent = *crowd->getEditableAgent(state.index);
+    agent.targetState = DT_CROWDAGENT_TARGET_VALID;
+    dtVcopy(agent.targetPos, Ptr(state.heldTarget));
+    agent.partial = state.heldPartial;
+    // The crowd left the agent on one polygon; mostly one at the head of the kept path, which
+    // then goes on from there. Pushed off the path, the agent walks the kept path anew from
+    // where the step began, as the crowd would have: it ends where it stands.
+    const dtPolyRef standsOn = agent.corridor.getFirstPoly();
+    const auto path = state.heldPath.begin();
+    const auto searched = path + std::min<std::ptrdiff_t>(kPathHead, std::ssize(state.heldPath));
+    const auto head = std::find(path, searched, standsOn);
+    if (head != searched) {
+        agent.corridor.setCorridor(Ptr(state.heldTarget), &*head,
+                                   static_cast<int>(state.heldPath.end() - head));
+        return;
+    }
+    const Vec3 reached = FromArray(agent.npos);
+    agent.corridor.reset(state.heldPath.front(), Ptr(state.heldPosition));
+    agent.corridor.setCorridor(Ptr(state.heldTarget), state.heldPath.data(),
+                               static_cast<int>(state.heldPath.size()));
+    agent.corridor.movePosition(Ptr(reached), query.get(), &everywhere);
+    dtVcopy(agent.npos, agent.corridor.getPos());
 }
 
 void NavWorldImpl::Update(float dt) {
@@ -372,10 +439,6 @@ void NavWorldImpl::Update(float dt) {
             crowd->updateAgentParameters(state.index, &params);
             state.paramsStale = false;
         }
-        const bool straightens =
-            (static_cast<unsigned>(state.index) + visibilityTurn) % kVisibilityTurns == 0;
-        crowd->getEditableAgent(state.index)->params.updateFlags =
-            straightens ? kSteering | DT_CROWD_OPTIMIZE_VIS : kSteering;
         if (crowd->getAgent(state.index)->state == DT_CROWDAGENT_STATE_INVALID) {
             // Joined off the mesh: try again where the object stands now.
             const Vec3 now = state.agent->GetTransform().Position();
@@ -396,11 +459,14 @@ void NavWorldImpl::Update(float dt) {
                 state.stopped = true;
             }
         }
+        PlanSteering(state);
     }
     crowd->update(dt, nullptr);
-    ++visibilityTurn;
+    ++steppedFrames;
     for (auto& entry : agents) {
-        if (entry->index >= 0) WriteBack(*entry, dt);
+        if (entry->index < 0) continue;
+        ResumePlan(*entry);
+        WriteBack(*entry, dt);
     }
 }
 

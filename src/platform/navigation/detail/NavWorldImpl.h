@@ -26,6 +26,12 @@ struct AgentState {
     bool stopped = false;  // arrived within its stopping distance
     bool paramsStale = false;
     bool refusedLogged = false;
+    // Heading on at its last planned velocity through this step; the path it keeps meanwhile.
+    bool holding = false;
+    bool heldPartial = false;
+    Vec3 heldTarget{0, 0, 0};
+    Vec3 heldPosition{0, 0, 0};
+    std::vector<dtPolyRef> heldPath;  // room reserved once
 };
 
 struct MeshDeleter {
@@ -68,6 +74,10 @@ private:
     void Join(AgentState& state);
     void Leave(AgentState& state);
     bool Place(AgentState& state, const Vec3& near);
+    // Picks the agent's steering for the coming frame from what the crowd saw in the last one;
+    // ResumePlan undoes, after the crowd's step, what a held plan changed.
+    void PlanSteering(AgentState& state);
+    void ResumePlan(AgentState& state);
     void FollowOutsideMove(AgentState& state);
     void WriteBack(AgentState& state, float dt);
     [[nodiscard]] static dtCrowdAgentParams ParamsOf(AgentState& state);
@@ -81,7 +91,7 @@ private:
     Vec3 meshMax{0, 0, 0};
     const NavSurface* owner = nullptr;
     std::vector<std::unique_ptr<AgentState>> agents;
-    unsigned visibilityTurn = 0;  // frames stepped; picks whose path is straightened this frame
+    unsigned steppedFrames = 0;  // picks who plans and whose path is straightened this frame
 };
 
 }  // namespace platform::navigation_detail
