@@ -33,6 +33,14 @@ public:
     static constexpr Tessel::GroupSlot kGroupSlot = Tessel::GroupSlot::MoveGroup;
 };
 
+// The frame time as a value the compiler cannot fold into either walk, so both multiply by the same
+// runtime number.
+float FrameTime() {
+    float dt = 1.0F / 60.0F;
+    benchmark::DoNotOptimize(dt);
+    return dt;
+}
+
 void Step(BenchMove& move, float dt) {
     move.position += move.velocity * (move.speed * dt);
 }
@@ -104,7 +112,7 @@ void BM_ChunkForeach(benchmark::State& state) {
     const std::uint64_t before = kro::bench::AllocationCount();
     for (auto _ : state) {
         manager.Foreach<BenchMoveGroup>([](BenchMoveGroup& group, float dt) { Step(*group.data1, dt); },
-                                        1.0F / 60.0F);
+                                        FrameTime());
         benchmark::ClobberMemory();
     }
     ReportAllocations(state, before);
@@ -115,7 +123,8 @@ void BM_ArrayForeachBaseline(benchmark::State& state) {
     std::vector<BenchMove> moves(static_cast<std::size_t>(state.range(0)));
     const std::uint64_t before = kro::bench::AllocationCount();
     for (auto _ : state) {
-        for (BenchMove& move : moves) Step(move, 1.0F / 60.0F);
+        const float dt = FrameTime();
+        for (BenchMove& move : moves) Step(move, dt);
         benchmark::ClobberMemory();
     }
     ReportAllocations(state, before);

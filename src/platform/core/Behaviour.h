@@ -11,6 +11,10 @@
 // Sequences started with StartSequence run on the scene's runner and stop
 // when the object is deactivated or destroyed. A copied behaviour starts
 // fresh: runtime state (created, started, sequences) is never copied.
+// A class that leaves OnFrame or OnLateFrame as it is here is dropped from
+// that step after its first call, so a scene of thousands of plain
+// behaviours walks only the few that step; an override therefore never
+// calls these two base versions.
 #pragma once
 
 #include "platform/core/ObjectComponent.h"
@@ -38,8 +42,8 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnStart() {}
-    virtual void OnFrame(float /*deltaTime*/) {}
-    virtual void OnLateFrame(float /*deltaTime*/) {}
+    virtual void OnFrame(float /*deltaTime*/) { stepsFrame = false; }
+    virtual void OnLateFrame(float /*deltaTime*/) { stepsLateFrame = false; }
     virtual void OnDestroy() {}
     virtual void OnFocusChanged(bool /*focused*/) {}
     virtual void OnQuit() {}
@@ -53,8 +57,15 @@ private:
     bool enabled = true;
     bool created = false;
     bool started = false;
-    bool live = false;  // active in hierarchy as last heard
+    bool live = false;           // active in hierarchy as last heard
+    bool stepsFrame = true;      // false once the do-nothing OnFrame above has run
+    bool stepsLateFrame = true;  // likewise OnLateFrame
     Scene* scene = nullptr;
+    // Places in the scene's lists (BehaviourList::kAbsent when not in one).
+    int registeredSlot = -1;
+    int unstartedSlot = -1;
+    int frameSlot = -1;
+    int lateFrameSlot = -1;
 };
 
 }  // namespace platform

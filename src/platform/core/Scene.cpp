@@ -7,7 +7,12 @@
 
 namespace platform {
 
-Scene::Scene(std::string sceneName) : name(std::move(sceneName)) {}
+Scene::Scene(std::string sceneName)
+    : name(std::move(sceneName)),
+      behaviours(&Behaviour::registeredSlot),
+      unstarted(&Behaviour::unstartedSlot),
+      frameSteppers(&Behaviour::frameSlot),
+      lateFrameSteppers(&Behaviour::lateFrameSlot) {}
 
 Scene::~Scene() {
     for (auto& root : roots) {
@@ -35,6 +40,7 @@ SceneObject& Scene::AddRoot(std::unique_ptr<SceneObject> root) {
 void Scene::TakeRoot(std::unique_ptr<SceneObject> root) {
     root->parent = nullptr;
     root->transform.parent = nullptr;
+    root->RefreshHierarchyActivity(false);
     roots.push_back(std::move(root));
 }
 
@@ -115,26 +121,31 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Register(Behaviour& behaviour) {
-    behaviours.push_back(&behaviour);
+    behaviours.Add(behaviour);
+    // A behaviour that comes over from another scene keeps what it has learnt there.
+    if (!behaviour.started) unstarted.Add(behaviour);
+    if (behaviour.stepsFrame) frameSteppers.Add(behaviour);
+    if (behaviour.stepsLateFrame) lateFrameSteppers.Add(behaviour);
 }
 
 void Scene::Unregister(Behaviour& behaviour) {
-    auto found = std::find(behaviours.begin(), behaviours.end(), &behaviour);
-    if (found != behaviours.end()) {
-        *found = nullptr;
-        behavioursDirty = true;
-    }
+    behaviours.Remove(behaviour);
+    unstarted.Remove(behaviour);
+    frameSteppers.Remove(behaviour);
+    lateFrameSteppers.Remove(behaviour);
 }
 
 void Scene::CompactBehaviours() {
-    if (!behavioursDirty) return;
-    std::erase(behaviours, nullptr);
-    behavioursDirty = false;
+    behaviours.Compact();
+    unstarted.Compact();
+    frameSteppers.Compact();
+    lateFrameSteppers.Compact();
 }
 
 int Scene::BehaviourCount() const {
-    return static_cast<int>(
-        std::count_if(behaviours.begin(), behaviours.end(), [](auto* b) { return b != nullptr; }));
+    int count = 0;
+    for (size_t i = 0; i < behaviours.Size(); ++i) count += behaviours[i] != nullptr ? 1 : 0;
+    return count;
 }
 
 void Scene::StepInput() {
@@ -148,19 +159,24 @@ void Scene::StepFixed(float fixedDeltaTime) {
 
 void Scene::StepStart() {
     // Behaviours registered by an OnStart are started in this same pass, as they join at the end.
-    for (size_t i = 0; i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
-        if (b == nullptr || !b->live || !b->enabled || b->started) continue;
+    for (size_t i = 0; i < unstarted.Size(); ++i) {
+        Behaviour* b = unstarted[i];
+        if (b == nullptr || !b->live || !b->enabled) continue;
         b->started = true;
+        unstarted.Remove(*b);
         b->OnStart();
     }
 }
 
 void Scene::StepFrame(float deltaTime) {
-    const size_t count = behaviours.size();
+    const size_t count = frameSteppers.Size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours[i];
-        if (b != nullptr && b->started && b->live && b->enabled) b->OnFrame(deltaTime);
+        Behaviour* b = frameSteppers[i];
+        if (b == nullptr || !b->started || !b->live || !b->enabled) continue;
+        b->OnFrame(deltaTime);
+        // The do-nothing OnFrame ran, so nothing of this class steps. An OnFrame that removed its own
+        // behaviour blanked the entry: b is read only while it is still listed.
+        if (frameSteppers[i] == b && !b->stepsFrame) frameSteppers.Remove(*b);
     }
     for (size_t i = 0; i < services.size(); ++i) services[i].second->OnFrame(deltaTime);
 }
@@ -170,10 +186,12 @@ void Scene::StepSequences(float deltaTime) {
 }
 
 void Scene::StepLate(float deltaTime) {
-    const size_t count = behaviours.size();
+    const size_t count = lateFrameSteppers.Size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours[i];
-        if (b != nullptr && b->started && b->live && b->enabled) b->OnLateFrame(deltaTime);
+        Behaviour* b = lateFrameSteppers[i];
+        if (b == nullptr || !b->started || !b->live || !b->enabled) continue;
+        b->OnLateFrame(deltaTime);
+        if (lateFrameSteppers[i] == b && !b->stepsLateFrame) lateFrameSteppers.Remove(*b);
     }
     for (size_t i = 0; i < services.size(); ++i) services[i].second->OnLateFrame(deltaTime);
 }
@@ -183,13 +201,13 @@ void Scene::StepDraw() {
 }
 
 void Scene::NotifyFocus(bool focused) {
-    for (size_t i = 0; i < behaviours.size(); ++i) {
+    for (size_t i = 0; i < behaviours.Size(); ++i) {
         if (Behaviour* b = behaviours[i]; b != nullptr && b->live) b->OnFocusChanged(focused);
     }
 }
 
 void Scene::NotifyQuit() {
-    for (size_t i = 0; i < behaviours.size(); ++i) {
+    for (size_t i = 0; i < behaviours.Size(); ++i) {
         if (Behaviour* b = behaviours[i]; b != nullptr && b->live) b->OnQuit();
     }
 }

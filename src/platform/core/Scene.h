@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/BehaviourList.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneService.h"
 #include "platform/core/SequenceRunner.h"
@@ -88,8 +89,12 @@ private:
 
     std::string name;
     std::vector<std::unique_ptr<SceneObject>> roots;
-    std::vector<Behaviour*> behaviours;  // registration order; emptied slots are compacted between steps
-    bool behavioursDirty = false;
+    // All behaviours, those not started yet, and those whose class steps each frame or late frame; each in
+    // registration order, blanked entries closed up between frames.
+    BehaviourList behaviours;
+    BehaviourList unstarted;
+    BehaviourList frameSteppers;
+    BehaviourList lateFrameSteppers;
     std::vector<SceneObject*> destroyQueue;
     std::unordered_set<SceneObject*> queued;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneService>>> services;

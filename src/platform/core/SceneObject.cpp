@@ -30,26 +30,26 @@ void SceneObject::SetLayer(int newLayer) {
     layer = newLayer;
 }
 
-bool SceneObject::ActiveInHierarchy() const noexcept {
-    for (const SceneObject* node = this; node != nullptr; node = node->parent) {
-        if (!node->active) return false;
-    }
-    return true;
-}
-
 void SceneObject::SetActive(bool value) {
     if (active == value) return;
-    const bool was = ActiveInHierarchy();
+    const bool was = activeInHierarchy;
     active = value;
-    const bool now = ActiveInHierarchy();
-    if (scene != nullptr && was != now) NotifyActive(now);
+    RefreshHierarchyActivity(true);
+    if (scene != nullptr && was != activeInHierarchy) NotifyActive(activeInHierarchy);
 }
 
-void SceneObject::NotifyActive(bool activeInHierarchy) {
+void SceneObject::RefreshHierarchyActivity(bool whenChanged) {
+    const bool now = active && (parent == nullptr || parent->activeInHierarchy);
+    if (whenChanged && now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    for (const auto& child : children) child->RefreshHierarchyActivity(whenChanged);
+}
+
+void SceneObject::NotifyActive(bool nowActive) {
     // Components may add components while hearing this; walk by index.
-    for (size_t i = 0; i < components.size(); ++i) components[i]->OnActiveChanged(activeInHierarchy);
+    for (size_t i = 0; i < components.size(); ++i) components[i]->OnActiveChanged(nowActive);
     for (size_t i = 0; i < children.size(); ++i) {
-        if (children[i]->active) children[i]->NotifyActive(activeInHierarchy);
+        if (children[i]->active) children[i]->NotifyActive(nowActive);
     }
 }
 
@@ -77,6 +77,7 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     ref.transform.parent = &transform;
     transform.children.push_back(&ref.transform);
     children.push_back(std::move(child));
+    ref.RefreshHierarchyActivity(false);
     if (scene != nullptr) {
         ref.JoinScene(scene);
         if (ref.ActiveInHierarchy()) ref.NotifyActive(true);
@@ -93,6 +94,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     std::erase(parent->transform.children, &transform);
     parent = nullptr;
     transform.parent = nullptr;
+    RefreshHierarchyActivity(false);
     return self;
 }
 
@@ -124,6 +126,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         transform.parent = &newParent->transform;
         newParent->transform.children.push_back(&transform);
         newParent->children.push_back(std::move(self));
+        RefreshHierarchyActivity(false);
     } else {
         newScene->TakeRoot(std::move(self));
     }
@@ -199,6 +202,13 @@ struct TreeCloner {
         }
         return copy;
     }
+    // The whole copy, its cached activity set once the tree is complete.
+    static std::unique_ptr<SceneObject> CloneTree(const SceneObject& source, CloneMap& map,
+                                                  std::vector<ObjectComponent*>& cloned) {
+        std::unique_ptr<SceneObject> copy = Clone(source, map, cloned);
+        copy->RefreshHierarchyActivity(false);
+        return copy;
+    }
 };
 
 namespace {
@@ -206,7 +216,7 @@ namespace {
 std::unique_ptr<SceneObject> CopyWithRemap(const SceneObject& original) {
     CloneMap map;
     std::vector<ObjectComponent*> cloned;
-    std::unique_ptr<SceneObject> copy = TreeCloner::Clone(original, map, cloned);
+    std::unique_ptr<SceneObject> copy = TreeCloner::CloneTree(original, map, cloned);
     for (ObjectComponent* component : cloned) component->RemapReferences(map);
     return copy;
 }

@@ -47,7 +47,7 @@ public:
     [[nodiscard]] bool CompareTag(std::string_view other) const { return tag == other; }
 
     [[nodiscard]] bool ActiveSelf() const noexcept { return active; }
-    [[nodiscard]] bool ActiveInHierarchy() const noexcept;
+    [[nodiscard]] bool ActiveInHierarchy() const noexcept { return activeInHierarchy; }
     void SetActive(bool value);
     [[nodiscard]] bool IsDestroyed() const noexcept { return destroyed; }
 
@@ -132,8 +132,12 @@ private:
     // Sets the scene of the whole subtree and tells its components (nullptr: leaving the scene).
     void JoinScene(Scene* newScene);
     void LeaveScene();
-    void NotifyActive(bool activeInHierarchy);
+    void NotifyActive(bool nowActive);
     std::unique_ptr<SceneObject> DetachFromParent();
+    // Recomputes the cached hierarchy activity of this object and its descendants after its own flag or its
+    // parent changed. whenChanged stops at the first node whose value stays, valid only while every
+    // descendant's cache was right before the change.
+    void RefreshHierarchyActivity(bool whenChanged);
 
     Transform transform{*this};
     std::vector<std::unique_ptr<ObjectComponent>> components;
@@ -142,6 +146,7 @@ private:
     SceneObject* parent = nullptr;
     int layer = 0;
     bool active = true;
+    bool activeInHierarchy = true;  // active and every ancestor active; kept by RefreshHierarchyActivity
     bool destroyed = false;
 };
 

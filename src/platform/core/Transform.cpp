@@ -1,7 +1,6 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/SceneObject.h"
 
@@ -41,9 +40,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 Mat4 Transform::LocalMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0F), localPosition);
-    m *= glm::mat4_cast(localRotation);
-    return glm::scale(m, localScale);
+    // Translation times rotation times scale, built in place: the products with the translation's identity
+    // part and the scale's zeros add only exact zeros, so this is the same matrix without 64 multiplies.
+    Mat4 m = glm::mat4_cast(localRotation);
+    m[0] *= localScale.x;
+    m[1] *= localScale.y;
+    m[2] *= localScale.z;
+    m[3] = Vec4(localPosition, 1.0F);
+    return m;
 }
 
 Mat4 Transform::LocalToWorldMatrix() const {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
@@ -143,6 +149,88 @@ TEST_F(SceneObjectTest, LookupsFindTheAskedClassAndItsSubclassesOnly) {
     EXPECT_EQ(object.GetComponentsInChildren<FinalMarker>(),
               (std::vector<FinalMarker*>{&final, &childFinal}));
     EXPECT_EQ(child.GetComponentInParent<FinalRecorder>(), &derived);
+}
+
+}  // namespace
+
+namespace {
+
+// Activity as the hierarchy defines it, walked afresh: the object and every ancestor active.
+bool WalkedActivity(const SceneObject& object) {
+    for (const SceneObject* node = &object; node != nullptr; node = node->Parent()) {
+        if (!node->ActiveSelf()) return false;
+    }
+    return true;
+}
+
+void ExpectActivityAgreesWithTheWalk(const SceneObject& object, const std::string& step) {
+    EXPECT_EQ(object.ActiveInHierarchy(), WalkedActivity(object)) << object.name << " after " << step;
+    for (const auto& child : object.Children()) ExpectActivityAgreesWithTheWalk(*child, step);
+}
+
+TEST_F(SceneObjectTest, HierarchyActivityFollowsEveryChangeOfFlagsAndParents) {
+    SceneObject& root = engine.Current().CreateObject("root");
+    SceneObject& other = engine.Current().CreateObject("other");
+    SceneObject& middle = root.CreateChild("middle");
+    SceneObject& leaf = middle.CreateChild("leaf");
+    auto detached = SceneObject::CreateDetached("detached");
+    detached->CreateChild("detachedChild");
+    detached->SetActive(false);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"deactivating the root", [&] { root.SetActive(false); }},
+        {"switching off a child under an inactive root", [&] { middle.SetActive(false); }},
+        {"reactivating the root", [&] { root.SetActive(true); }},
+        {"reactivating the child", [&] { middle.SetActive(true); }},
+        {"deactivating another top-level object", [&] { other.SetActive(false); }},
+        {"moving the leaf under it", [&] { leaf.SetParent(&other); }},
+        {"moving the leaf to the top level", [&] { leaf.SetParent(nullptr); }},
+        {"moving the middle under the inactive object", [&] { middle.SetParent(&other); }},
+        {"adopting an inactive detached tree", [&] { root.AdoptChild(std::move(detached)); }},
+        {"reactivating the adopted tree", [&] { root.FindDescendant("detached")->SetActive(true); }},
+        {"reactivating the other object", [&] { other.SetActive(true); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        for (const auto& top : engine.Current().Roots()) ExpectActivityAgreesWithTheWalk(*top, step);
+    }
+
+    // A copy of an inactive template with an inactive child inside knows both at once.
+    auto prefab = SceneObject::CreateDetached("prefab");
+    prefab->CreateChild("off").SetActive(false);
+    prefab->CreateChild("on");
+    prefab->SetActive(false);
+    SceneObject& copy = platform::Instantiate(*prefab);
+    ExpectActivityAgreesWithTheWalk(copy, "instantiating");
+    copy.SetActive(true);
+    ExpectActivityAgreesWithTheWalk(copy, "activating the copy");
+    EXPECT_TRUE(copy.FindDescendant("on") != nullptr && copy.FindDescendant("on")->ActiveInHierarchy());
+}
+
+TEST(TransformTest, LocalMatrixIsTranslationTimesRotationTimesScale) {
+    struct Pose {
+        platform::Vec3 position;
+        platform::Vec3 eulerDegrees;
+        platform::Vec3 scale;
+    };
+    const std::vector<Pose> poses = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3, -2, 7.5F}, {0, 90, 0}, {1, 1, 1}},
+        {{-1, 4, 0.25F}, {30, -45, 10}, {2, 0.5F, 3}},
+        {{0.1F, 0.2F, 0.3F}, {170, 5, -80}, {-1, 1, 0}},
+    };
+    for (const Pose& pose : poses) {
+        auto object = SceneObject::CreateDetached("posed");
+        platform::Transform& transform = object->GetTransform();
+        transform.localPosition = pose.position;
+        transform.SetEulerAngles(pose.eulerDegrees);
+        transform.localScale = pose.scale;
+        const platform::Mat4 expected = glm::scale(
+            glm::translate(platform::Mat4(1.0F), pose.position) * glm::mat4_cast(transform.localRotation),
+            pose.scale);
+        EXPECT_EQ(transform.LocalMatrix(), expected)
+            << "euler " << pose.eulerDegrees.x << " " << pose.eulerDegrees.y << " " << pose.eulerDegrees.z;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+
+namespace {
+
+using platform::Behaviour;
+using platform::Engine;
+using platform::SceneObject;
+
+constexpr float kFrame = 1.0F / 60;
+
+// What the behaviours below heard, as "name:call", in order.
+using Journal = std::vector<std::string>;
+
+class Quiet : public platform::ClonedComponent<Quiet, Behaviour> {};
+
+class Stepper : public platform::ClonedComponent<Stepper, Behaviour> {
+public:
+    Journal* journal = nullptr;
+    SceneObject* removeOnFrame = nullptr;  // its Stepper is taken off during this one's OnFrame
+
+protected:
+    void OnStart() override { journal->push_back(Object().name + ":start"); }
+    void OnFrame(float /*deltaTime*/) override {
+        journal->push_back(Object().name + ":frame");
+        if (removeOnFrame != nullptr) {
+            SceneObject& victim = *removeOnFrame;
+            removeOnFrame = nullptr;
+            victim.RemoveComponent(*victim.GetComponent<Stepper>());
+        }
+    }
+};
+
+class LateStepper : public platform::ClonedComponent<LateStepper, Behaviour> {
+public:
+    Journal* journal = nullptr;
+
+protected:
+    void OnLateFrame(float /*deltaTime*/) override { journal->push_back(Object().name + ":late"); }
+};
+
+// Starting creates another object, whose behaviour must start in the same pass.
+class Spawner : public platform::ClonedComponent<Spawner, Behaviour> {
+public:
+    Journal* journal = nullptr;
+    bool spawns = true;
+
+protected:
+    void OnStart() override {
+        journal->push_back(Object().name + ":start");
+        if (!spawns) return;
+        auto& born = Object().GetScene()->CreateObject("born").AddComponent<Spawner>();
+        born.journal = journal;
+        born.spawns = false;
+    }
+};
+
+class SceneStepTest : public ::testing::Test {
+protected:
+    Stepper& AddStepper(const std::string& name) {
+        SceneObject& object = engine.Current().CreateObject(name);
+        object.AddComponent<Quiet>();
+        auto& stepper = object.AddComponent<Stepper>();
+        stepper.journal = &journal;
+        return stepper;
+    }
+
+    Engine engine;
+    Journal journal;
+};
+
+TEST_F(SceneStepTest, StepsOnlyWhatOverridesAFrameCallInRegistrationOrderEveryFrame) {
+    AddStepper("a");
+    SceneObject& late = engine.Current().CreateObject("b");
+    late.AddComponent<LateStepper>().journal = &journal;
+    AddStepper("c");
+    for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"a:start", "c:start", "a:frame", "c:frame", "b:late", "a:frame", "c:frame",
+                                "b:late", "a:frame", "c:frame", "b:late"}));
+}
+
+TEST_F(SceneStepTest, RemovalsDuringAndBetweenFramesTakeOutExactlyTheRemovedBehaviour) {
+    Stepper& first = AddStepper("first");
+    AddStepper("second");
+    SceneObject& third = AddStepper("third").Object();
+    SceneObject& fourth = AddStepper("fourth").Object();
+    // Removed while the frame walks: not reached in that frame.
+    first.removeOnFrame = &third;
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"first:start", "second:start", "third:start", "fourth:start", "first:frame",
+                                "second:frame", "fourth:frame"}));
+
+    // The lists were closed up at the end of that frame; a later removal must still find its own entry.
+    journal.clear();
+    fourth.RemoveComponent(*fourth.GetComponent<Stepper>());
+    first.Object().RemoveComponent(first);
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"second:frame"}));
+}
+
+TEST_F(SceneStepTest, BehaviourStartsOnceWhenFirstActiveAndEnabledAndNewcomersStartInThePass) {
+    SceneObject& object = engine.Current().CreateObject("host");
+    object.SetActive(false);
+    auto& spawner = object.AddComponent<Spawner>();
+    spawner.journal = &journal;
+    spawner.SetEnabled(false);
+    engine.Step(kFrame);
+    object.SetActive(true);
+    engine.Step(kFrame);
+    EXPECT_TRUE(journal.empty()) << "a disabled behaviour does not start";
+
+    spawner.SetEnabled(true);
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"host:start", "born:start"}));
+    engine.Step(kFrame);
+    EXPECT_EQ(journal.size(), 2U) << "each starts once";
+}
+
+TEST_F(SceneStepTest, MovedObjectKeepsSteppingInItsNewScene) {
+    Stepper& stepper = AddStepper("wanderer");
+    engine.Step(kFrame);
+    platform::Scene other("other");
+    engine.Current().MoveRootTo(stepper.Object(), other);
+    other.StepStart();
+    other.StepFrame(kFrame);
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"wanderer:start", "wanderer:frame", "wanderer:frame"}))
+        << "stepped once in each scene, not started again, and gone from the first";
+}
+
+}  // namespace
