@@ -189,14 +189,21 @@ int RunBatch() {
                                .jobs = options.jobs,
                                .assets = options.assets.empty() ? fs::path() : fs::absolute(options.assets),
                                .runTimeout = std::chrono::duration<double>(options.runTimeout)};
-    const simulate::PoolResult result = simulate::PlayCampaigns(campaigns, pool);
     const fs::path runsFile = (options.out.empty() ? fs::path(".") : fs::path(options.out)) / "runs.jsonl";
     if (!options.out.empty()) fs::create_directories(options.out);
-    simulate::WriteLines(runsFile, result.lines);
+    std::ofstream runs(runsFile, std::ios::trunc);
+    if (!runs) throw std::runtime_error("cannot write " + runsFile.string());
+    simulate::SummaryBuilder builder;
+    const int crashedRuns = simulate::PlayCampaigns(campaigns, pool, [&](const std::string& line) {
+        runs << line << '\n';
+        builder.Add(line);
+    });
+    runs.close();
+    if (!runs) throw std::runtime_error("cannot write " + runsFile.string());
     std::cerr << "simulate: wrote " << runsFile.string() << std::endl;
-    Report(simulate::Summarise(result.lines), options.out);
-    if (result.crashedRuns > 0) {
-        std::cerr << "simulate: " << result.crashedRuns << " run(s) crashed; they are marked \"crashed\" in "
+    Report(builder.Finish(), options.out);
+    if (crashedRuns > 0) {
+        std::cerr << "simulate: " << crashedRuns << " run(s) crashed; they are marked \"crashed\" in "
                   << runsFile.string() << std::endl;
         return 2;
     }

@@ -153,7 +153,8 @@ std::vector<std::string> Collect(const Running& running, int status, const PoolO
 
 }  // namespace
 
-PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptions& options) {
+int PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptions& options,
+                  const std::function<void(const std::string& line)>& sink) {
     int totalRuns = 0;
     for (const Campaign& campaign : campaigns) totalRuns += campaign.runs;
     ProgressBar progress(totalRuns, stderr);
@@ -161,7 +162,8 @@ PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptio
     std::map<pid_t, Running> running;
     std::map<int, std::vector<std::string>> finished;  // by campaign position
     std::map<const Campaign*, int> positions;
-    PoolResult result;
+    int crashedRuns = 0;
+    int handedOn = 0;  // the campaigns whose lines went to the sink
     int done = 0;
     std::size_t next = 0;
     progress.Update(0);
@@ -200,8 +202,13 @@ PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptio
         }
         const auto found = running.find(pid);
         if (found == running.end()) continue;
-        finished[positions[found->second.campaign]] =
-            Collect(found->second, status, options, result.crashedRuns);
+        finished[positions[found->second.campaign]] = Collect(found->second, status, options, crashedRuns);
+        // Every campaign whose predecessors are all in goes on to the sink.
+        while (!finished.empty() && finished.begin()->first == handedOn) {
+            for (const std::string& line : finished.begin()->second) sink(line);
+            finished.erase(finished.begin());
+            ++handedOn;
+        }
         done += found->second.campaign->runs;
         fs::remove_all(found->second.folder);
         running.erase(found);
@@ -209,10 +216,7 @@ PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptio
     }
     progress.Finish(done);
     fs::remove_all(root);
-    for (auto& [position, lines] : finished) {
-        for (std::string& line : lines) result.lines.push_back(std::move(line));
-    }
-    return result;
+    return crashedRuns;
 }
 
 }  // namespace kro::simulate

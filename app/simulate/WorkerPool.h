@@ -9,13 +9,15 @@
 // reported on stderr with the seed of its first unfinished run and the end of
 // its log; its finished runs count, its unfinished ones get a "crashed" line. A worker that writes no
 // line for `runTimeout` of wall-clock time is stuck (inside a frame, where the game-time limit cannot
-// see it): it is killed and reported the same way. Lines come back grouped by campaign in the order
-// given, whatever order the workers finished in.
+// see it): it is killed and reported the same way. Lines go to the sink grouped by campaign in the
+// order given, whatever order the workers finished in, each campaign's as soon as those before it
+// are in: only the campaigns that finished early wait in memory.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,11 +43,8 @@ struct PoolOptions {
     std::chrono::duration<double> runTimeout{kDefaultRunTimeout};
 };
 
-struct PoolResult {
-    std::vector<std::string> lines;  // one per run, in run order
-    int crashedRuns = 0;
-};
-
-[[nodiscard]] PoolResult PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptions& options);
+// Hands `sink` one line per run, in run order; returns the number of crashed runs.
+int PlayCampaigns(const std::vector<Campaign>& campaigns, const PoolOptions& options,
+                  const std::function<void(const std::string& line)>& sink);
 
 }  // namespace kro::simulate
