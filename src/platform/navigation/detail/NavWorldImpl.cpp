@@ -42,7 +42,11 @@ constexpr int kPackNeighbours = 3;
 constexpr unsigned kPackAvoidanceTurns = 2 * kPlanTurns;
 constexpr unsigned char kRoomyAvoidance = 0;
 constexpr unsigned char kPackAvoidance = 1;
-constexpr int kPackAvoidanceDivs = 6;
+// Odd: with an even number of directions the library leaves one velocity of its sampling
+// pattern unwritten, and avoidance would read whatever the stack held.
+constexpr int kRoomyAvoidanceDivs = 5;
+constexpr int kPackAvoidanceDivs = 5;
+static_assert(kRoomyAvoidanceDivs % 2 == 1 && kPackAvoidanceDivs % 2 == 1);
 // Straightening a path by a ray along it is worth doing when the path has drifted, which
 // takes many frames at walking speed: each agent does it every few frames, in turns (on
 // frames it plans).
@@ -145,7 +149,7 @@ bool NavWorldImpl::Install(const NavSurface& surface, MeshData& data, float agen
     dtObstacleAvoidanceParams avoidance;
     std::memcpy(&avoidance, newCrowd->getObstacleAvoidanceParams(0), sizeof(avoidance));
     avoidance.velBias = 0.5F;
-    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveDivs = kRoomyAvoidanceDivs;
     avoidance.adaptiveRings = 2;
     avoidance.adaptiveDepth = 1;
     newCrowd->setObstacleAvoidanceParams(kRoomyAvoidance, &avoidance);
