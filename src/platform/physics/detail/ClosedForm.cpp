@@ -150,7 +150,7 @@ ClosedContact SegmentBoxContact(const RoundSegment& first, const RoundBox& secon
     if (segment.length2() <= kTiny * kTiny || at(0) <= at(kProbe))
         return SphereBox(start, first.radius, second);
     if (at(1) <= at(1 - kProbe)) return SphereBox(start + segment, first.radius, second);
-    constexpr btScalar kRatio = btScalar(0.6180339887);
+    constexpr auto kRatio = btScalar(0.6180339887);
     btScalar low = 0;
     btScalar high = 1;
     btScalar left = high - kRatio * (high - low);

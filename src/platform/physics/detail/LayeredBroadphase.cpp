@@ -1,5 +1,7 @@
 #include "platform/physics/detail/LayeredBroadphase.h"
 
+#include <vector>
+
 #include "platform/physics/detail/PhysicsState.h"
 
 namespace platform::physics_detail {
@@ -11,6 +13,24 @@ constexpr btScalar kVolumeMargin = btScalar(0.05);
 
 bool Inverted(const btVector3& aabbMin, const btVector3& aabbMax) {
     return aabbMin.x() > aabbMax.x() || aabbMin.y() > aabbMax.y() || aabbMin.z() > aabbMax.z();
+}
+
+// Pairs the cache has room for from the start: it grows by doubling, and a warm step that finds more
+// pairs than any step before would allocate. A crowded floor's characters each stand on the floor.
+constexpr int kReservedPairs = 4096;
+
+// Grows the cache to room for count pairs, by adding as many between stand-in proxies and removing them:
+// the cache keeps the room it once had.
+void Reserve(btHashedOverlappingPairCache& cache, int count) {
+    std::vector<btBroadphaseProxy> standIns(static_cast<size_t>(count) + 1);
+    for (size_t i = 0; i < standIns.size(); ++i) {
+        standIns[i].m_uniqueId = static_cast<int>(i) + 1;
+        standIns[i].m_collisionFilterGroup = btBroadphaseProxy::AllFilter;
+        standIns[i].m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+    }
+    for (size_t i = 1; i < standIns.size(); ++i) cache.addOverlappingPair(&standIns[i - 1], &standIns[i]);
+    for (size_t i = 1; i < standIns.size(); ++i)
+        cache.removeOverlappingPair(&standIns[i - 1], &standIns[i], nullptr);
 }
 
 // Hands each leaf a tree walk reaches to a broadphase callback (of rays or of boxes).
@@ -25,7 +45,9 @@ struct LeafVisitor : btDbvt::ICollide {
 
 }  // namespace
 
-LayeredBroadphase::LayeredBroadphase(const CollisionMatrix& matrix) : layers(&matrix) {}
+LayeredBroadphase::LayeredBroadphase(const CollisionMatrix& matrix) : layers(&matrix) {
+    Reserve(pairs, kReservedPairs);
+}
 
 LayeredBroadphase::~LayeredBroadphase() {
     for (const auto& proxy : proxies) {

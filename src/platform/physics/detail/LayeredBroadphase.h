@@ -32,8 +32,8 @@ public:
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                    void* userPtr, int collisionFilterGroup, int collisionFilterMask,
                                    btDispatcher* dispatcher) override;
-    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
-    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+    void destroyProxy(btBroadphaseProxy* handle, btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* handle, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
     void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
     void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
@@ -42,7 +42,7 @@ public:
                   btBroadphaseAabbCallback& callback) override;
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
     btOverlappingPairCache* getOverlappingPairCache() override { return &pairs; }
-    const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs; }
+    [[nodiscard]] const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs; }
     void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
     void printStats() override {}
 
