@@ -110,11 +110,11 @@ TEST_F(SimulateCommand, SameSeedsGiveTheSameFileWithOneAndWithFourJobs) {
     };
     EXPECT_EQ(upgrades(0) + upgrades(2), 0U);
     EXPECT_GT(upgrades(1) + upgrades(3), 0U) << "no upgrade was bought between the runs of a campaign";
-    // The expert uses every backpack action, the ones no other bot takes too.
+    // The expert buys, rerolls and sells what a higher tier replaced here; it parks only when the grid is
+    // full, which the backpack pilot's own tests set up.
     const BackpackActions actions = ActionsOf(lines);
     EXPECT_GT(actions.purchases, 0);
     EXPECT_GT(actions.sales, 0);
-    EXPECT_GT(actions.parks, 0);
     EXPECT_GT(actions.rerolls, 0);
 }
 
@@ -142,6 +142,9 @@ TEST_F(SimulateCommand, ThreeShardsMergedAreTheUnshardedFile) {
     ASSERT_EQ(report.exitCode, 0) << report.err;
     EXPECT_EQ(ReadFile(At("merged/runs.jsonl")), ReadFile(At("whole/runs.jsonl")));
     EXPECT_TRUE(fs::exists(At("merged/index.html")));
+    // The report read a line at a time may be drawn again into the folder of the file it reads.
+    ASSERT_EQ(Simulate("report merged/runs.jsonl --out merged").exitCode, 0);
+    EXPECT_EQ(ReadFile(At("merged/runs.jsonl")), ReadFile(At("whole/runs.jsonl")));
 }
 
 TEST_F(SimulateCommand, DoubledEnemyHitPointsClearTheFirstFloorClearlyLessOften) {
