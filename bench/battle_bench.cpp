@@ -509,16 +509,20 @@ public:
 
     template <class Frame>
     void Time(Frame&& frame) {
+        const std::uint64_t before = kro::bench::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
-        frame();
+        {
+            const kro::bench::StackWindow sources;
+            frame();
+        }
         frameMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        allocations += kro::bench::AllocationCount() - before;
     }
 
     void Report(benchmark::State& state) {
         state.counters["allocs_per_frame"] =
-            benchmark::Counter(static_cast<double>(kro::bench::AllocationCount() - allocationsBefore),
-                               benchmark::Counter::kAvgIterations);
+            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
         kro::bench::PrintAllocationSources(title);
         if (frameMs.empty()) return;
         std::sort(frameMs.begin(), frameMs.end());
@@ -529,8 +533,7 @@ public:
 private:
     std::string title;
     std::vector<double> frameMs;
-    std::uint64_t allocationsBefore = kro::bench::AllocationCount();
-    kro::bench::StackWindow sources;  // the counted span, for the counter's debug mode
+    std::uint64_t allocations = 0;  // inside the timed frames, the benchmark library's own left out
 };
 
 void RunFloor(benchmark::State& state, const std::string& title, const Load& load) {

@@ -2,7 +2,9 @@
 // a PNG: the cameras' view with the canvases over it, after the given number
 // of frames (default 60, one second: long enough for a scene's fade-in).
 // With --state it plays one of the named screen states instead (a prepared
-// save, the scene, what the player did): the gallery's pictures.
+// save, the scene, what the player did): the gallery's pictures. With
+// --paused the window's pause panel is drawn over the picture, as `kro play`
+// shows it while paused.
 //
 // Exit code 0 when the picture was written; 1 when the scene is not
 // registered, the engine fails, or the file cannot be written.
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frontend/PauseMenu.h"
 #include "app/kro/Commands.h"
 #include "app/kro/CommonOptions.h"
 #include "content/Game.h"
@@ -35,6 +38,7 @@ struct SnapshotOptions {
     std::string out;
     int width = 0;  // 0: the headless default (the phone's reference size)
     int height = 0;
+    bool paused = false;
 };
 
 SnapshotOptions options;
@@ -55,6 +59,8 @@ void Attach(CLI::App& app) {
         ->check(CLI::Range(120, 4096));
     snapshotCommand->add_option("--height", options.height, "Height of the screen in pixels")
         ->check(CLI::Range(120, 4096));
+    snapshotCommand->add_flag("--paused", options.paused,
+                              "Draw the window's pause panel over the picture, as kro play shows it paused");
     snapshotCommand->add_option("--out", options.out, "PNG file to write")->required();
 }
 
@@ -106,6 +112,9 @@ int Run() {
         }
         platform::RenderTarget& screen = platform::RenderTarget::Screen();
         platform::ScreenComposer::Shared().Compose(screen);
+        if (options.paused) {
+            PauseMenu::Draw(screen.GetPainter(), screen.Width(), screen.Height(), MenuState{.paused = true});
+        }
         const std::vector<std::uint8_t> png = screen.ColorTexture().EncodePng();
         std::ofstream file(options.out, std::ios::binary);
         file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -113,9 +122,10 @@ int Run() {
             std::cerr << "snapshot: cannot write \"" << options.out << "\"" << std::endl;
             return 1;
         }
-        const std::string shown = state != nullptr
-                                      ? "state " + state->name
-                                      : options.scene + " after " + std::to_string(frames) + " frames";
+        const std::string shown =
+            (state != nullptr ? "state " + state->name
+                              : options.scene + " after " + std::to_string(frames) + " frames") +
+            (options.paused ? ", paused" : "");
         std::cout << "snapshot: " << shown << " -> " << options.out << " (" << screen.Width() << " x "
                   << screen.Height() << ")" << std::endl;
     } catch (const std::exception& error) {

@@ -25,6 +25,7 @@ std::shared_ptr<kro::Battle::BattleResources> MakeBattleResources() {
                           EaseCurve("jump"),      EaseCurve("overEaseOut"), EaseCurve("bouncingCurve")};
     resources->mutekiMat = LookMaterial("Muteki", {1.0F, 1.0F, 1.0F, 0.5F}, "Unlit");
     resources->damageEffectMat = LookMaterial("DamageFlash", kHitFlashColor, "Unlit");
+    resources->playerDamageEffectMat = LookMaterial("GunmanDamageFlash", kGunmanHitFlashColor, "Unlit");
     resources->healAuraMat = LookMaterial("HealAura", {0.3F, 1.0F, 0.5F, 0.5F}, "Unlit");
     resources->characterDisactivateColor = LookMaterial("DeadCharacter", {0.4F, 0.4F, 0.4F, 1.0F});
     resources->barrelFructureEffectPrefab = &library.Get(names::BarrelFracture);

@@ -26,7 +26,11 @@ void InstallUiTemplates() {
     platform::SceneObject& text = TemplateLibrary::Instance().Create(std::string(names::DamageText));
     auto& textRect = text.AddComponent<platform::UiRect>();
     textRect.sizeOffset = {160, 60};
-    AddLabel(textRect, "0", 44, platform::Rgba::White());
+    // A dark rim keeps the number readable over whatever it rises across: a white-flashing enemy, the
+    // light ground, a pale pickup.
+    platform::TextLabel& damageNumber = AddLabel(textRect, "0", 44, platform::Rgba::White());
+    damageNumber.outlineColor = {0.08F, 0.08F, 0.1F, 0.9F};
+    damageNumber.outlineWidth = 3.0F;
 
     platform::SceneObject& warning = TemplateLibrary::Instance().Create(std::string(names::SpawnWarning));
     auto& warningRect = warning.AddComponent<platform::UiRect>();

@@ -69,6 +69,8 @@ void BattleRun(SaveData& save, int floor, int runGems) {
     run.stockWeaponDatas = {{kHandgunID, 0, {0, 0, 0}}, {kShotgunID, 0, {1, 0, 0}}};
     save.mainGame = run;
     save.tutorialState = TutorialState::Finish;
+    // Clearing the first floor completes the move tutorial, so a later floor never shows it again.
+    save.battleTutorialInfo.isCompletedTutorial_Move = floor > 0;
     save.firstPlayDate = 1;
     save.currentScene = "BattleScene";
 }

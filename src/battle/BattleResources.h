@@ -73,6 +73,9 @@ public:
     float gunCollectFanShapedHalfAngle = 60.0F;  // degrees
     platform::Vec3 gunCollectFanShapedRadius{1, 1, 1};
     std::shared_ptr<platform::Material> damageEffectMat;
+    // The gunman's own hit flash (empty: damageEffectMat). His window after a hit is long and comes back
+    // at once in a crowd, so a flash as light as the enemies' would wash him out among them.
+    std::shared_ptr<platform::Material> playerDamageEffectMat;
     platform::Rgba playerDamageColor;
     platform::Rgba enemyDamageColor;
     platform::Rgba criticalDamageColor;

@@ -19,6 +19,9 @@ namespace kro::Battle {
 namespace {
 
 constexpr int kThrownPerThrower = 2;  // the object in hand and the last one, still lying
+// Heals the gunman may collect within one heal flash of each other (it lasts a second): a burst beyond
+// that is rare enough to make its copy then.
+constexpr int kOverlappingHeals = 4;
 
 // What a copy would otherwise allocate the first time it fights: its close-range attacks' hit-collider
 // entities and its renderer's room for the overlays.
@@ -112,6 +115,7 @@ std::vector<PoolNeed> FloorPoolNeeds(const std::vector<SpawnQueueItem>& schedule
         const int rolls = static_cast<int>(std::ceil(floor.battleTime / spawner.spawnInterval));
         needs.AddEnemy(spawner.enemyPrefab, rolls, resources);
     }
+    needs.Add(resources.healEffectPrefab, kOverlappingHeals);
     return needs.list;
 }
 

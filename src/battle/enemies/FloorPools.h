@@ -5,11 +5,13 @@
 // What a floor may need at once is bounded by its spawn schedule: every enemy
 // the fixed schedule releases and every enemy the random spawners can roll
 // over the floor's clock, the warnings their attacks show and the objects the
-// throwers among them lift, and every pickup those enemies can drop (money, an
+// throwers among them lift, every pickup those enemies can drop (money, an
 // experience orb, and each roll of their other drops; each prefab a random
-// pickup may take). The pools keep what they are given, so a later floor only
-// adds what it needs beyond the copies left from earlier ones. The gunman's
-// bullets are not sized here: they follow his guns, not the schedule.
+// pickup may take), and the gunman's heal flashes. The pools keep what they
+// are given, so a later floor only adds what it needs beyond the copies left
+// from earlier ones. Each copy is also readied for its first fight (see
+// FillPools). The gunman's bullets are not sized here: they follow his guns,
+// not the schedule.
 #pragma once
 
 #include <span>
@@ -40,7 +42,8 @@ struct PoolNeed {
                                                    const BattleResources& resources);
 
 // Makes the pool hold at least the needed copies of each template: they are taken from the pool (made
-// when it has too few) and handed straight back, never announced to the floor.
+// when it has too few) and handed straight back, never announced to the floor. On the way each copy is
+// readied: its close-range strikes' hit-collider entities made, its renderer given room for the overlays.
 void FillPools(GameFunction& gameFunction, const std::vector<PoolNeed>& needs);
 
 }  // namespace kro::Battle

@@ -37,12 +37,16 @@ float Eased(const std::shared_ptr<const platform::Curve>& curve, float p) {
     return std::clamp(curve ? curve->Evaluate(p) : p, 0.0F, 1.0F);
 }
 
+bool IsPlayer(const HitpointComponent& hitpoint) {
+    return hitpoint.owner()->GetComponent<PlayerInputComponent>() != nullptr;
+}
+
 platform::Rgba NumberColor(const HitpointComponent& hitpoint, bool isCritical, bool isHeal) {
     const BattleResources& resources = Resources();
     if (isHeal) {
         return resources.healColor;
     }
-    if (hitpoint.owner()->GetComponent<PlayerInputComponent>() != nullptr) {
+    if (IsPlayer(hitpoint)) {
         return resources.playerDamageColor;
     }
     return isCritical ? resources.criticalDamageColor : resources.enemyDamageColor;
@@ -338,7 +342,9 @@ bool HitpointSystem::SetOverlay(HitpointComponent& hitpoint,
 }
 
 void HitpointSystem::SetFlushMaterial(HitpointComponent& hitpoint, bool isSet) {
-    SetOverlay(hitpoint, Resources().damageEffectMat, isSet);
+    const BattleResources& resources = Resources();
+    const bool ownFlash = resources.playerDamageEffectMat != nullptr && IsPlayer(hitpoint);
+    SetOverlay(hitpoint, ownFlash ? resources.playerDamageEffectMat : resources.damageEffectMat, isSet);
 }
 
 void HitpointSystem::OnUpdate(float deltaTime) {

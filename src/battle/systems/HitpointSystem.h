@@ -52,7 +52,8 @@ public:
     void SetupHitPoint(Tessel::Entity& entity);
     void ApplyDamage(const HitpointList& damagedCharacters, int damageAmount, bool isCritical);
     void DisActivateHPBar(Tessel::Entity& entity);
-    // Adds (isSet) or removes the hit-flash overlay material of the character's renderer.
+    // Adds (isSet) or removes the hit-flash overlay material of the character's renderer: the gunman's
+    // own where the resources give him one, everyone else's otherwise.
     void SetFlushMaterial(HitpointComponent& hitpoint, bool isSet);
     // Gives the character's renderer room for its own materials and every overlay at once (hit flash,
     // heal aura), so that switching one on in the fight allocates nothing.

@@ -75,6 +75,13 @@ void CanvasPainter::PaintText(const UiTextBlock& block, Painter& painter) {
         }
         const float width = runWidth(run);
         if (run.kind == TextRun::Kind::Text) {
+            if (block.outline.a > 0 && block.outlinePixels > 0) {
+                // The letters in the rim's colour, pushed out to the eight sides, make the rim.
+                const float d = block.outlinePixels;
+                for (const Vec2 side : {Vec2{-d, -d}, Vec2{0, -d}, Vec2{d, -d}, Vec2{-d, 0}, Vec2{d, 0},
+                                        Vec2{-d, d}, Vec2{0, d}, Vec2{d, d}})
+                    painter.DrawText(run.text, block.pixelSize, Vec2{x, bottom} + side, block.outline);
+            }
             painter.DrawText(run.text, block.pixelSize, {x, bottom}, block.color);
         } else if (const Sprite* sprite = SpriteOf(block, run)) {
             const Rect uv = sprite->UvRect();

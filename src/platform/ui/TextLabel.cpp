@@ -30,7 +30,8 @@ void TextLabel::AppendDraw(UiDrawList& out, const UiDrawState& state) const {
             std::min(pixelSize, std::max(1, static_cast<int>(std::lround(minimumFontSize * scale))));
         pixelSize = FitPixelSize(text, pixelSize, spriteAsset.get(), {box.width, box.height}, floor);
     }
-    out.AddText({text, spriteAsset.get(), pixelSize, tint, box, alignment});
+    const Rgba outline{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * tint.a};
+    out.AddText({text, spriteAsset.get(), pixelSize, tint, box, alignment, outline, outlineWidth * scale});
 }
 
 }  // namespace platform

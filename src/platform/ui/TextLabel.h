@@ -6,7 +6,9 @@
 // label's own scale. Labels do not catch touches unless catchesTouches is set.
 // Text wider or taller than its rectangle is drawn smaller until it fits
 // (fitToRect, on by default), down to minimumFontSize; below that it is drawn
-// anyway (no wrapping, no clipping).
+// anyway (no wrapping, no clipping). A label with an outline colour and
+// width draws a rim of that colour around its letters, so that it reads over
+// a background as light or as dark as the letters; the rim fades with them.
 #pragma once
 
 #include <memory>
@@ -27,6 +29,8 @@ public:
     bool fitToRect = true;
     float minimumFontSize = 16.0F;
     TextAlignment alignment = TextAlignment::Center;
+    Rgba outlineColor = Rgba::Clear();
+    float outlineWidth = 0;  // canvas units
     std::shared_ptr<SpriteSet> spriteAsset;
 
     void AppendDraw(UiDrawList& out, const UiDrawState& state) const override;

@@ -39,6 +39,8 @@ struct UiTextBlock {
     Rgba color;
     Rect box;  // screen pixels
     TextAlignment alignment = TextAlignment::Center;
+    Rgba outline = Rgba::Clear();  // a rim around the letters (clear: none)
+    float outlinePixels = 0;       // its width
 };
 
 class UiDrawList {

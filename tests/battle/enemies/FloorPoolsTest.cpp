@@ -35,6 +35,8 @@ protected:
         DropperOf(*thrower).otherDropItems = {{potion.get(), 1, 1.0F}};
         types.push_back(std::move(potion));
         rock = Pickup("Rock");
+        healFlash = Pickup("HealFlash");
+        battle().healEffectPrefab = healFlash;
         thrower->GetComponent<EntityComponent>()
             ->Find<AIInputComponent>()
             ->attackPattern.emplace_back()
@@ -78,6 +80,7 @@ protected:
     platform::SceneObject* potionA = nullptr;
     platform::SceneObject* potionB = nullptr;
     platform::SceneObject* rock = nullptr;
+    platform::SceneObject* healFlash = nullptr;
     std::vector<std::unique_ptr<ItemType>> types;
     kro::Common::FloorData floor;
 };
@@ -93,10 +96,10 @@ TEST_F(FloorPoolsTest, NeedsCoverEveryReleasedEnemyAndEverythingItCanDrop) {
         const platform::SceneObject* original;
         int copies;
     };
+    // A thrower's rocks: the one in hand and the last one, still lying.
     const Case cases[] = {
-        {chaser, 6},      {thrower, 2 + 3}, {money, 11},         {orb, 11}, {gem, 6 * 2},
-        {potionA, 2 + 3}, {potionB, 2 + 3}, {rock, 2 * (2 + 3)},  // the rock in hand and the last one, still
-                                                                  // lying
+        {chaser, 6},      {thrower, 2 + 3}, {money, 11},         {orb, 11},      {gem, 6 * 2},
+        {potionA, 2 + 3}, {potionB, 2 + 3}, {rock, 2 * (2 + 3)}, {healFlash, 4},
     };
     for (const Case& c : cases) EXPECT_EQ(Needed(needs, c.original), c.copies) << c.original->name;
     EXPECT_EQ(needs.size(), std::size(cases));
@@ -105,6 +108,7 @@ TEST_F(FloorPoolsTest, NeedsCoverEveryReleasedEnemyAndEverythingItCanDrop) {
 TEST_F(FloorPoolsTest, EnemiesOutsideTheListAndSpawnersThatNeverRollNeedNothing) {
     platform::SceneObject* const enemies[] = {chaser};
     floor.spawnEnemies = {{thrower, 10.0F, 1.0F, 1, 1, 0.0F}};
+    battle().healEffectPrefab = nullptr;
     EXPECT_TRUE(FloorPoolNeeds({Release(3, 4)}, enemies, floor, battle()).empty());
 }
 

@@ -47,6 +47,10 @@ protected:
     bool Flashing(const Character& character) const {
         return character.hp->characterRenderer->sharedMaterials.size() == 1;
     }
+    static const platform::Material* FlashOf(const Character& character) {
+        const auto& materials = character.hp->characterRenderer->sharedMaterials;
+        return materials.empty() ? nullptr : materials.back().get();
+    }
 
     std::unique_ptr<platform::SceneObject> numberTemplate;
 };
@@ -89,6 +93,24 @@ TEST_F(HitpointSystemTest, AHitOfZeroRestartsTheWindowAndFlashesWithoutANumber) 
     EXPECT_TRUE(texts().activateDamageTexts.empty());
     Hit(enemy, 10);
     EXPECT_EQ(enemy.hp->currentHP, 100) << "the zero hit opened a window";
+}
+
+TEST_F(HitpointSystemTest, TheGunmanFlashesInHisOwnMaterialWhereHeHasOneAndEnemiesInTheShared) {
+    const Character enemy = Ready("Enemy", 100);
+    const Character player = Ready("Player", 100, false);
+    Hit(player, 10);
+    EXPECT_EQ(FlashOf(player), battle().damageEffectMat.get()) << "no material of his own: the shared one";
+    Frame(8);
+    ASSERT_FALSE(Flashing(player));
+
+    battle().playerDamageEffectMat = platform::Material::Create("Unlit", platform::Rgba::Blue());
+    Hit(player, 10);
+    Hit(enemy, 10);
+    EXPECT_EQ(FlashOf(player), battle().playerDamageEffectMat.get());
+    EXPECT_EQ(FlashOf(enemy), battle().damageEffectMat.get());
+    Frame(8);
+    EXPECT_FALSE(Flashing(player)) << "his flash ends with his window";
+    EXPECT_FALSE(Flashing(enemy));
 }
 
 TEST_F(HitpointSystemTest, AHealFillsUpToTheMaximumAndShowsTheHealedAmount) {

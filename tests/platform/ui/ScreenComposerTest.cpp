@@ -126,6 +126,35 @@ TEST_F(ScreenComposerTest, TextsAndTheirSpriteTagsAreDrawnInsideTheLabel) {
     EXPECT_GT(blue, 50) << "the icon, one line high";
 }
 
+TEST_F(ScreenComposerTest, AnOutlinedLabelRimsItsLettersAndTheRimFadesWithThem) {
+    auto& label =
+        MakeRect(canvas->Object(), "label", {0, 0}, {1000, 200}).AddComponent<platform::TextLabel>();
+    label.text = "WWW";
+    label.fontSize = 150;
+    label.color = Rgba::White();
+    auto count = [this](auto&& wanted) {
+        Compose();
+        int found = 0;
+        const auto& image = platform::RenderTarget::Screen().ColorTexture();
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x) found += wanted(image.GetPixel(x, y)) ? 1 : 0;
+        return found;
+    };
+    auto black = [](Color32 c) { return c.r < 20 && c.g < 20 && c.b < 20; };
+    auto white = [](Color32 c) { return c.r > 235 && c.g > 235 && c.b > 235; };
+    ASSERT_EQ(count(black), 0) << "no rim without an outline";
+    const int letters = count(white);
+    ASSERT_GT(letters, 50);
+
+    label.outlineColor = Rgba::Black();
+    label.outlineWidth = 10;  // two pixels at a fifth of the reference size
+    EXPECT_GT(count(black), letters / 3) << "a rim around every letter";
+    EXPECT_GT(count(white), letters / 2) << "the letters stay on top of their rim";
+
+    label.color = Rgba{1, 1, 1, 0.05F};
+    EXPECT_EQ(count(black), 0) << "a faded label leaves its rim behind";
+}
+
 TEST_F(ScreenComposerTest, MissingFontSkipsTextsWithOneLogLineAndDrawsTheRest) {
     platform::LogCapture log;
     platform::FontLibrary::SetFontPath("/nonexistent/font.ttf");

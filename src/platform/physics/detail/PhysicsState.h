@@ -50,7 +50,8 @@ struct ColliderState {
     Quat rotation{1, 0, 0, 0};
     btTransform partOffset = btTransform::getIdentity();  // shape pose relative to its body's object
     bool dirty = true;
-    bool badPose = false;  // its pose was not finite: left out until it is
+    std::uint64_t order = 0;  // when it was registered: changes are applied in this order
+    bool badPose = false;     // its pose was not finite: left out until it is
 
     [[nodiscard]] bool StandsAlone() const;
 };
@@ -67,6 +68,7 @@ struct BodyState {
     Quat writtenRotation{1, 0, 0, 0};
     int layerSeen = 0;
     bool dirty = true;
+    std::uint64_t order = 0;
     bool badPose = false;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/detail/BlockPool.h"
+#include "platform/physics/detail/ClosedFormAlgorithm.h"
 #include "platform/physics/detail/ResponseSolver.h"
 #include "platform/physics/detail/ShapeFactory.h"
 
@@ -106,11 +107,10 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     boxSphere->m_swapped = true;
     dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox.get());
     dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere.get());
-    broadphase = std::make_unique<btDbvtBroadphase>();
-    // Pairs whose bounds separated are dropped within the step instead of lingering, and new
-    // pairs are found in one pass over the trees per step rather than once per moved object.
-    broadphase->m_cupdates = 100;
-    broadphase->m_deferedcollide = true;
+    // So do capsules with capsules, spheres and boxes: every walking character stands on the floor.
+    closedForm = std::make_unique<ClosedFormAlgorithm::CreateFunc>();
+    ClosedFormAlgorithm::Register(*dispatcher, *closedForm);
+    broadphase = std::make_unique<LayeredBroadphase>(layers);
     solver = std::make_unique<ResponseSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       configuration.get());
@@ -158,6 +158,8 @@ void WorldImpl::AddCollider(Collider& collider, PhysicsWorld& owner) {
     state->object.setUserPointer(state.get());
     collider.link.world = &owner;
     collider.link.state = state.get();
+    state->order = nextOrder++;
+    dirtyColliders.push_back(state.get());
     colliders.push_back(std::move(state));
     structureDirty = true;
 }
@@ -174,12 +176,14 @@ void WorldImpl::RemoveCollider(Collider& collider) {
         MarkDirty(body);
     }
     TakeOutOfWorld(*state);
+    EraseValue(dirtyColliders, state);
     collider.link.world = nullptr;
     collider.link.state = nullptr;
     std::erase_if(colliders, [state](const auto& c) { return c.get() == state; });
 }
 
 void WorldImpl::MarkDirty(ColliderState& state, bool shapeToo) {
+    if (!state.dirty) dirtyColliders.push_back(&state);
     state.dirty = true;
     if (shapeToo) state.shapeStale = true;
     structureDirty = true;
@@ -190,6 +194,8 @@ void WorldImpl::AddBody(RigidBody& body, PhysicsWorld& owner) {
     state->body = &body;
     body.link.world = &owner;
     body.link.state = state.get();
+    state->order = nextOrder++;
+    dirtyBodies.push_back(state.get());
     bodies.push_back(std::move(state));
     // Colliders below the new body belong to it from now on.
     std::vector<Collider*> below;
@@ -209,12 +215,14 @@ void WorldImpl::RemoveBody(RigidBody& body) {
         part->partIndex = -1;
         MarkDirty(*part, false);
     }
+    EraseValue(dirtyBodies, state);
     body.link.world = nullptr;
     body.link.state = nullptr;
     std::erase_if(bodies, [state](const auto& b) { return b.get() == state; });
 }
 
 void WorldImpl::MarkDirty(BodyState& state) {
+    if (!state.dirty) dirtyBodies.push_back(&state);
     state.dirty = true;
     structureDirty = true;
 }
@@ -348,17 +356,23 @@ void WorldImpl::AssignBody(ColliderState& state) {
 void WorldImpl::Rebuild() {
     if (!structureDirty) return;
     structureDirty = false;
-    for (auto& collider : colliders) {
-        if (collider->dirty) AssignBody(*collider);
+    // In the order of registration, whatever the order of the changes: the order objects join Bullet's
+    // world decides the order of its pairs, and with it the outcome of a step.
+    const auto byOrder = [](const auto* a, const auto* b) { return a->order < b->order; };
+    std::sort(dirtyColliders.begin(), dirtyColliders.end(), byOrder);
+    for (ColliderState* collider : dirtyColliders) AssignBody(*collider);
+    std::sort(dirtyBodies.begin(), dirtyBodies.end(), byOrder);
+    // Rebuilding a body marks its triggers, which are rebuilt after the bodies.
+    for (size_t i = 0; i < dirtyBodies.size(); ++i)
+        RebuildBody(*dirtyBodies[i]);  // NOLINT(modernize-loop-convert)
+    std::erase_if(dirtyBodies, [](const BodyState* body) { return !body->dirty; });
+    std::sort(dirtyColliders.begin(), dirtyColliders.end(), byOrder);
+    for (size_t i = 0; i < dirtyColliders.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        ColliderState& collider = *dirtyColliders[i];
+        collider.dirty = false;
+        if (collider.StandsAlone()) RebuildStandalone(collider);
     }
-    for (auto& body : bodies) {
-        if (body->dirty) RebuildBody(*body);
-    }
-    for (auto& collider : colliders) {
-        if (!collider->dirty) continue;
-        collider->dirty = false;
-        if (collider->StandsAlone()) RebuildStandalone(*collider);
-    }
+    std::erase_if(dirtyColliders, [](const ColliderState* collider) { return !collider->dirty; });
 }
 
 void WorldImpl::RebuildStandalone(ColliderState& state) {

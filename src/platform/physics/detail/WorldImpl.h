@@ -19,6 +19,7 @@
 #include "platform/core/Math.h"
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/detail/ContactTracker.h"
+#include "platform/physics/detail/LayeredBroadphase.h"
 #include "platform/physics/detail/PairFilter.h"
 #include "platform/physics/detail/PhysicsState.h"
 #include "platform/physics/detail/Poses.h"
@@ -103,8 +104,9 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> closedForm;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<LayeredBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::unique_ptr<btDbvtBroadphase> sensorBroadphase;
@@ -118,6 +120,10 @@ private:
 
     std::vector<std::unique_ptr<ColliderState>> colliders;
     std::vector<std::unique_ptr<BodyState>> bodies;
+    // Exactly the colliders and bodies marked dirty, so that applying changes walks only what changed.
+    std::vector<ColliderState*> dirtyColliders;
+    std::vector<BodyState*> dirtyBodies;
+    std::uint64_t nextOrder = 0;
     std::uint32_t nextContactId = 1;
     bool structureDirty = false;
     int steps = 0;
