@@ -5,6 +5,7 @@
 #include "backpack/shop/WeaponShopComponent.h"
 #include "backpack/ui/GamePlayUI.h"
 #include "content/bot/BackpackPilot.h"
+#include "content/bot/BotProfile.h"
 #include "data/master/ResourcesData.h"
 #include "data/save/Singleton.h"
 #include "platform/core/FrameClock.h"
@@ -135,6 +136,44 @@ TEST_F(BackpackPilot, EndsTheShopTutorialWithAnotherOfferWhenThePointedOneIsTooD
     EXPECT_EQ(stored.tutorialState, Common::TutorialState::Finish);
     EXPECT_GE(stored.mainGame.stockWeaponDatas.size(), 2U);
 }
+
+struct TradeCase {
+    int freeCells;  // of the 3x3 grid; the rest hold tier 1 handguns
+    bool parks;
+};
+
+class BackpackPilotTrade : public BackpackPilot, public ::testing::WithParamInterface<TradeCase> {
+protected:
+    void TearDown() override {
+        bot::SetCurrentProfile(bot::BotKind::Average);
+        BackpackPilot::TearDown();
+    }
+};
+
+// With money for the dearer offers of the third field's shop (Scope, Shotgun) and a grid of the cheapest
+// weapon, a full grid makes the expert park a handgun to make room and buy (leaving sells the handgun);
+// with room it trades nothing away.
+TEST_P(BackpackPilotTrade, TheExpertParksAWeaponOnlyToMakeRoomForABetterOffer) {
+    const TradeCase& c = GetParam();
+    bot::SetCurrentProfile(bot::BotKind::Expert);
+    pilot = bot::CreatePilot("BackPackScene");
+    Save().tutorialState = Common::TutorialState::Finish;
+    Save().mainGame.money = 250;
+    Save().mainGame.currentFloor = 2;
+    Save().mainGame.backPackInitialized = true;
+    for (int cell = c.freeCells; cell < 9; ++cell)
+        Save().mainGame.stockWeaponDatas.push_back({0, 0, {cell % 3 - 1, 0, cell / 3 - 1}});
+    EnterScene();
+    ASSERT_TRUE(FlyUntil([this] { return Left(); }));
+    EXPECT_EQ(progress.visit.parks, c.parks ? 1 : 0);
+    EXPECT_EQ(progress.visit.sales.size(), c.parks ? 1U : 0U) << "leaving sells the parked weapon";
+    EXPECT_FALSE(progress.visit.purchases.empty()) << "the park made no room, or the room went unused";
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, BackpackPilotTrade, ::testing::Values(TradeCase{0, true}, TradeCase{2, false}),
+                         [](const ::testing::TestParamInfo<TradeCase>& info) {
+                             return std::to_string(info.param.freeCells) + "FreeCells";
+                         });
 
 struct RerollCase {
     int money;
