@@ -49,6 +49,9 @@ void MotionAttack::InterruputAttack(SystemBaseItems& /*items*/, AIInputComponent
 }
 
 void MotionAttack::SetColliderLive(bool live) const {
+    // An enemy whose AI was never started (a random spawner's copy walks in without a landing) has no hit
+    // collider in the entity world: its swipe plays and hits nothing.
+    if (attackColliderEntity == nullptr) return;
     attackColliderEntity->attackCollider->SetEnabled(live);
 }
 

@@ -80,6 +80,17 @@ TEST_F(MotionAttackTest, HitColliderIsLiveForItsWindowAfterTheWindUp) {
     EXPECT_FALSE(swipe.Attack(items, group, kFrame)) << "a finished attack stays finished";
 }
 
+TEST_F(MotionAttackTest, SwipeOfAnEnemyThatNeverLandedPlaysAndHitsNothing) {
+    Tessel::Entity& enemy = Copy(*parts.root);
+    AIInputGroup& group = Announce(enemy);
+    MotionAttack& swipe = SwipeOf(enemy);
+    const int registered = Registered();
+    swipe.StartAttack(items, group);
+    EXPECT_EQ(RunToEnd(swipe, group), 5) << "wind-up and window, as a landed enemy's";
+    EXPECT_EQ(swipe.attackColliderEntity, nullptr);
+    EXPECT_EQ(Registered(), registered) << "no hit collider joined the floor";
+}
+
 TEST_F(MotionAttackTest, LandingAgainKeepsOneRegistrationAndTakesTheNewTiersValues) {
     Tessel::Entity& enemy = Copy(*parts.root);
     AIInputGroup& group = Announce(enemy);
