@@ -89,7 +89,9 @@ TEST_P(ClosedFormMatchesTheGeneralTest, InDistanceDirectionAndPoint) {
     EXPECT_GT(contact.normalOnSecond.dot(expected.m_normalOnBInWorld), 0.999F)
         << "normal " << contact.normalOnSecond.x() << ", " << contact.normalOnSecond.y() << ", "
         << contact.normalOnSecond.z();
-    if (c.onePoint) EXPECT_LT(contact.pointOnSecond.distance(expected.m_pointInWorld), 2e-3F);
+    if (c.onePoint) {
+        EXPECT_LT(contact.pointOnSecond.distance(expected.m_pointInWorld), 2e-3F);
+    }
 }
 
 const btVector3 kNone(0, 0, 0);
