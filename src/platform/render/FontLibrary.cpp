@@ -37,6 +37,7 @@ public:
 
     void SetPath(std::string newPath) {
         CloseAll();
+        ++generation;
         path = std::move(newPath);
         resolved = !path.empty();
         failed = false;
@@ -49,6 +50,8 @@ public:
         }
         return path;
     }
+
+    [[nodiscard]] unsigned Generation() const { return generation; }
 
     TTF_Font* Get(int pixelSize) {
         if (failed) return nullptr;
@@ -83,6 +86,7 @@ private:
     }
 
     std::map<int, TTF_Font*> fonts;
+    unsigned generation = 0;
     std::string path;
     bool resolved = false;
     bool started = false;
@@ -106,6 +110,10 @@ const std::string& FontLibrary::FontPath() {
 
 TTF_Font* FontLibrary::Get(int pixelSize) {
     return Instance().Get(pixelSize);
+}
+
+unsigned FontLibrary::Generation() {
+    return Instance().Generation();
 }
 
 }  // namespace platform

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] static const std::string& FontPath();
     // The face at this pixel size (sizes are clamped to 1 ... 512), or nullptr without a font.
     [[nodiscard]] static TTF_Font* Get(int pixelSize);
+    // Counts the font file changes: a face of a later file may be opened at the address of a closed one, so
+    // whatever is remembered of a face is keyed by this as well.
+    [[nodiscard]] static unsigned Generation();
 };
 
 }  // namespace platform

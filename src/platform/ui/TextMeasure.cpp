@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,36 @@
 namespace platform {
 namespace {
 
+// The font library shapes a run anew, and allocates, on every call; a frame measures every fitted label
+// again, mostly the same few texts (damage numbers, counters, captions). Widths are remembered per font and
+// text in a fixed table, so a warm frame measures without reaching the heap; a slot taken by another text is
+// measured afresh and overwritten (its string keeps its capacity, so short texts never allocate once the
+// table is warm).
+struct MeasuredRun {
+    const TTF_Font* font = nullptr;
+    unsigned generation = 0;
+    std::string text;
+    float width = 0;
+};
+
+constexpr std::size_t kMeasuredRuns = 1024;
+
+float MeasureRun(std::string_view text, TTF_Font* font) {
+    static std::vector<MeasuredRun> table(kMeasuredRuns);
+    const std::size_t hash = std::hash<std::string_view>{}(text) ^ std::hash<const void*>{}(font);
+    MeasuredRun& slot = table[hash % kMeasuredRuns];
+    const unsigned generation = FontLibrary::Generation();
+    if (slot.font == font && slot.generation == generation && slot.text == text) return slot.width;
+    slot.text.assign(text);
+    int width = 0;
+    int height = 0;
+    slot.width =
+        TTF_SizeUTF8(font, slot.text.c_str(), &width, &height) == 0 ? static_cast<float>(width) : 0.0F;
+    slot.font = font;
+    slot.generation = generation;
+    return slot.width;
+}
+
 float RunWidth(const TextRun& run, TTF_Font* font, const SpriteSet* sprites, float lineHeight) {
     if (run.kind == TextRun::Kind::Sprite) {
         if (sprites == nullptr) return 0.0F;
@@ -21,13 +53,7 @@ float RunWidth(const TextRun& run, TTF_Font* font, const SpriteSet* sprites, flo
         return sprite != nullptr ? sprite->Aspect() * lineHeight : 0.0F;
     }
     if (run.kind != TextRun::Kind::Text || run.text.empty()) return 0.0F;
-    // The font library wants a terminated string; one buffer serves every run.
-    static std::string scratch;
-    scratch.assign(run.text);
-    int width = 0;
-    int height = 0;
-    if (TTF_SizeUTF8(font, scratch.c_str(), &width, &height) != 0) return 0.0F;
-    return static_cast<float>(width);
+    return MeasureRun(run.text, font);
 }
 
 }  // namespace
