@@ -128,7 +128,12 @@ TEST_F(RemoteLoad, HoldsTheSceneWhileEachTableLoadsThenStartsIt) {
     }
     EXPECT_TRUE(heldThroughout);
     ASSERT_FALSE(downloading.empty());
-    EXPECT_TRUE(std::is_sorted(downloading.begin(), downloading.end())) << "the count only goes up";
+    // Compared as numbers: as text "10/10" sorts before "9/10".
+    std::vector<int> counts;
+    for (const std::string& shown : downloading) {
+        counts.push_back(std::stoi(shown.substr(shown.find('\n') + 1)));
+    }
+    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end())) << "the count only goes up";
     EXPECT_TRUE(downloading.back().ends_with("/10"));
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "Singleton Loading...", "Data Loading...\nStageData",
