@@ -10,12 +10,17 @@
 // of the drawn frame over 600 warm frames, enemies (the mean number on the
 // floor while drawing), and allocs_per_frame (heap allocations inside the
 // timed drawing, every road to the heap counted, the libraries' included).
+// With KRO_DRAW_BENCH_PNG set to a file name, the last drawn frame is written
+// there as a PNG: the run is seeded and stepped alike every time, so two
+// builds can be compared picture against picture.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -130,6 +135,14 @@ private:
     int enemyTarget;
 };
 
+void WriteLastFrame() {
+    const char* path = std::getenv("KRO_DRAW_BENCH_PNG");
+    if (path == nullptr || *path == '\0') return;
+    const std::vector<std::uint8_t> png = platform::RenderTarget::Screen().ColorTexture().EncodePng();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
 void BM_DrawBattleFrame(benchmark::State& state) {
     DrawnFloor floor(static_cast<int>(state.range(0)));
     std::vector<double> frameMs;
@@ -152,6 +165,7 @@ void BM_DrawBattleFrame(benchmark::State& state) {
         allocations += kro::bench::AllocationCount() - before;
     }
     kro::bench::PrintAllocationSources("BM_DrawBattleFrame/" + std::to_string(state.range(0)));
+    WriteLastFrame();
     if (frameMs.empty()) return;
     const auto frames = static_cast<double>(frameMs.size());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;

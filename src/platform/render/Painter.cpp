@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,14 +28,40 @@ struct CachedTexture {
     std::uint64_t lastUsed = 0;
 };
 
+// A rendered line kept as its letters' coverage (0 ... 255 per pixel, rows top down): the painter blends
+// it in the asked colour itself, so drawing a cached text touches neither SDL's blitter nor the heap.
 struct CachedText {
     std::string text;
     int pixelSize = 0;
-    SDL_Texture* texture = nullptr;
+    std::vector<std::uint8_t> coverage;
     int width = 0;
     int height = 0;
     std::uint64_t lastUsed = 0;
 };
+
+// The letters' coverage of a rendered line (its alpha channel; the colour is the same everywhere).
+std::vector<std::uint8_t> CoverageOf(SDL_Surface* rendered) {
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(rendered->w) *
+                                       static_cast<std::size_t>(rendered->h));
+    SDL_LockSurface(rendered);
+    for (int y = 0; y < rendered->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rendered->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * rendered->pitch;
+        for (int x = 0; x < rendered->w; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+            std::uint8_t r = 0;
+            std::uint8_t g = 0;
+            std::uint8_t b = 0;
+            std::uint8_t a = 0;
+            SDL_GetRGBA(pixel, rendered->format, &r, &g, &b, &a);
+            coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(rendered->w) +
+                     static_cast<std::size_t>(x)] = a;
+        }
+    }
+    SDL_UnlockSurface(rendered);
+    return coverage;
+}
 
 std::uint64_t TextKey(std::string_view text, int pixelSize) {
     return std::hash<std::string_view>{}(text)*31U + static_cast<std::uint64_t>(pixelSize);
@@ -56,7 +84,6 @@ struct Painter::Backend {
 
     ~Backend() {
         for (auto& [id, cached] : textures) SDL_DestroyTexture(cached.texture);
-        for (auto& [key, cached] : texts) SDL_DestroyTexture(cached.texture);
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (surface != nullptr) SDL_FreeSurface(surface);
     }
@@ -117,12 +144,36 @@ struct Painter::Backend {
         const std::string owned(text);
         SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{255, 255, 255, 255});
         if (rendered == nullptr) return nullptr;
-        CachedText entry{owned,       pixelSize,   SDL_CreateTextureFromSurface(renderer, rendered),
-                         rendered->w, rendered->h, frame};
+        CachedText entry{owned, pixelSize, CoverageOf(rendered), rendered->w, rendered->h, frame};
         SDL_FreeSurface(rendered);
-        if (entry.texture == nullptr) return nullptr;
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         return &texts.emplace(key, std::move(entry))->second;
+    }
+
+    // Blends a rendered line in one colour with its top-left corner at a pixel, inside the clip area, the
+    // way SDL's blitter blends a colour-modulated texture (the picture is the one its blits gave).
+    void BlendText(const CachedText& rendered, int left, int top, Color32 color) {
+        SDL_RenderFlush(renderer);
+        const SDL_Rect area = ToSdl(clip);
+        const int x0 = std::max({left, area.x, 0});
+        const int y0 = std::max({top, area.y, 0});
+        const int x1 = std::min({left + rendered.width, area.x + area.w, surface->w});
+        const int y1 = std::min({top + rendered.height, area.y + area.h, surface->h});
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* cover = rendered.coverage.data() +
+                                        static_cast<std::ptrdiff_t>(y - top) * rendered.width + (x0 - left);
+            auto* pixel = static_cast<std::uint8_t*>(surface->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                          static_cast<std::ptrdiff_t>(x0) * 4;
+            for (int x = x0; x < x1; ++x, ++cover, pixel += 4) {
+                if (*cover == 0) continue;
+                const unsigned a = *cover * color.a / 255U;
+                const unsigned keep = 255U - a;
+                pixel[0] = static_cast<std::uint8_t>(color.r * a / 255U + keep * pixel[0] / 255U);
+                pixel[1] = static_cast<std::uint8_t>(color.g * a / 255U + keep * pixel[1] / 255U);
+                pixel[2] = static_cast<std::uint8_t>(color.b * a / 255U + keep * pixel[2] / 255U);
+                pixel[3] = static_cast<std::uint8_t>(a + keep * pixel[3] / 255U);
+            }
+        }
     }
 
     void DropUnused() {
@@ -131,11 +182,7 @@ struct Painter::Backend {
             SDL_DestroyTexture(item.second.texture);
             return true;
         });
-        std::erase_if(texts, [this](auto& item) {
-            if (frame - item.second.lastUsed <= kCacheFrames) return false;
-            SDL_DestroyTexture(item.second.texture);
-            return true;
-        });
+        std::erase_if(texts, [this](auto& item) { return frame - item.second.lastUsed > kCacheFrames; });
     }
 };
 
@@ -235,13 +282,10 @@ void Painter::DrawText(std::string_view text, int pixelSize, Vec2 bottomLeft, Rg
     if (!Ready() || text.empty()) return;
     const CachedText* rendered = backend->RenderText(text, pixelSize);
     if (rendered == nullptr) return;
-    const Color32 c = color.ToColor32();
-    SDL_SetTextureColorMod(rendered->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(rendered->texture, c.a);
+    // Placed on whole pixels by dropping the fraction towards zero, as the software renderer places a copy.
     const SDL_FPoint topLeft = backend->ToSdl(bottomLeft + Vec2(0, static_cast<float>(rendered->height)));
-    const SDL_FRect destination{topLeft.x, topLeft.y, static_cast<float>(rendered->width),
-                                static_cast<float>(rendered->height)};
-    SDL_RenderCopyF(backend->renderer, rendered->texture, nullptr, &destination);
+    backend->BlendText(*rendered, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                       color.ToColor32());
 }
 
 }  // namespace platform

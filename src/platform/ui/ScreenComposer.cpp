@@ -1,13 +1,12 @@
 #include "platform/ui/ScreenComposer.h"
 
-#include <algorithm>
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/ui/StableSortInPlace.h"
 #include "platform/ui/UiEventDispatcher.h"
 
 namespace platform {
@@ -25,7 +24,7 @@ void ScreenComposer::Compose(RenderTarget& target) {
             if (camera->enabled) cameras.push_back(camera);
         }
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    StableSortInPlace(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         const bool aOffScreen = a->renderTarget != nullptr;
         const bool bOffScreen = b->renderTarget != nullptr;
         if (aOffScreen != bOffScreen) return aOffScreen;

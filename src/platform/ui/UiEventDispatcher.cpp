@@ -7,6 +7,7 @@
 #include "platform/core/TouchInput.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Pressable.h"
+#include "platform/ui/StableSortInPlace.h"
 
 namespace platform {
 namespace {
@@ -58,8 +59,8 @@ void UiEventDispatcher::LoadedCanvases(std::vector<Canvas*>& out, Scene* fallbac
     } else {
         take(fallback);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->drawOrder < b->drawOrder; });
+    StableSortInPlace(out.begin(), out.end(),
+                      [](const Canvas* a, const Canvas* b) { return a->drawOrder < b->drawOrder; });
     for (Canvas* canvas : out) canvas->Refresh();
 }
 
