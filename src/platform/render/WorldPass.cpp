@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/SceneObject.h"
@@ -47,17 +49,47 @@ struct ScreenTriangle {
 };
 
 // A triangle's place in the painter's order: sorting these small keys instead of the triangles themselves
-// keeps the sort cheap, and the index breaks ties so that equal depths keep their renderers' order.
+// keeps the sort cheap. `rank` grows from far to near (FarToNearRank); triangles of equal depth keep their
+// renderers' order because the sort is stable and the keys are made in that order.
 struct DepthKey {
-    float depth = 0;
+    std::uint32_t rank = 0;
     std::uint32_t index = 0;
 };
+
+// Orders depths far to near as unsigned integers: the float's bits, turned so that they compare as the
+// numbers do (negative ones flipped whole, positive ones above them), then reversed. -0 and +0 are one
+// depth; a broken corner (not a number) goes under the rest, as the farthest depth.
+std::uint32_t FarToNearRank(float depth) noexcept {
+    if (std::isnan(depth)) depth = std::numeric_limits<float>::infinity();
+    std::uint32_t bits = 0;
+    const float same = depth + 0.0F;
+    std::memcpy(&bits, &same, sizeof bits);
+    const std::uint32_t ascending = (bits & 0x80000000U) != 0 ? ~bits : bits | 0x80000000U;
+    return ~ascending;
+}
+
+// Stable sort of the keys by rank, three passes of eleven bits; `spare` is the passes' second buffer.
+void SortByRank(std::vector<DepthKey>& keys, std::vector<DepthKey>& spare) {
+    constexpr int kDigitBits = 11;
+    constexpr std::uint32_t kDigits = 1U << kDigitBits;
+    spare.resize(keys.size());
+    std::array<std::uint32_t, kDigits> starts{};
+    for (int shift = 0; shift < 32; shift += kDigitBits) {
+        starts.fill(0);
+        for (const DepthKey& key : keys) ++starts[(key.rank >> shift) & (kDigits - 1)];
+        std::uint32_t next = 0;
+        for (std::uint32_t& start : starts) next += std::exchange(start, next);
+        for (const DepthKey& key : keys) spare[starts[(key.rank >> shift) & (kDigits - 1)]++] = key;
+        keys.swap(spare);
+    }
+}
 
 // Memory kept from pass to pass so that drawing a frame allocates nothing once warm.
 struct Scratch {
     WorldGeometry geometry;
     std::vector<ScreenTriangle> triangles;
     std::vector<DepthKey> order;
+    std::vector<DepthKey> orderSpare;
     std::vector<PaintVertex> batch;
 };
 
@@ -259,14 +291,9 @@ void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
     // last).
     scratch.order.clear();
     for (std::size_t i = 0; i < scratch.triangles.size(); ++i) {
-        // A broken corner (not a number) would break the sort's order; such a triangle goes under the rest.
-        const float depth = scratch.triangles[i].depth;
-        scratch.order.push_back({std::isnan(depth) ? std::numeric_limits<float>::infinity() : depth,
-                                 static_cast<std::uint32_t>(i)});
+        scratch.order.push_back({FarToNearRank(scratch.triangles[i].depth), static_cast<std::uint32_t>(i)});
     }
-    std::sort(scratch.order.begin(), scratch.order.end(), [](const DepthKey& a, const DepthKey& b) {
-        return a.depth > b.depth || (a.depth == b.depth && a.index < b.index);
-    });
+    SortByRank(scratch.order, scratch.orderSpare);
 
     painter.Begin();
     painter.SetClip(pixels);
