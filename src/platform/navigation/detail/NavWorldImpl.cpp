@@ -31,15 +31,20 @@ constexpr float kCrowdRadiusFactor = 1.5F;
 // they touch, while the search area (and the neighbour count it brings) stays small in a
 // crowd: it grows with the square of the reach.
 constexpr float kNeighbourReach = 2.5F;
+// Between its plans an agent only needs the neighbours it may bump into this step: touching
+// at 2 radii, plus what two agents close in over one frame at walking speed.
+constexpr float kHeldReach = 2.1F;
 // An agent plans its steering (the path's next corners, separation, avoidance) every
 // kPlanTurns frames, in turns with the others; at 60 frames a second a plan every other frame
 // turns it as smoothly to the eye and halves the crowd's largest costs.
 constexpr unsigned kPlanTurns = 2;
 // In a pack (this many neighbours or more) collisions with the others decide most of an
-// agent's motion and there is little room to choose from: avoidance tries fewer velocities,
-// on one ring, on every other plan.
+// agent's motion and there is little room to choose from: it plans every third frame, and
+// avoidance tries fewer velocities, on one ring, on every other plan. Packs form where the
+// crowd is dense, so this is where a large crowd spends its time.
 constexpr int kPackNeighbours = 3;
-constexpr unsigned kPackAvoidanceTurns = 2 * kPlanTurns;
+constexpr unsigned kPackPlanTurns = 3;
+constexpr unsigned kPackAvoidanceTurns = 2 * kPackPlanTurns;
 constexpr unsigned char kRoomyAvoidance = 0;
 constexpr unsigned char kPackAvoidance = 1;
 // Odd: with an even number of directions the library leaves one velocity of its sampling
@@ -391,8 +396,10 @@ void NavWorldImpl::PlanSteering(AgentState& state) {
     dtCrowdAgent& agent = *crowd->getEditableAgent(state.index);
     const unsigned turn = static_cast<unsigned>(state.index) + steppedFrames;
     const dtPathCorridor& corridor = agent.corridor;
+    const bool packed = agent.nneis >= kPackNeighbours;
     state.holding = agent.state == DT_CROWDAGENT_STATE_WALKING &&
-                    agent.targetState == DT_CROWDAGENT_TARGET_VALID && turn % kPlanTurns != 0 &&
+                    agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
+                    turn % (packed ? kPackPlanTurns : kPlanTurns) != 0 &&
                     corridor.getPathCount() <= static_cast<int>(state.heldPath.capacity());
     if (state.holding) {
         // Between its plans an agent heads on at the velocity it planned last, as an agent
@@ -406,18 +413,19 @@ void NavWorldImpl::PlanSteering(AgentState& state) {
         dtVcopy(agent.targetPos, agent.nvel);
         agent.targetState = DT_CROWDAGENT_TARGET_VELOCITY;
         agent.params.updateFlags = 0;
+        agent.params.collisionQueryRange = agent.params.radius * kHeldReach;
         return;
     }
     unsigned char flags = kSteering;
     if (turn % kVisibilityTurns == 0) flags |= DT_CROWD_OPTIMIZE_VIS;
     // Avoidance samples velocities against the neighbours found last frame: an agent with
     // none, or with nowhere to go, has nothing to avoid.
-    const bool packed = agent.nneis >= kPackNeighbours;
     if (agent.targetState != DT_CROWDAGENT_TARGET_NONE && agent.params.maxSpeed > 0.0F && agent.nneis > 0 &&
         (!packed || turn % kPackAvoidanceTurns == 0)) {
         flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     }
     agent.params.updateFlags = flags;
+    agent.params.collisionQueryRange = agent.params.radius * kNeighbourReach;
     agent.params.obstacleAvoidanceType = packed ? kPackAvoidance : kRoomyAvoidance;
 }
 
