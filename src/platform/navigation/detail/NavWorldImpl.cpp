@@ -31,9 +31,9 @@ constexpr float kCrowdRadiusFactor = 1.5F;
 // they touch, while the search area (and the neighbour count it brings) stays small in a
 // crowd: it grows with the square of the reach.
 constexpr float kNeighbourReach = 2.5F;
-// Between its plans an agent only needs the neighbours it may bump into this step: touching
-// at 2 radii, plus what two agents close in over one frame at walking speed.
-constexpr float kHeldReach = 2.1F;
+// Between its plans an agent only needs the neighbours it may bump into before it plans
+// again: touching at 2 radii, plus what two agents walking at each other close in meanwhile.
+constexpr float kHeldReach = 2.25F;
 // An agent plans its steering (the path's next corners, separation, avoidance) every
 // kPlanTurns frames, in turns with the others; at 60 frames a second a plan every other frame
 // turns it as smoothly to the eye and halves the crowd's largest costs.
@@ -144,26 +144,15 @@ bool NavWorldImpl::Install(const NavSurface& surface, MeshData& data, float agen
     if (!newMesh || dtStatusFailed(newMesh->init(data.Data(), data.Size(), DT_TILE_FREE_DATA))) return false;
     data.Release();  // the mesh owns it now
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> newQuery(dtAllocNavMeshQuery());
-    std::unique_ptr<dtCrowd, CrowdDeleter> newCrowd(dtAllocCrowd());
-    if (!newQuery || dtStatusFailed(newQuery->init(newMesh.get(), kQueryNodes)) || !newCrowd ||
-        !newCrowd->init(NavWorld::kMaxAgents, std::max(agentRadius * kCrowdRadiusFactor, 0.25F),
-                        newMesh.get())) {
-        return false;
-    }
-    // A cheap avoidance setting: crowds of hundreds stay affordable.
-    dtObstacleAvoidanceParams avoidance;
-    std::memcpy(&avoidance, newCrowd->getObstacleAvoidanceParams(0), sizeof(avoidance));
-    avoidance.velBias = 0.5F;
-    avoidance.adaptiveDivs = kRoomyAvoidanceDivs;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 1;
-    newCrowd->setObstacleAvoidanceParams(kRoomyAvoidance, &avoidance);
-    avoidance.adaptiveDivs = kPackAvoidanceDivs;
-    avoidance.adaptiveRings = 1;
-    newCrowd->setObstacleAvoidanceParams(kPackAvoidance, &avoidance);
-    newCrowd->getEditableFilter(0)->setIncludeFlags(0xFFFF);
+    const float radius = std::max(agentRadius * kCrowdRadiusFactor, 0.25F);
+    int room = NavWorld::kFirstRoom;
+    while (room < std::ssize(agents) && room < NavWorld::kMaxAgents) room *= 2;
+    std::unique_ptr<dtCrowd, CrowdDeleter> newCrowd =
+        MakeCrowd(std::min(room, NavWorld::kMaxAgents), radius, *newMesh);
+    if (!newQuery || dtStatusFailed(newQuery->init(newMesh.get(), kQueryNodes)) || !newCrowd) return false;
 
     for (auto& state : agents) Leave(*state);
+    crowdRadius = radius;
     crowd = std::move(newCrowd);
     query = std::move(newQuery);
     mesh = std::move(newMesh);
@@ -173,6 +162,77 @@ bool NavWorldImpl::Install(const NavSurface& surface, MeshData& data, float agen
     owner = &surface;
     for (auto& state : agents) Refresh(*state);
     return true;
+}
+
+std::unique_ptr<dtCrowd, CrowdDeleter> NavWorldImpl::MakeCrowd(int room, float radius, dtNavMesh& navMesh) {
+    std::unique_ptr<dtCrowd, CrowdDeleter> made(dtAllocCrowd());
+    if (!made || !made->init(room, radius, &navMesh)) return nullptr;
+    // A cheap avoidance setting: crowds of hundreds stay affordable.
+    dtObstacleAvoidanceParams avoidance;
+    std::memcpy(&avoidance, made->getObstacleAvoidanceParams(0), sizeof(avoidance));
+    avoidance.velBias = 0.5F;
+    avoidance.adaptiveDivs = kRoomyAvoidanceDivs;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 1;
+    made->setObstacleAvoidanceParams(kRoomyAvoidance, &avoidance);
+    avoidance.adaptiveDivs = kPackAvoidanceDivs;
+    avoidance.adaptiveRings = 1;
+    made->setObstacleAvoidanceParams(kPackAvoidance, &avoidance);
+    made->getEditableFilter(0)->setIncludeFlags(0xFFFF);
+    return made;
+}
+
+// The crowd walks all of its room every frame, so a small floor's crowd should not pay for a
+// large one's: it starts small and doubles when full.
+bool NavWorldImpl::Grow() {
+    const int room = crowd->getAgentCount();
+    if (room >= NavWorld::kMaxAgents) return false;
+    std::unique_ptr<dtCrowd, CrowdDeleter> grown =
+        MakeCrowd(std::min(room * 2, NavWorld::kMaxAgents), crowdRadius, *mesh);
+    if (!grown) return false;
+    // In slot order, so that the agents keep their order (and their turns to plan) in the new crowd.
+    for (int slot = 0; slot < room; ++slot) {
+        const dtCrowdAgent& from = *crowd->getAgent(slot);
+        if (!from.active) continue;
+        auto& state = *static_cast<AgentState*>(from.params.userData);
+        state.index = grown->addAgent(from.npos, &from.params);
+        MoveAgent(from, *grown->getEditableAgent(state.index));
+        if (from.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+            from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+            from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) {
+            // The path search belonged to the old crowd's queue: ask the new one.
+            grown->requestMoveTarget(state.index, from.targetRef, from.targetPos);
+        }
+    }
+    crowd = std::move(grown);
+    return true;
+}
+
+void NavWorldImpl::MoveAgent(const dtCrowdAgent& from, dtCrowdAgent& to) {
+    to.state = from.state;
+    to.partial = from.partial;
+    if (from.corridor.getPathCount() > 0 && from.corridor.getFirstPoly() != 0) {
+        to.corridor.reset(from.corridor.getFirstPoly(), from.corridor.getPos());
+        to.corridor.setCorridor(from.corridor.getTarget(), from.corridor.getPath(),
+                                from.corridor.getPathCount());
+    }
+    to.boundary.reset();  // gathered again on the next step
+    to.topologyOptTime = from.topologyOptTime;
+    to.nneis = from.nneis;  // only the count is read before the next step finds them again
+    to.desiredSpeed = from.desiredSpeed;
+    dtVcopy(to.npos, from.npos);
+    dtVcopy(to.dvel, from.dvel);
+    dtVcopy(to.nvel, from.nvel);
+    dtVcopy(to.vel, from.vel);
+    std::copy(std::begin(from.cornerVerts), std::end(from.cornerVerts), std::begin(to.cornerVerts));
+    std::copy(std::begin(from.cornerFlags), std::end(from.cornerFlags), std::begin(to.cornerFlags));
+    std::copy(std::begin(from.cornerPolys), std::end(from.cornerPolys), std::begin(to.cornerPolys));
+    to.ncorners = from.ncorners;
+    to.targetState = from.targetState;
+    to.targetRef = from.targetRef;
+    dtVcopy(to.targetPos, from.targetPos);
+    to.targetReplan = from.targetReplan;
+    to.targetReplanTime = from.targetReplanTime;
 }
 
 void NavWorldImpl::Remove(const NavSurface& surface) {
@@ -264,7 +324,8 @@ void NavWorldImpl::Join(AgentState& state) {
     const Vec3 position = state.agent->GetTransform().Position();
     if (!Finite(position)) return;
     const dtCrowdAgentParams params = ParamsOf(state);
-    const int index = crowd->addAgent(Ptr(position), &params);
+    int index = crowd->addAgent(Ptr(position), &params);
+    if (index < 0 && Grow()) index = crowd->addAgent(Ptr(position), &params);
     if (index < 0) {
         if (!state.refusedLogged) {
             Log::Error("NavAgent on '" + state.agent->Object().name + "': the crowd already holds " +
