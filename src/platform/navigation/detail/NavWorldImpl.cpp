@@ -23,6 +23,9 @@ constexpr float kFollowTolerance = 1e-3F;  // horizontal moves by others smaller
 constexpr float kJumpDistance = 2.0F;      // moves by others farther than this place the agent anew
 constexpr float kFirstReach = 2.0F;        // nearest-point searches start this wide and widen fourfold
 constexpr float kTurningSpeed = 0.1F;      // below this an agent keeps its facing
+// An agent facing its motion within about a twentieth of a degree (the tangent) keeps its facing:
+// walking straight, it need not turn by rounding errors every frame.
+constexpr float kFacingTolerance = 1e-3F;
 // The crowd sizes its neighbour grid from the largest agent radius: cells a few times an
 // agent's reach keep each neighbour search to a handful of cells.
 constexpr float kCrowdRadiusFactor = 1.5F;
@@ -445,9 +448,10 @@ void NavWorldImpl::WriteBack(AgentState& state, float dt) {
     }
     // The signed angle about the up axis from the facing to the motion, in one arc tangent.
     const Vec3 forward = transform.Forward();
-    const float difference = glm::degrees(std::atan2(forward.z * velocity.x - forward.x * velocity.z,
-                                                     forward.x * velocity.x + forward.z * velocity.z));
-    if (difference == 0.0F) return;
+    const float across = forward.z * velocity.x - forward.x * velocity.z;
+    const float along = forward.x * velocity.x + forward.z * velocity.z;
+    if (along > 0.0F && std::abs(across) <= kFacingTolerance * along) return;
+    const float difference = glm::degrees(std::atan2(across, along));
     const float limit = state.agent->AngularSpeed() * dt;
     const float turn = std::clamp(difference, -limit, limit);
     transform.SetRotation(glm::normalize(glm::angleAxis(glm::radians(turn), kUp) * transform.Rotation()));
