@@ -205,6 +205,7 @@ struct NavArena {
     platform::NavSurface* surface = nullptr;
     std::vector<platform::NavAgent*> agents;
     int frame = 0;
+    int arrivals = 0;
 
     explicit NavArena(int agentCount, bool withWalls = true) {
         platform::FrameClock::Reset();
@@ -236,18 +237,32 @@ struct NavArena {
 
     platform::NavWorld& Navigation() { return engine.Current().Service<platform::NavWorld>(); }
 
-    // Other agents within 1.5 units of an agent, on average: the crowding that neighbour
-    // searches, steering and collisions pay for, which grows with the agent count.
-    [[nodiscard]] double Crowding() const {
+    // Pairs of agents nearer to each other than reach(first, second), per agent.
+    template <typename Reach>
+    [[nodiscard]] double PairsPerAgent(Reach reach) const {
         int pairs = 0;
         for (size_t i = 0; i < agents.size(); ++i) {
             const Vec3 a = agents[i]->GetTransform().Position();
             for (size_t j = i + 1; j < agents.size(); ++j) {
                 const Vec3 b = agents[j]->GetTransform().Position();
-                if (std::hypot(a.x - b.x, a.z - b.z) < 1.5F) ++pairs;
+                if (std::hypot(a.x - b.x, a.z - b.z) < reach(*agents[i], *agents[j])) ++pairs;
             }
         }
-        return agents.empty() ? 0.0 : 2.0 * pairs / static_cast<double>(agents.size());
+        return agents.empty() ? 0.0 : pairs / static_cast<double>(agents.size());
+    }
+
+    // Other agents within 1.5 units of an agent, on average: the crowding that neighbour
+    // searches, steering and collisions pay for, which grows with the agent count.
+    [[nodiscard]] double Crowding() const {
+        return 2.0 * PairsPerAgent([](const platform::NavAgent&, const platform::NavAgent&) { return 1.5F; });
+    }
+
+    // Pairs of agents that overlap by more than a fifth of their width, per agent: cheaper steering
+    // must not buy its time by letting the crowd walk through itself.
+    [[nodiscard]] double Overlaps() const {
+        return PairsPerAgent([](const platform::NavAgent& first, const platform::NavAgent& second) {
+            return 0.8F * (first.Radius() + second.Radius());
+        });
     }
 
     void Frame() {
@@ -256,8 +271,10 @@ struct NavArena {
             platform::NavAgent& agent = *agents[i];
             const Vec3 at = agent.GetTransform().Position();
             const Vec3 to = agent.Destination();
-            if (std::hypot(at.x - to.x, at.z - to.z) < 1.0F)
+            if (std::hypot(at.x - to.x, at.z - to.z) < 1.0F) {
                 agent.SetDestination(Target(static_cast<int>(i), frame));
+                ++arrivals;
+            }
         }
         Navigation().OnFrame(platform::FrameClock::kHeadlessDeltaTime);
     }
@@ -268,10 +285,26 @@ struct NavArena {
 void CrowdUpdate(benchmark::State& state, bool withWalls) {
     NavArena arena(static_cast<int>(state.range(0)), withWalls);
     for (int i = 0; i < 300; ++i) arena.Frame();
+    const int arrivedBefore = arena.arrivals;
+    double overlaps = 0.0;
     const std::uint64_t before = kro::bench::AllocationCount();
-    for (auto _ : state) arena.Frame();
+    for (auto _ : state) {
+        arena.Frame();
+        if (arena.frame % 60 == 0) {
+            state.PauseTiming();
+            overlaps += arena.Overlaps();
+            state.ResumeTiming();
+        }
+    }
     ReportAllocations(state, before);
     state.counters["neighbours"] = arena.Crowding();
+    // Destinations reached per agent per game minute, and the overlapping pairs sampled once a
+    // game second: what the crowd delivers for its cost.
+    const double minutes =
+        static_cast<double>(state.iterations()) * platform::FrameClock::kHeadlessDeltaTime / 60.0;
+    state.counters["arrivals_per_minute"] =
+        (arena.arrivals - arrivedBefore) / (minutes * static_cast<double>(arena.agents.size()));
+    state.counters["overlaps"] = overlaps / (static_cast<double>(state.iterations()) / 60.0);
 }
 BENCHMARK_CAPTURE(CrowdUpdate, AmongWalls, true)
     ->Arg(30)

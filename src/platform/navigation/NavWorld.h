@@ -5,8 +5,9 @@
 //
 // One mesh at a time: the last successful NavSurface::Build() installs it;
 // agents joined before it exist are placed when it arrives, and are placed
-// again on the new mesh after a rebuild. The crowd holds at most
-// kMaxAgents agents; more are refused with a log line.
+// again on the new mesh after a rebuild. The crowd makes room as agents join,
+// its agents walking on, and holds at most kMaxAgents; more are refused with
+// a log line.
 #pragma once
 
 #include <memory>
@@ -28,6 +29,8 @@ class NavWorld : public SceneService {
 public:
     // Room for the largest crowd a floor may hold at once, with headroom for the drop-ins on their way.
     static constexpr int kMaxAgents = 1280;
+    // The crowd's first room; it doubles (up to kMaxAgents) whenever an agent finds it full.
+    static constexpr int kFirstRoom = 64;
 
     explicit NavWorld(Scene& scene);
     ~NavWorld() override;

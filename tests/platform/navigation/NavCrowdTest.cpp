@@ -105,5 +105,39 @@ TEST_F(NavCrowdTest, ChasersGatherAroundTheirTargetWithoutPilingUp) {
     EXPECT_FALSE(enteredWall);
 }
 
+// The crowd makes room for more agents while its first ones walk: they must walk on as before,
+// not stop, lose their paths or swap places.
+TEST_F(NavCrowdTest, WalkersKeepTheirPaceAndPathWhenTheCrowdMakesRoom) {
+    ASSERT_TRUE(surface.Build());
+    // Lanes 1.1 apart on both sides of the wall, four walkers a lane, all heading 8 units along it.
+    int lane = 0;
+    while (std::ssize(crowd) < platform::NavWorld::kFirstRoom) {
+        const float x = (lane % 2 == 0 ? -9.0F : 1.3F) + 1.1F * static_cast<float>(lane / 2);
+        for (int i = 0; i < 4; ++i) {
+            const float z = -9.0F + 2.0F * static_cast<float>(i);
+            Add(Vec3(x, 0, z), Vec3(x, 0, z + 8.0F));
+        }
+        ++lane;
+    }
+    Go();
+    Watch(1.0F);
+    std::vector<Vec3> positions;
+    std::vector<Vec3> velocities;
+    for (const NavAgent* agent : crowd) {
+        positions.push_back(agent->GetTransform().Position());
+        velocities.push_back(agent->Velocity());
+    }
+    const NavAgent& joiner = Agent(Vec3(9, 0, 9), "joiner");
+    Seconds(platform::FrameClock::kHeadlessDeltaTime);
+    EXPECT_TRUE(joiner.IsOnNavMesh());
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        const Vec3 velocity = crowd[i]->Velocity();
+        EXPECT_GT(glm::dot(velocity, velocities[i]), 0.9F * glm::dot(velocities[i], velocities[i])) << i;
+        EXPECT_LT(Planar(crowd[i]->GetTransform().Position(), positions[i]), 0.1F) << i;
+    }
+    Watch(4.0F);
+    EXPECT_LE(FarthestFromGoal(), 0.3F);
+}
+
 }  // namespace
 }  // namespace navigation_test

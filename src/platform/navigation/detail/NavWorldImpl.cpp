@@ -23,6 +23,9 @@ constexpr float kFollowTolerance = 1e-3F;  // horizontal moves by others smaller
 constexpr float kJumpDistance = 2.0F;      // moves by others farther than this place the agent anew
 constexpr float kFirstReach = 2.0F;        // nearest-point searches start this wide and widen fourfold
 constexpr float kTurningSpeed = 0.1F;      // below this an agent keeps its facing
+// An agent facing its motion within about a twentieth of a degree (the tangent) keeps its facing:
+// walking straight, it need not turn by rounding errors every frame.
+constexpr float kFacingTolerance = 1e-3F;
 // The crowd sizes its neighbour grid from the largest agent radius: cells a few times an
 // agent's reach keep each neighbour search to a handful of cells.
 constexpr float kCrowdRadiusFactor = 1.5F;
@@ -31,15 +34,20 @@ constexpr float kCrowdRadiusFactor = 1.5F;
 // they touch, while the search area (and the neighbour count it brings) stays small in a
 // crowd: it grows with the square of the reach.
 constexpr float kNeighbourReach = 2.5F;
+// Between its plans an agent only needs the neighbours it may bump into before it plans
+// again: touching at 2 radii, plus what two agents walking at each other close in meanwhile.
+constexpr float kHeldReach = 2.25F;
 // An agent plans its steering (the path's next corners, separation, avoidance) every
 // kPlanTurns frames, in turns with the others; at 60 frames a second a plan every other frame
 // turns it as smoothly to the eye and halves the crowd's largest costs.
 constexpr unsigned kPlanTurns = 2;
 // In a pack (this many neighbours or more) collisions with the others decide most of an
-// agent's motion and there is little room to choose from: avoidance tries fewer velocities,
-// on one ring, on every other plan.
+// agent's motion and there is little room to choose from: it plans every third frame, and
+// avoidance tries fewer velocities, on one ring, on every other plan. Packs form where the
+// crowd is dense, so this is where a large crowd spends its time.
 constexpr int kPackNeighbours = 3;
-constexpr unsigned kPackAvoidanceTurns = 2 * kPlanTurns;
+constexpr unsigned kPackPlanTurns = 3;
+constexpr unsigned kPackAvoidanceTurns = 2 * kPackPlanTurns;
 constexpr unsigned char kRoomyAvoidance = 0;
 constexpr unsigned char kPackAvoidance = 1;
 // Odd: with an even number of directions the library leaves one velocity of its sampling
@@ -139,26 +147,15 @@ bool NavWorldImpl::Install(const NavSurface& surface, MeshData& data, float agen
     if (!newMesh || dtStatusFailed(newMesh->init(data.Data(), data.Size(), DT_TILE_FREE_DATA))) return false;
     data.Release();  // the mesh owns it now
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> newQuery(dtAllocNavMeshQuery());
-    std::unique_ptr<dtCrowd, CrowdDeleter> newCrowd(dtAllocCrowd());
-    if (!newQuery || dtStatusFailed(newQuery->init(newMesh.get(), kQueryNodes)) || !newCrowd ||
-        !newCrowd->init(NavWorld::kMaxAgents, std::max(agentRadius * kCrowdRadiusFactor, 0.25F),
-                        newMesh.get())) {
-        return false;
-    }
-    // A cheap avoidance setting: crowds of hundreds stay affordable.
-    dtObstacleAvoidanceParams avoidance;
-    std::memcpy(&avoidance, newCrowd->getObstacleAvoidanceParams(0), sizeof(avoidance));
-    avoidance.velBias = 0.5F;
-    avoidance.adaptiveDivs = kRoomyAvoidanceDivs;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 1;
-    newCrowd->setObstacleAvoidanceParams(kRoomyAvoidance, &avoidance);
-    avoidance.adaptiveDivs = kPackAvoidanceDivs;
-    avoidance.adaptiveRings = 1;
-    newCrowd->setObstacleAvoidanceParams(kPackAvoidance, &avoidance);
-    newCrowd->getEditableFilter(0)->setIncludeFlags(0xFFFF);
+    const float radius = std::max(agentRadius * kCrowdRadiusFactor, 0.25F);
+    int room = NavWorld::kFirstRoom;
+    while (room < std::ssize(agents) && room < NavWorld::kMaxAgents) room *= 2;
+    std::unique_ptr<dtCrowd, CrowdDeleter> newCrowd =
+        MakeCrowd(std::min(room, NavWorld::kMaxAgents), radius, *newMesh);
+    if (!newQuery || dtStatusFailed(newQuery->init(newMesh.get(), kQueryNodes)) || !newCrowd) return false;
 
     for (auto& state : agents) Leave(*state);
+    crowdRadius = radius;
     crowd = std::move(newCrowd);
     query = std::move(newQuery);
     mesh = std::move(newMesh);
@@ -168,6 +165,77 @@ bool NavWorldImpl::Install(const NavSurface& surface, MeshData& data, float agen
     owner = &surface;
     for (auto& state : agents) Refresh(*state);
     return true;
+}
+
+std::unique_ptr<dtCrowd, CrowdDeleter> NavWorldImpl::MakeCrowd(int room, float radius, dtNavMesh& navMesh) {
+    std::unique_ptr<dtCrowd, CrowdDeleter> made(dtAllocCrowd());
+    if (!made || !made->init(room, radius, &navMesh)) return nullptr;
+    // A cheap avoidance setting: crowds of hundreds stay affordable.
+    dtObstacleAvoidanceParams avoidance;
+    std::memcpy(&avoidance, made->getObstacleAvoidanceParams(0), sizeof(avoidance));
+    avoidance.velBias = 0.5F;
+    avoidance.adaptiveDivs = kRoomyAvoidanceDivs;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 1;
+    made->setObstacleAvoidanceParams(kRoomyAvoidance, &avoidance);
+    avoidance.adaptiveDivs = kPackAvoidanceDivs;
+    avoidance.adaptiveRings = 1;
+    made->setObstacleAvoidanceParams(kPackAvoidance, &avoidance);
+    made->getEditableFilter(0)->setIncludeFlags(0xFFFF);
+    return made;
+}
+
+// The crowd walks all of its room every frame, so a small floor's crowd should not pay for a
+// large one's: it starts small and doubles when full.
+bool NavWorldImpl::Grow() {
+    const int room = crowd->getAgentCount();
+    if (room >= NavWorld::kMaxAgents) return false;
+    std::unique_ptr<dtCrowd, CrowdDeleter> grown =
+        MakeCrowd(std::min(room * 2, NavWorld::kMaxAgents), crowdRadius, *mesh);
+    if (!grown) return false;
+    // In slot order, so that the agents keep their order (and their turns to plan) in the new crowd.
+    for (int slot = 0; slot < room; ++slot) {
+        const dtCrowdAgent& from = *crowd->getAgent(slot);
+        if (!from.active) continue;
+        auto& state = *static_cast<AgentState*>(from.params.userData);
+        state.index = grown->addAgent(from.npos, &from.params);
+        MoveAgent(from, *grown->getEditableAgent(state.index));
+        if (from.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+            from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+            from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) {
+            // The path search belonged to the old crowd's queue: ask the new one.
+            grown->requestMoveTarget(state.index, from.targetRef, from.targetPos);
+        }
+    }
+    crowd = std::move(grown);
+    return true;
+}
+
+void NavWorldImpl::MoveAgent(const dtCrowdAgent& from, dtCrowdAgent& to) {
+    to.state = from.state;
+    to.partial = from.partial;
+    if (from.corridor.getPathCount() > 0 && from.corridor.getFirstPoly() != 0) {
+        to.corridor.reset(from.corridor.getFirstPoly(), from.corridor.getPos());
+        to.corridor.setCorridor(from.corridor.getTarget(), from.corridor.getPath(),
+                                from.corridor.getPathCount());
+    }
+    to.boundary.reset();  // gathered again on the next step
+    to.topologyOptTime = from.topologyOptTime;
+    to.nneis = from.nneis;  // only the count is read before the next step finds them again
+    to.desiredSpeed = from.desiredSpeed;
+    dtVcopy(to.npos, from.npos);
+    dtVcopy(to.dvel, from.dvel);
+    dtVcopy(to.nvel, from.nvel);
+    dtVcopy(to.vel, from.vel);
+    std::copy(std::begin(from.cornerVerts), std::end(from.cornerVerts), std::begin(to.cornerVerts));
+    std::copy(std::begin(from.cornerFlags), std::end(from.cornerFlags), std::begin(to.cornerFlags));
+    std::copy(std::begin(from.cornerPolys), std::end(from.cornerPolys), std::begin(to.cornerPolys));
+    to.ncorners = from.ncorners;
+    to.targetState = from.targetState;
+    to.targetRef = from.targetRef;
+    dtVcopy(to.targetPos, from.targetPos);
+    to.targetReplan = from.targetReplan;
+    to.targetReplanTime = from.targetReplanTime;
 }
 
 void NavWorldImpl::Remove(const NavSurface& surface) {
@@ -259,7 +327,8 @@ void NavWorldImpl::Join(AgentState& state) {
     const Vec3 position = state.agent->GetTransform().Position();
     if (!Finite(position)) return;
     const dtCrowdAgentParams params = ParamsOf(state);
-    const int index = crowd->addAgent(Ptr(position), &params);
+    int index = crowd->addAgent(Ptr(position), &params);
+    if (index < 0 && Grow()) index = crowd->addAgent(Ptr(position), &params);
     if (index < 0) {
         if (!state.refusedLogged) {
             Log::Error("NavAgent on '" + state.agent->Object().name + "': the crowd already holds " +
@@ -379,9 +448,10 @@ void NavWorldImpl::WriteBack(AgentState& state, float dt) {
     }
     // The signed angle about the up axis from the facing to the motion, in one arc tangent.
     const Vec3 forward = transform.Forward();
-    const float difference = glm::degrees(std::atan2(forward.z * velocity.x - forward.x * velocity.z,
-                                                     forward.x * velocity.x + forward.z * velocity.z));
-    if (difference == 0.0F) return;
+    const float across = forward.z * velocity.x - forward.x * velocity.z;
+    const float along = forward.x * velocity.x + forward.z * velocity.z;
+    if (along > 0.0F && std::abs(across) <= kFacingTolerance * along) return;
+    const float difference = glm::degrees(std::atan2(across, along));
     const float limit = state.agent->AngularSpeed() * dt;
     const float turn = std::clamp(difference, -limit, limit);
     transform.SetRotation(glm::normalize(glm::angleAxis(glm::radians(turn), kUp) * transform.Rotation()));
@@ -391,8 +461,10 @@ void NavWorldImpl::PlanSteering(AgentState& state) {
     dtCrowdAgent& agent = *crowd->getEditableAgent(state.index);
     const unsigned turn = static_cast<unsigned>(state.index) + steppedFrames;
     const dtPathCorridor& corridor = agent.corridor;
+    const bool packed = agent.nneis >= kPackNeighbours;
     state.holding = agent.state == DT_CROWDAGENT_STATE_WALKING &&
-                    agent.targetState == DT_CROWDAGENT_TARGET_VALID && turn % kPlanTurns != 0 &&
+                    agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
+                    turn % (packed ? kPackPlanTurns : kPlanTurns) != 0 &&
                     corridor.getPathCount() <= static_cast<int>(state.heldPath.capacity());
     if (state.holding) {
         // Between its plans an agent heads on at the velocity it planned last, as an agent
@@ -406,18 +478,19 @@ void NavWorldImpl::PlanSteering(AgentState& state) {
         dtVcopy(agent.targetPos, agent.nvel);
         agent.targetState = DT_CROWDAGENT_TARGET_VELOCITY;
         agent.params.updateFlags = 0;
+        agent.params.collisionQueryRange = agent.params.radius * kHeldReach;
         return;
     }
     unsigned char flags = kSteering;
     if (turn % kVisibilityTurns == 0) flags |= DT_CROWD_OPTIMIZE_VIS;
     // Avoidance samples velocities against the neighbours found last frame: an agent with
     // none, or with nowhere to go, has nothing to avoid.
-    const bool packed = agent.nneis >= kPackNeighbours;
     if (agent.targetState != DT_CROWDAGENT_TARGET_NONE && agent.params.maxSpeed > 0.0F && agent.nneis > 0 &&
         (!packed || turn % kPackAvoidanceTurns == 0)) {
         flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     }
     agent.params.updateFlags = flags;
+    agent.params.collisionQueryRange = agent.params.radius * kNeighbourReach;
     agent.params.obstacleAvoidanceType = packed ? kPackAvoidance : kRoomyAvoidance;
 }
 

@@ -74,6 +74,12 @@ private:
     void Join(AgentState& state);
     void Leave(AgentState& state);
     bool Place(AgentState& state, const Vec3& near);
+    [[nodiscard]] static std::unique_ptr<dtCrowd, CrowdDeleter> MakeCrowd(int room, float radius,
+                                                                          dtNavMesh& navMesh);
+    // Moves the crowd into one with twice the room (up to NavWorld::kMaxAgents), its agents
+    // walking on as they were; false when it is as large as it may be.
+    bool Grow();
+    static void MoveAgent(const dtCrowdAgent& from, dtCrowdAgent& to);
     // Picks the agent's steering for the coming frame from what the crowd saw in the last one;
     // ResumePlan undoes, after the crowd's step, what a held plan changed.
     void PlanSteering(AgentState& state);
@@ -87,6 +93,7 @@ private:
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
     dtQueryFilter everywhere;
+    float crowdRadius = 0.25F;  // sizes the crowd's neighbour grid
     Vec3 meshMin{0, 0, 0};
     Vec3 meshMax{0, 0, 0};
     const NavSurface* owner = nullptr;
