@@ -8,11 +8,12 @@ namespace platform::physics_detail {
 namespace {
 
 // How far a tree volume reaches beyond its object's bounds, so that an object that stands or sways
-// changes its tree only now and then.
-constexpr btScalar kVolumeMargin = btScalar(0.2);
+// changes its tree only now and then. Characters in a pushing crowd bob by about a tenth: a margin
+// below that moved them in their tree on nearly every step.
+constexpr btScalar kVolumeMargin = btScalar(0.3);
 // A moving object's volume also reaches this many steps ahead along its last move: a walking character
 // then leaves its volume every few steps instead of on every one (each leave is a removal and an insertion).
-constexpr btScalar kStepsAhead = btScalar(4);
+constexpr btScalar kStepsAhead = btScalar(6);
 
 bool Inverted(const btVector3& aabbMin, const btVector3& aabbMax) {
     return aabbMin.x() > aabbMax.x() || aabbMin.y() > aabbMax.y() || aabbMin.z() > aabbMax.z();

@@ -49,13 +49,31 @@ void ReserveBulletBlocks() {
 // that first fights in the middle of a battle finds room in them.
 constexpr int kReservedObjects = 4096;
 
-class RoomyWorld : public btDiscreteDynamicsWorld {
+class CrowdWorld : public btDiscreteDynamicsWorld {
 public:
-    RoomyWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+    CrowdWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
                btCollisionConfiguration* configuration)
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
         m_collisionObjects.reserve(kReservedObjects);
         m_nonStaticRigidBodies.reserve(kReservedObjects);
+    }
+
+protected:
+    // Characters do not turn by physics (their rotation is frozen): where one is heading is where it
+    // stands moved along its velocity, without the general prediction's round trip through a quaternion.
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody& body = *m_nonStaticRigidBodies[i];
+            if (body.isStaticOrKinematicObject()) continue;
+            body.applyDamping(timeStep);
+            btTransform& heading = body.getInterpolationWorldTransform();
+            if (body.getAngularVelocity().isZero()) {
+                heading = body.getWorldTransform();
+                heading.getOrigin() += body.getLinearVelocity() * timeStep;
+            } else {
+                body.predictIntegratedTransform(timeStep, heading);
+            }
+        }
     }
 };
 
@@ -145,7 +163,7 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     broadphase = std::make_unique<LayeredBroadphase>(layers);
     solver = std::make_unique<ResponseSolver>();
     world =
-        std::make_unique<RoomyWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
+        std::make_unique<CrowdWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     world->setGravity(ToBt(gravity));
     // One solver batch for the whole world: the solver's buffers then settle at the world's size
     // instead of growing whenever an island of a new record size forms. The solver itself keeps
