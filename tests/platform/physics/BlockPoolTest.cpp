@@ -119,5 +119,27 @@ TEST_F(PhysicsTest, WarmWorldStepsWithoutTakingBlocksFromTheHeap) {
     EXPECT_EQ(PoolHeapBlocks(), warm);
 }
 
+// Pooled enemies are made and put away when the floor starts and first fight later: their first turn
+// must not be what takes the physics library's blocks from the heap.
+TEST_F(PhysicsTest, PooledCharactersFirstTakePartWithoutTakingBlocksFromTheHeap) {
+    Ground(60);
+    std::vector<platform::SceneObject*> pool;
+    for (int i = 0; i < 30; ++i) {
+        platform::SceneObject& walker = Place("walker", Vec3(-15.0F + static_cast<float>(i), 0, 0));
+        walker.AddComponent<platform::CapsuleCollider>(0.4F, 1.8F).SetCenter(Vec3(0, 0.9F, 0));
+        Body(walker).SetConstraints(platform::BodyConstraints::FreezeRotation);
+        walker.AddComponent<platform::BoxCollider>(Vec3(0.8F, 1.8F, 0.8F)).SetTrigger(true);
+        walker.SetActive(false);
+        pool.push_back(&walker);
+    }
+    Steps(5);
+    const std::uint64_t prepared = PoolHeapBlocks();
+    for (platform::SceneObject* walker : pool) walker->SetActive(true);
+    Steps(5);
+    EXPECT_EQ(PoolHeapBlocks(), prepared);
+    for (const platform::SceneObject* walker : pool)
+        EXPECT_NEAR(walker->GetTransform().Position().y, 0.0F, 0.02F) << "a walker fell through the ground";
+}
+
 }  // namespace
 }  // namespace physics_test

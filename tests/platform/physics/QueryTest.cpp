@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "platform/core/Log.h"
@@ -319,6 +321,31 @@ TEST_F(PhysicsTest, ColliderMovedUnderABodyBecomesPartOfIt) {
     ASSERT_TRUE(World().RayCast(Vec3(0, 5, 0), Vec3(0, -1, 0), hit));
     EXPECT_EQ(hit.collider->Object().name, "lid");
     EXPECT_NEAR(hit.point.y, 1.2F, 0.06F);
+}
+
+// Colliders and bodies leave the world in any order (a closing scene, a destroyed enemy): each one
+// removed is gone from queries and steps, and every other one stays.
+TEST_F(PhysicsTest, CollidersRemovedInAnyOrderLeaveTheRestInTheWorld) {
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 6; ++i) {
+        boxes.push_back(
+            &StaticBox("box" + std::to_string(i), Vec3(0, 0, 3.0F * static_cast<float>(i)), Vec3(1, 1, 1)));
+        Body(boxes.back()->Object(), true);
+    }
+    Steps(1);
+    for (const int removed : {3, 0, 5}) {
+        SceneObject& object = boxes[static_cast<size_t>(removed)]->Object();
+        object.RemoveComponent(*object.GetComponent<platform::RigidBody>());
+        object.RemoveComponent(*boxes[static_cast<size_t>(removed)]);
+        boxes[static_cast<size_t>(removed)] = nullptr;
+    }
+    Steps(2);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        RayHit hit;
+        const bool found = World().RayCast(Vec3(5, 0, 3.0F * static_cast<float>(i)), Vec3(-1, 0, 0), hit);
+        ASSERT_EQ(found, boxes[i] != nullptr) << "box" << i;
+        if (found) EXPECT_EQ(hit.collider, boxes[i]);
+    }
 }
 
 TEST_F(PhysicsTest, QueryWithBadInputLogsAndFindsNothing) {

@@ -7,9 +7,13 @@
 namespace platform::physics_detail {
 namespace {
 
-// How far a tree volume reaches beyond its object's bounds, so that a slowly moving object
-// changes its tree only now and then (Bullet's own broadphase uses the same).
-constexpr btScalar kVolumeMargin = btScalar(0.05);
+// How far a tree volume reaches beyond its object's bounds, so that an object that stands or sways
+// changes its tree only now and then. Characters in a pushing crowd bob by about a tenth: a margin
+// below that moved them in their tree on nearly every step.
+constexpr btScalar kVolumeMargin = btScalar(0.3);
+// A moving object's volume also reaches this many steps ahead along its last move: a walking character
+// then leaves its volume every few steps instead of on every one (each leave is a removal and an insertion).
+constexpr btScalar kStepsAhead = btScalar(6);
 
 bool Inverted(const btVector3& aabbMin, const btVector3& aabbMax) {
     return aabbMin.x() > aabbMax.x() || aabbMin.y() > aabbMax.y() || aabbMin.z() > aabbMax.z();
@@ -18,6 +22,7 @@ bool Inverted(const btVector3& aabbMin, const btVector3& aabbMax) {
 // Pairs the cache has room for from the start: it grows by doubling, and a warm step that finds more
 // pairs than any step before would allocate. A crowded floor's characters each stand on the floor.
 constexpr int kReservedPairs = 4096;
+constexpr int kReservedProxies = 4096;
 
 // Grows the cache to room for count pairs, by adding as many between stand-in proxies and removing them:
 // the cache keeps the room it once had.
@@ -47,6 +52,16 @@ struct LeafVisitor : btDbvt::ICollide {
 
 LayeredBroadphase::LayeredBroadphase(const CollisionMatrix& matrix) : layers(&matrix) {
     Reserve(pairs, kReservedPairs);
+    // Proxies for every collider of a crowded floor, made with the world: a pooled enemy that first
+    // fights in the middle of a battle then finds its proxy waiting. They are handed out in the order
+    // they were made, as if made on demand.
+    proxies.reserve(kReservedProxies);
+    spare.reserve(kReservedProxies);
+    for (int i = 0; i < kReservedProxies; ++i) {
+        proxies.push_back(std::make_unique<Proxy>());
+        proxies.back()->m_uniqueId = i + 1;
+    }
+    for (auto made = proxies.rbegin(); made != proxies.rend(); ++made) spare.push_back(made->get());
 }
 
 LayeredBroadphase::~LayeredBroadphase() {
@@ -96,6 +111,8 @@ void LayeredBroadphase::destroyProxy(btBroadphaseProxy* handle, btDispatcher* di
 void LayeredBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3& aabbMin, const btVector3& aabbMax,
                                 btDispatcher* /*dispatcher*/) {
     auto* proxy = static_cast<Proxy*>(handle);
+    const bool wasParked = Inverted(proxy->m_aabbMin, proxy->m_aabbMax);
+    const btVector3 move = aabbMin - proxy->m_aabbMin;
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
@@ -105,7 +122,17 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3& aabb
         tree.update(proxy->leaf, volume);
         return;
     }
-    tree.update(proxy->leaf, volume, kVolumeMargin);
+    if (wasParked) {
+        tree.update(proxy->leaf, volume, kVolumeMargin);
+        return;
+    }
+    // A jump (a pooled object placed elsewhere) is no motion to predict: the reach ahead is at most the
+    // object's own size, so a volume never spans the floor.
+    const btVector3 size = aabbMax - aabbMin;
+    btVector3 ahead = move * kStepsAhead;
+    ahead.setMin(size);
+    ahead.setMax(-size);
+    tree.update(proxy->leaf, volume, ahead, kVolumeMargin);
 }
 
 void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {

@@ -114,7 +114,7 @@ void WorldImpl::SyncStandalone(ColliderState& state, SyncMode mode) {
 void WorldImpl::UpdateSensorBounds(ColliderState& state) {
     // Fast sensors would move out of their tree volume every step: the volume reaches a few
     // steps ahead along the velocity, and the tree changes only when the sensor leaves it.
-    constexpr float kStepsAhead = 3.0F;
+    constexpr float kStepsAhead = 6.0F;
     constexpr float kSlack = 0.05F;
     state.object.getCollisionShape()->getAabb(state.object.getWorldTransform(), state.boundsMin,
                                               state.boundsMax);

@@ -30,15 +30,15 @@ void Accumulate(const Transform* parent, ChainPose& pose) {
     }
 }
 
-bool Finite(const Vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 }  // namespace
 
 bool WorldPose::IsFinite() const {
-    return Finite(position) && Finite(scale) && std::isfinite(rotation.w) && std::isfinite(rotation.x) &&
-           std::isfinite(rotation.y) && std::isfinite(rotation.z);
+    // x * 0 is zero for every finite x and not a number for an infinite one or one that is not a number,
+    // and such a term keeps the sum from being zero: one comparison for all ten numbers of every pose.
+    const float zero = (position.x * 0.0F + position.y * 0.0F + position.z * 0.0F) +
+                       (scale.x * 0.0F + scale.y * 0.0F + scale.z * 0.0F) +
+                       (rotation.w * 0.0F + rotation.x * 0.0F + rotation.y * 0.0F + rotation.z * 0.0F);
+    return zero == 0.0F;
 }
 
 WorldPose ReadWorldPose(const Transform& transform) {

@@ -45,6 +45,46 @@ void ReserveBulletBlocks() {
     (void)reserved;
 }
 
+// The colliders of a crowded floor, for the world's own lists (which grow by doubling): a pooled enemy
+// that first fights in the middle of a battle finds room in them.
+constexpr int kReservedObjects = 4096;
+
+class CrowdWorld : public btDiscreteDynamicsWorld {
+public:
+    CrowdWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+               btCollisionConfiguration* configuration)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+        m_collisionObjects.reserve(kReservedObjects);
+        m_nonStaticRigidBodies.reserve(kReservedObjects);
+    }
+
+protected:
+    // Characters do not turn by physics (their rotation is frozen): where one is heading is where it
+    // stands moved along its velocity, without the general prediction's round trip through a quaternion.
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody& body = *m_nonStaticRigidBodies[i];
+            if (body.isStaticOrKinematicObject()) continue;
+            body.applyDamping(timeStep);
+            btTransform& heading = body.getInterpolationWorldTransform();
+            if (body.getAngularVelocity().isZero()) {
+                heading = body.getWorldTransform();
+                heading.getOrigin() += body.getLinearVelocity() * timeStep;
+            } else {
+                body.predictIntegratedTransform(timeStep, heading);
+            }
+        }
+    }
+};
+
+// Room in the list of live contact manifolds for as many as the manifold pool holds.
+class RoomyDispatcher : public btCollisionDispatcher {
+public:
+    explicit RoomyDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+        m_manifoldsPtr.reserve(kPoolSize);
+    }
+};
+
 // Our drag d means v' = v / (1 + d * dt) per fixed step; Bullet damps by (1 - damping)^dt.
 btScalar DampingFor(float drag) {
     if (drag <= 0.0F) return 0;
@@ -55,6 +95,16 @@ btScalar DampingFor(float drag) {
 template <class T>
 void EraseValue(std::vector<T*>& items, const T* value) {
     std::erase(items, value);
+}
+
+// Registrations are kept in the order they were made (by their order numbers): one is found by halving,
+// so that a scene that closes with thousands of colliders does not search the list once for each.
+template <class State>
+void EraseRegistered(std::vector<std::unique_ptr<State>>& items, const State* state) {
+    const auto found =
+        std::lower_bound(items.begin(), items.end(), state->order,
+                         [](const auto& item, std::uint64_t order) { return item->order < order; });
+    if (found != items.end() && found->get() == state) items.erase(found);
 }
 
 }  // namespace
@@ -99,7 +149,7 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
     info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
     configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
-    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    dispatcher = std::make_unique<RoomyDispatcher>(configuration.get());
     // Spheres on boxes (pickups and grenades on the ground) meet in closed form instead of through
     // the general convex test, the largest share of a busy step.
     sphereBox = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
@@ -112,8 +162,8 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     ClosedFormAlgorithm::Register(*dispatcher, *closedForm);
     broadphase = std::make_unique<LayeredBroadphase>(layers);
     solver = std::make_unique<ResponseSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      configuration.get());
+    world =
+        std::make_unique<CrowdWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     world->setGravity(ToBt(gravity));
     // One solver batch for the whole world: the solver's buffers then settle at the world's size
     // instead of growing whenever an island of a new record size forms. The solver itself keeps
@@ -133,6 +183,7 @@ WorldImpl::WorldImpl(const CollisionMatrix& initialLayers) : layers(initialLayer
     sensors =
         std::make_unique<btCollisionWorld>(dispatcher.get(), sensorBroadphase.get(), configuration.get());
     sensors->setForceUpdateAllAabbs(false);
+    sensors->getCollisionObjectArray().reserve(kReservedObjects);
     sensors->getPairCache()->setOverlapFilterCallback(&filter);
     sensorPass = std::make_unique<SensorPass>(*sensors, *world, filter);
     queryObject.setCollisionShape(&querySphere);
@@ -179,7 +230,7 @@ void WorldImpl::RemoveCollider(Collider& collider) {
     EraseValue(dirtyColliders, state);
     collider.link.world = nullptr;
     collider.link.state = nullptr;
-    std::erase_if(colliders, [state](const auto& c) { return c.get() == state; });
+    EraseRegistered(colliders, state);
 }
 
 void WorldImpl::MarkDirty(ColliderState& state, bool shapeToo) {
@@ -218,7 +269,7 @@ void WorldImpl::RemoveBody(RigidBody& body) {
     EraseValue(dirtyBodies, state);
     body.link.world = nullptr;
     body.link.state = nullptr;
-    std::erase_if(bodies, [state](const auto& b) { return b.get() == state; });
+    EraseRegistered(bodies, state);
 }
 
 void WorldImpl::MarkDirty(BodyState& state) {
@@ -345,6 +396,8 @@ void WorldImpl::AssignBody(ColliderState& state) {
         state.partIndex = -1;
         if (found != nullptr) {
             found->parts.push_back(&state);
+            // Room for every part among the solids now, while the floor is being set up.
+            found->solids.reserve(found->parts.size());
             MarkDirty(*found);
         }
     } else if (state.body != nullptr && (!state.collider->IsTrigger() || state.partIndex >= 0)) {
@@ -434,6 +487,10 @@ void WorldImpl::RebuildBody(BodyState& state) {
             if (part->StandsAlone()) MarkDirty(*part, false);
         }
     }
+    // A body that may be simulated gets its Bullet body the first time it is looked at, taking part or
+    // not: a pooled copy prepared when the floor starts then joins the fight without reaching the heap.
+    if (std::ranges::any_of(state.parts, [](const ColliderState* part) { return !part->StandsAlone(); }))
+        PrepareRigid(state);
     if (!simulated) return;  // moved by the world itself, without a Bullet body
 
     BuildBodyShape(state);
@@ -486,14 +543,16 @@ void WorldImpl::BuildBodyShape(BodyState& state) {
         state.offset = btTransform::getIdentity();
         shape = state.compound.get();
     }
-    if (!state.rigid) {
-        btRigidBody::btRigidBodyConstructionInfo info(state.body->Mass(), nullptr, shape);
-        state.rigid = std::make_unique<btRigidBody>(info);
-        state.rigid->setUserIndex(static_cast<int>(ObjectKind::Body));
-        state.rigid->setUserPointer(&state);
-    } else {
-        state.rigid->setCollisionShape(shape);
-    }
+    PrepareRigid(state);
+    state.rigid->setCollisionShape(shape);
+}
+
+void WorldImpl::PrepareRigid(BodyState& state) {
+    if (state.rigid) return;
+    btRigidBody::btRigidBodyConstructionInfo info(state.body->Mass(), nullptr, nullptr);
+    state.rigid = std::make_unique<btRigidBody>(info);
+    state.rigid->setUserIndex(static_cast<int>(ObjectKind::Body));
+    state.rigid->setUserPointer(&state);
 }
 
 void WorldImpl::ApplySettings(BodyState& state) {

@@ -84,6 +84,7 @@ private:
     void JoinWorld(ColliderState& state, int flags, bool sensor);
     void TakeOutOfWorld(BodyState& state);
     static void BuildBodyShape(BodyState& state);
+    static void PrepareRigid(BodyState& state);
     static void ReportBadPose(const char* what, const SceneObject& object, bool& flag);
 
     [[nodiscard]] btCollisionWorld& Home(const ColliderState& state) {
