@@ -122,7 +122,7 @@ TEST_F(FloorPoolsTest, FilledPoolServesTheNeedsWithoutNewCopiesAndKeepsThemForTh
         return pool.Spawn(original);
     };
     const std::vector<PoolNeed> needs = {{chaser, 4}, {money, 3}};
-    FillPools(functions, needs);
+    FillPools(functions, *manager, needs);
     auto copies = [&pool](const platform::SceneObject* original) {
         const auto found = pool.Pool().find(original);
         return found == pool.Pool().end() ? 0 : static_cast<int>(found->second.size());
@@ -138,7 +138,7 @@ TEST_F(FloorPoolsTest, FilledPoolServesTheNeedsWithoutNewCopiesAndKeepsThemForTh
     EXPECT_EQ(copies(chaser), 4);
     // A later floor that needs as many adds nothing.
     for (const Tessel::Entity* entity : pool.Pool().at(chaser)) entity->gameObject->SetActive(false);
-    FillPools(functions, needs);
+    FillPools(functions, *manager, needs);
     EXPECT_EQ(copies(chaser), 4);
 }
 
@@ -164,7 +164,7 @@ TEST_F(FloorPoolsTest, FilledPoolPreparesEachCopyForItsFirstFight) {
     int announced = 0;
     events.onSpawnedEntity.Append([&announced](Tessel::Entity& /*entity*/) { ++announced; });
 
-    FillPools(functions, {{chaser, 2}});
+    FillPools(functions, *manager, {{chaser, 2}});
     ASSERT_EQ(pool.Pool().at(chaser).size(), 2U);
     for (Tessel::Entity* copy : pool.Pool().at(chaser)) {
         auto& copyStrike =
@@ -186,7 +186,7 @@ TEST_F(FloorPoolsTest, FilledPoolPreparesEachCopyForItsFirstFight) {
 
 TEST_F(FloorPoolsTest, WithoutAPoolNothingIsMade) {
     const std::size_t before = engine.Current().Roots().size();
-    FillPools(functions, {{chaser, 3}});
+    FillPools(functions, *manager, {{chaser, 3}});
     EXPECT_EQ(engine.Current().Roots().size(), before);
 }
 
