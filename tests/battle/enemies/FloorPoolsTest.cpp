@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "EnemyFixture.h"
+#include "battle/Groups.h"
 #include "battle/components/AttackerComponent.h"
 #include "battle/enemies/FloorPools.h"
 #include "battle/enemies/MotionAttack.h"
@@ -140,6 +141,26 @@ TEST_F(FloorPoolsTest, FilledPoolServesTheNeedsWithoutNewCopiesAndKeepsThemForTh
     for (const Tessel::Entity* entity : pool.Pool().at(chaser)) entity->gameObject->SetActive(false);
     FillPools(functions, *manager, needs);
     EXPECT_EQ(copies(chaser), 4);
+}
+
+// The fight registers the copies as they spawn; every chunk a copy joins already has room for all of them,
+// so the entity world reaching a new high of live enemies does not move a chunk's lists.
+TEST_F(FloorPoolsTest, FilledPoolLeavesRoomInEveryChunkItsCopiesJoin) {
+    Tessel::EntityPool<EntityComponent> pool;
+    functions.onSpawnEntityFromPool = [&pool](const EntityComponent& original) -> Tessel::Entity& {
+        return pool.Spawn(original);
+    };
+    FillPools(functions, *manager, {{chaser, 3}, {thrower, 2}});
+    Tessel::ComponentChunk& enemies = manager->Chunk<EnemyGroup>();
+    Tessel::ComponentChunk& hitpoints = manager->Chunk<HitPointGroup>();
+    const auto* enemyIndices = enemies.Groups().data();
+    const auto* hitpointIndices = hitpoints.Groups().data();
+    for (const platform::SceneObject* original : {chaser, chaser, chaser, thrower, thrower})
+        events.onSpawnedEntity.Raise(pool.Spawn(*original->GetComponent<EntityComponent>()));
+    EXPECT_EQ(enemies.GetEntityNumbers(), 5);
+    EXPECT_EQ(hitpoints.GetEntityNumbers(), 5);
+    EXPECT_EQ(enemies.Groups().data(), enemyIndices);
+    EXPECT_EQ(hitpoints.Groups().data(), hitpointIndices);
 }
 
 // What a copy's first fight would otherwise make: its strike's hit-collider entity (made, but announced only
