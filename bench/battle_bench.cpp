@@ -448,7 +448,7 @@ private:
                                   kind.tiers.front(), boss);
         }
         Battle::FillPools(
-            *Items().gameFunction,
+            *Items().gameFunction, *Items().entityManager,
             Battle::FloorPoolNeeds(schedule, Battle::Resources().enemyDefinition->definedEnemyList(),
                                    *Items().gameStat->floorData, Battle::Resources()));
     }

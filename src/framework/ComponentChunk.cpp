@@ -67,15 +67,11 @@ ComponentGroup<>& ComponentChunk::CreateInstance(Entity& entity) {
         return *instances.back();
     }
     if (pageRoom == 0) {
-        const std::size_t capacity =
-            pages.empty() ? kFirstPageInstances : std::min(pages.back().capacity * 2, kLargestPageInstances);
-        const std::size_t alignment = std::max(layout.alignment, alignof(std::max_align_t));
-        auto* memory =
-            static_cast<std::byte*>(::operator new (capacity* layout.size, std::align_val_t{alignment}));
-        pages.push_back({std::unique_ptr<std::byte, PageFree>(memory, PageFree{alignment}), capacity});
-        pageRoom = capacity;
+        if (openPages == pages.size()) AppendPage();
+        pageRoom = pages[openPages].capacity;
+        ++openPages;
     }
-    Page& page = pages.back();
+    Page& page = pages[openPages - 1];
     std::byte* slot = page.memory.get() + (page.capacity - pageRoom) * layout.size;
     ComponentGroup<>& group = *layout.construct(slot);
     --pageRoom;
@@ -85,6 +81,33 @@ ComponentGroup<>& ComponentChunk::CreateInstance(Entity& entity) {
     return group;
 }
 
+void ComponentChunk::AppendPage() {
+    const std::size_t capacity =
+        pages.empty() ? kFirstPageInstances : std::min(pages.back().capacity * 2, kLargestPageInstances);
+    const std::size_t alignment = std::max(layout.alignment, alignof(std::max_align_t));
+    auto* memory =
+        static_cast<std::byte*>(::operator new (capacity* layout.size, std::align_val_t{alignment}));
+    pages.push_back({std::unique_ptr<std::byte, PageFree>(memory, PageFree{alignment}), capacity});
+}
+
+void ComponentChunk::Reserve(std::size_t count) {
+    if (model == nullptr && !BindModel()) return;
+    instances.reserve(count);
+    bannedIndex.reserve(count);
+    if (layout.size == 0) {
+        heapInstances.reserve(count);
+        return;
+    }
+    // The pages a chunk growing one instance at a time would make, made now: the same sizes in the same
+    // order, so the reservation changes no address arithmetic.
+    std::size_t room = pageRoom;
+    for (std::size_t p = openPages; p < pages.size(); ++p) room += pages[p].capacity;
+    while (instances.size() + room < count) {
+        AppendPage();
+        room += pages.back().capacity;
+    }
+}
+
 void ComponentChunk::DestroyInstances() noexcept {
     if (layout.size != 0) {
         for (ComponentGroup<>* group : instances) group->~ComponentGroup();
@@ -92,6 +115,7 @@ void ComponentChunk::DestroyInstances() noexcept {
     instances.clear();
     heapInstances.clear();
     pages.clear();
+    openPages = 0;
     pageRoom = 0;
 }
 

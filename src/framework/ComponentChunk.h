@@ -48,6 +48,10 @@ public:
         return static_cast<int>(instances.size() - bannedIndex.size());
     }
     void OnDestroy();
+    // Room for `count` instances in all: instances up to that many are created, and that many removed,
+    // without reaching the heap (instances of a class kept on the heap still make their own copies).
+    // Indices and iteration order are the same with or without it.
+    void Reserve(std::size_t count);
 
     // callback(T& group, values...) for every active instance.
     template <class T, class F, class... Values>
@@ -139,6 +143,8 @@ private:
     };
 
     [[nodiscard]] bool Holds(const Entity& entity) const noexcept;
+    // A page of the next size in the growth order, after the last one.
+    void AppendPage();
     // A new instance at the end of the index order, Init'ed for the entity.
     [[nodiscard]] ComponentGroup<>& CreateInstance(Entity& entity);
     void DestroyInstances() noexcept;
@@ -151,8 +157,9 @@ private:
     std::unique_ptr<ComponentGroup<>> model;
     GroupLayout layout;                        // the model's; size 0 keeps the instances on the heap
     std::vector<ComponentGroup<>*> instances;  // by index; in the pages, or owned by heapInstances
-    std::vector<Page> pages;
-    std::size_t pageRoom = 0;  // instances the pages still take
+    std::vector<Page> pages;    // filled in order; those from openPages on are reserved, still empty
+    std::size_t openPages = 0;  // pages taking or holding instances; new ones go to the last of them
+    std::size_t pageRoom = 0;   // instances the page being filled still takes
     std::vector<std::unique_ptr<ComponentGroup<>>> heapInstances;
     std::vector<int> bannedIndex;  // free instances, most recently freed last
 };

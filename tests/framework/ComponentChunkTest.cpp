@@ -216,6 +216,37 @@ TEST_F(ChunkTest, WalkCrossesEveryInstanceWhereverTheyAreKept) {
     CheckWalkOverManyInstances<HeapMoveGroup>(*this, entities);
 }
 
+// Room reserved while a page is part full: the instances added afterwards run across the reserved pages
+// and are walked in index order, and neither the index list nor the free list moves as it fills.
+template <class Group>
+void CheckReservedRoom(ChunkTest& test) {
+    ComponentChunk reserved{std::make_unique<Group>(), static_cast<int>(GroupSlot::MoveGroup)};
+    constexpr int kRoom = 200;
+    std::vector<Entity*> added;
+    auto add = [&] {
+        Entity& e = test.Make();
+        reserved.AddEntity(e);
+        added.push_back(&e);
+    };
+    for (int i = 0; i < 5; ++i) add();
+    reserved.Reserve(kRoom);
+    const auto* indices = reserved.Groups().data();
+    const auto* freeList = reserved.BannedIndex().data();
+    while (added.size() < kRoom) add();
+    std::vector<Entity*> seen;
+    reserved.template Iterate<Group>([&](Group& g) { seen.push_back(g.entity); });
+    EXPECT_EQ(seen, added) << typeid(Group).name();
+    for (Entity* e : added) reserved.RemoveEntity(*e);
+    EXPECT_EQ(reserved.GetEntityNumbers(), 0);
+    EXPECT_EQ(reserved.Groups().data(), indices) << typeid(Group).name();
+    EXPECT_EQ(reserved.BannedIndex().data(), freeList) << typeid(Group).name();
+}
+
+TEST_F(ChunkTest, ReservedRoomFillsInIndexOrderWithoutMovingItsLists) {
+    CheckReservedRoom<MoveGroup>(*this);
+    CheckReservedRoom<HeapMoveGroup>(*this);
+}
+
 TEST_F(ChunkTest, IterationPassesItsValuesThrough) {
     Entity& a = Make();
     chunk.AddEntity(a);

@@ -69,8 +69,9 @@ EnemySpawnSystem::EnemySpawnSystem() : mainCamera(platform::Camera::Main()) {
 void EnemySpawnSystem::SystemSetupBeforeStart() {
     SetupSpawnCounter();
     SetupFixSpawnList();
-    FillPools(*gameFunction, FloorPoolNeeds(fixSpawnQueues, Definition().definedEnemyList(),
-                                            *gameStat->floorData, Resources()));
+    FillPools(
+        *gameFunction, *entityManager,
+        FloorPoolNeeds(fixSpawnQueues, Definition().definedEnemyList(), *gameStat->floorData, Resources()));
 }
 
 void EnemySpawnSystem::OnUpdate(float deltaTime) {

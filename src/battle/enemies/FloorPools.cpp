@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleGroups.h"
 #include "battle/BattleResources.h"
 #include "battle/components/HitpointComponent.h"
 #include "battle/enemies/AIInputComponent.h"
@@ -13,6 +14,7 @@
 #include "battle/items/ItemGetters.h"
 #include "battle/items/ItemType.h"
 #include "battle/systems/HitpointSystem.h"
+#include "framework/ComponentChunk.h"
 #include "framework/battle/EntityComponent.h"
 #include "framework/battle/GameFunction.h"
 #include "platform/core/SceneObject.h"
@@ -23,13 +25,14 @@ namespace {
 constexpr int kThrownPerThrower = 2;  // the object in hand and the last one, still lying
 
 // What a copy would otherwise allocate the first time it fights: its close-range attacks' hit-collider
-// entities and its renderer's room for the overlays.
+// entities, its renderer's room for the overlays and its hold points' room for a thrown object.
 void PrepareCopy(Tessel::Entity& copy) {
     if (auto* hitpoint = copy.GetComponent<HitpointComponent>()) HitpointSystem::ReserveOverlays(*hitpoint);
     auto* ai = copy.GetComponent<AIInputComponent>();
     if (ai == nullptr) return;
     for (auto& attack : ai->attackPattern) {
         if (auto* motion = dynamic_cast<MotionAttack*>(attack.Item())) motion->PrepareCollider();
+        if (auto* thrown = dynamic_cast<ObjectThrow*>(attack.Item())) thrown->PrepareHoldPoint();
     }
 }
 
@@ -131,11 +134,13 @@ std::vector<PoolNeed> FloorPoolNeeds(const std::vector<SpawnQueueItem>& schedule
     return needs.list;
 }
 
-void FillPools(GameFunction& gameFunction, const std::vector<PoolNeed>& needs) {
+void FillPools(GameFunction& gameFunction, Tessel::EntityManager& manager,
+               const std::vector<PoolNeed>& needs) {
     // Without a pool system every spawn makes a copy nobody reuses: nothing to fill.
     if (gameFunction.onSpawnEntityFromPool.target<decltype(&GameFunction::DefaultSpawnEntity)>() != nullptr)
         return;
     std::vector<Tessel::Entity*> taken;
+    std::vector<std::pair<const Tessel::Entity*, int>> kinds;  // a copy of each template, and how many
     for (const PoolNeed& need : needs) {
         const auto& holder = *need.original->GetComponent<EntityComponent>();
         taken.clear();
@@ -144,7 +149,17 @@ void FillPools(GameFunction& gameFunction, const std::vector<PoolNeed>& needs) {
             PrepareCopy(*entity);
             entity->gameObject->SetActive(false);
         }
+        if (!taken.empty()) kinds.emplace_back(taken.front(), need.copies);
     }
+    // Every copy alive at once beside every instance the chunk has made so far (the peak of what is not
+    // pooled by the schedule, the gunman's bullets among them, reached on an earlier floor).
+    ForEachBattleChunk(manager, [&kinds](Tessel::ComponentChunk& chunk) {
+        std::size_t room = chunk.Groups().size();
+        for (const auto& [copy, copies] : kinds) {
+            if (chunk.IsTarget(*copy)) room += static_cast<std::size_t>(copies);
+        }
+        chunk.Reserve(room);
+    });
 }
 
 }  // namespace kro::Battle

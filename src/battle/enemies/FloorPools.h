@@ -10,7 +10,8 @@
 // pickup may take), and a heal flash for each heal among them. The pools keep
 // what they are given, so a later floor only adds what it needs beyond the
 // copies left from earlier ones. Each copy is also readied for its first
-// fight (see FillPools). The gunman's bullets are not sized here: they follow
+// fight (see FillPools), and every entity chunk is given room for the
+// copies that may join it. The gunman's bullets are not sized here: they follow
 // his guns, not the schedule.
 #pragma once
 
@@ -23,6 +24,10 @@
 namespace platform {
 class SceneObject;
 }  // namespace platform
+
+namespace Tessel {
+class EntityManager;
+}  // namespace Tessel
 
 namespace kro::Battle {
 
@@ -43,7 +48,11 @@ struct PoolNeed {
 
 // Makes the pool hold at least the needed copies of each template: they are taken from the pool (made
 // when it has too few) and handed straight back, never announced to the floor. On the way each copy is
-// readied: its close-range strikes' hit-collider entities made, its renderer given room for the overlays.
-void FillPools(GameFunction& gameFunction, const std::vector<PoolNeed>& needs);
+// readied: its close-range strikes' hit-collider entities made, its renderer given room for the overlays,
+// its throws' hold points room for the thrown object. Each chunk of the manager that a copy may join gets
+// room for all of them on top of the instances it already has, so a new high of live entities of a kind
+// in the fight does not grow it.
+void FillPools(GameFunction& gameFunction, Tessel::EntityManager& manager,
+               const std::vector<PoolNeed>& needs);
 
 }  // namespace kro::Battle

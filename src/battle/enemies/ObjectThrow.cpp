@@ -44,6 +44,11 @@ void ObjectThrow::RemapReferences(const platform::CloneMap& map) {
     map.RemapInPlace(objectHoldPoint);
 }
 
+void ObjectThrow::PrepareHoldPoint() {
+    if (objectHoldPoint != nullptr)
+        objectHoldPoint->Object().ReserveChildren(objectHoldPoint->ChildCount() + 1);
+}
+
 void ObjectThrow::StartAttackSetup(SystemBaseItems& /*items*/, AIInputGroup& /*group*/) {
     isThrown = false;
 }

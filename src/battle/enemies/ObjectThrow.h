@@ -39,6 +39,8 @@ public:
     void RemapReferences(const platform::CloneMap& map) override;
 
     [[nodiscard]] Tessel::Entity* HeldObject() const noexcept { return throwObjectInstance; }
+    // Room at the hold point for the object, made before the fight so the first lift does not allocate.
+    void PrepareHoldPoint();
 
 protected:
     void StartAttackSetup(SystemBaseItems& items, AIInputGroup& group) override;

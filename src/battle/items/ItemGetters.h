@@ -39,6 +39,14 @@ public:
 
 class Item_FixedHeal : public AItemGetFunc {
 public:
+    // Each copy (a pooled pickup's) comes with room for its target, so its first heal does not allocate.
+    Item_FixedHeal() { healed.reserve(1); }
+    Item_FixedHeal(const Item_FixedHeal& other) : AItemGetFunc(other), healAmount(other.healAmount) {
+        healed.reserve(1);
+    }
+    Item_FixedHeal& operator=(const Item_FixedHeal&) = default;
+    ~Item_FixedHeal() override = default;
+
     int healAmount = 30;
     void Get(SystemBaseItems& systemBaseItems) override;
 

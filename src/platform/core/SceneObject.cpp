@@ -142,6 +142,12 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     }
 }
 
+void SceneObject::ReserveChildren(int count) {
+    if (count <= 0) return;
+    children.reserve(static_cast<std::size_t>(count));
+    transform.children.reserve(static_cast<std::size_t>(count));
+}
+
 void SceneObject::Attach(std::unique_ptr<ObjectComponent> component) {
     ObjectComponent& ref = *component;
     ref.owner = this;

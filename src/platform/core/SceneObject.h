@@ -57,6 +57,8 @@ public:
     SceneObject& AdoptChild(std::unique_ptr<SceneObject> child);
     // Moves this object under newParent (nullptr: top level of its scene).
     void SetParent(SceneObject* newParent, bool worldPositionStays = true);
+    // Room for `count` children in all, so that children taken in up to that many do not allocate.
+    void ReserveChildren(int count);
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

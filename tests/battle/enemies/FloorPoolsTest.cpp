@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "EnemyFixture.h"
+#include "battle/Groups.h"
 #include "battle/components/AttackerComponent.h"
 #include "battle/enemies/FloorPools.h"
 #include "battle/enemies/MotionAttack.h"
@@ -122,7 +123,7 @@ TEST_F(FloorPoolsTest, FilledPoolServesTheNeedsWithoutNewCopiesAndKeepsThemForTh
         return pool.Spawn(original);
     };
     const std::vector<PoolNeed> needs = {{chaser, 4}, {money, 3}};
-    FillPools(functions, needs);
+    FillPools(functions, *manager, needs);
     auto copies = [&pool](const platform::SceneObject* original) {
         const auto found = pool.Pool().find(original);
         return found == pool.Pool().end() ? 0 : static_cast<int>(found->second.size());
@@ -138,8 +139,28 @@ TEST_F(FloorPoolsTest, FilledPoolServesTheNeedsWithoutNewCopiesAndKeepsThemForTh
     EXPECT_EQ(copies(chaser), 4);
     // A later floor that needs as many adds nothing.
     for (const Tessel::Entity* entity : pool.Pool().at(chaser)) entity->gameObject->SetActive(false);
-    FillPools(functions, needs);
+    FillPools(functions, *manager, needs);
     EXPECT_EQ(copies(chaser), 4);
+}
+
+// The fight registers the copies as they spawn; every chunk a copy joins already has room for all of them,
+// so the entity world reaching a new high of live enemies does not move a chunk's lists.
+TEST_F(FloorPoolsTest, FilledPoolLeavesRoomInEveryChunkItsCopiesJoin) {
+    Tessel::EntityPool<EntityComponent> pool;
+    functions.onSpawnEntityFromPool = [&pool](const EntityComponent& original) -> Tessel::Entity& {
+        return pool.Spawn(original);
+    };
+    FillPools(functions, *manager, {{chaser, 3}, {thrower, 2}});
+    Tessel::ComponentChunk& enemies = manager->Chunk<EnemyGroup>();
+    Tessel::ComponentChunk& hitpoints = manager->Chunk<HitPointGroup>();
+    const auto* enemyIndices = enemies.Groups().data();
+    const auto* hitpointIndices = hitpoints.Groups().data();
+    for (const platform::SceneObject* original : {chaser, chaser, chaser, thrower, thrower})
+        events.onSpawnedEntity.Raise(pool.Spawn(*original->GetComponent<EntityComponent>()));
+    EXPECT_EQ(enemies.GetEntityNumbers(), 5);
+    EXPECT_EQ(hitpoints.GetEntityNumbers(), 5);
+    EXPECT_EQ(enemies.Groups().data(), enemyIndices);
+    EXPECT_EQ(hitpoints.Groups().data(), hitpointIndices);
 }
 
 // What a copy's first fight would otherwise make: its strike's hit-collider entity (made, but announced only
@@ -164,7 +185,7 @@ TEST_F(FloorPoolsTest, FilledPoolPreparesEachCopyForItsFirstFight) {
     int announced = 0;
     events.onSpawnedEntity.Append([&announced](Tessel::Entity& /*entity*/) { ++announced; });
 
-    FillPools(functions, {{chaser, 2}});
+    FillPools(functions, *manager, {{chaser, 2}});
     ASSERT_EQ(pool.Pool().at(chaser).size(), 2U);
     for (Tessel::Entity* copy : pool.Pool().at(chaser)) {
         auto& copyStrike =
@@ -186,7 +207,7 @@ TEST_F(FloorPoolsTest, FilledPoolPreparesEachCopyForItsFirstFight) {
 
 TEST_F(FloorPoolsTest, WithoutAPoolNothingIsMade) {
     const std::size_t before = engine.Current().Roots().size();
-    FillPools(functions, {{chaser, 3}});
+    FillPools(functions, *manager, {{chaser, 3}});
     EXPECT_EQ(engine.Current().Roots().size(), before);
 }
 
