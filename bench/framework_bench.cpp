@@ -45,6 +45,16 @@ void Step(BenchMove& move, float dt) {
     move.position += move.velocity * (move.speed * dt);
 }
 
+// Each walk is one system's update: its own function, handed the frame time as a system is.
+[[gnu::noinline]] void StepAll(Tessel::EntityManager& manager, float dt) {
+    manager.Foreach<BenchMoveGroup>(
+        [](BenchMoveGroup& group, float frameTime) { Step(*group.data1, frameTime); }, dt);
+}
+
+[[gnu::noinline]] void StepAll(std::vector<BenchMove>& moves, float dt) {
+    for (BenchMove& move : moves) Step(move, dt);
+}
+
 void ReportAllocations(benchmark::State& state, std::uint64_t before) {
     state.counters["allocs_per_iter"] = benchmark::Counter(
         static_cast<double>(kro::bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
@@ -111,8 +121,7 @@ void BM_ChunkForeach(benchmark::State& state) {
     for (auto& entity : population.entities) manager.AddEntity(*entity);
     const std::uint64_t before = kro::bench::AllocationCount();
     for (auto _ : state) {
-        manager.Foreach<BenchMoveGroup>([](BenchMoveGroup& group, float dt) { Step(*group.data1, dt); },
-                                        FrameTime());
+        StepAll(manager, FrameTime());
         benchmark::ClobberMemory();
     }
     ReportAllocations(state, before);
@@ -123,8 +132,7 @@ void BM_ArrayForeachBaseline(benchmark::State& state) {
     std::vector<BenchMove> moves(static_cast<std::size_t>(state.range(0)));
     const std::uint64_t before = kro::bench::AllocationCount();
     for (auto _ : state) {
-        const float dt = FrameTime();
-        for (BenchMove& move : moves) Step(move, dt);
+        StepAll(moves, FrameTime());
         benchmark::ClobberMemory();
     }
     ReportAllocations(state, before);

@@ -66,10 +66,10 @@ public:
         // already there stay where they are.
         std::size_t remaining = count;
         for (std::size_t p = 0; remaining > 0; ++p) {
-            std::byte* memory = pages[p].memory.get();
             const std::size_t n = std::min(remaining, pages[p].capacity);
-            for (std::size_t i = 0; i < n; ++i) {
-                T& group = *std::launder(reinterpret_cast<T*>(memory + i * sizeof(T)));
+            std::byte* const end = pages[p].memory.get() + n * sizeof(T);
+            for (std::byte* at = pages[p].memory.get(); at != end; at += sizeof(T)) {
+                T& group = *std::launder(reinterpret_cast<T*>(at));
                 if (group.isActivated) callback(group, values...);
             }
             remaining -= n;
