@@ -45,6 +45,30 @@ void Step(BenchMove& move, float dt) {
     move.position += move.velocity * (move.speed * dt);
 }
 
+// Each walk is one system's update: its own function, handed the frame time as a system is.
+[[gnu::noinline]] void StepAll(Tessel::EntityManager& manager, float dt) {
+    manager.Foreach<BenchMoveGroup>(
+        [](BenchMoveGroup& group, float frameTime) { Step(*group.data1, frameTime); }, dt);
+}
+
+[[gnu::noinline]] void StepAll(std::vector<BenchMove>& moves, float dt) {
+    for (BenchMove& move : moves) Step(move, dt);
+}
+
+// A group record with its component right behind it, one stream of memory: the layout a chunk would need
+// to come near the plain array. Chunks cannot have it, because an index freed by one entity is reused by
+// the next, whose component was made elsewhere by its holder and must stay where it is.
+struct RecordBesideComponent {
+    BenchMoveGroup group;
+    BenchMove move;
+};
+
+[[gnu::noinline]] void StepAll(std::vector<RecordBesideComponent>& records, float dt) {
+    for (RecordBesideComponent& record : records) {
+        if (record.group.isActivated) Step(*record.group.data1, dt);
+    }
+}
+
 void ReportAllocations(benchmark::State& state, std::uint64_t before) {
     state.counters["allocs_per_iter"] = benchmark::Counter(
         static_cast<double>(kro::bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
@@ -111,8 +135,7 @@ void BM_ChunkForeach(benchmark::State& state) {
     for (auto& entity : population.entities) manager.AddEntity(*entity);
     const std::uint64_t before = kro::bench::AllocationCount();
     for (auto _ : state) {
-        manager.Foreach<BenchMoveGroup>([](BenchMoveGroup& group, float dt) { Step(*group.data1, dt); },
-                                        FrameTime());
+        StepAll(manager, FrameTime());
         benchmark::ClobberMemory();
     }
     ReportAllocations(state, before);
@@ -123,8 +146,19 @@ void BM_ArrayForeachBaseline(benchmark::State& state) {
     std::vector<BenchMove> moves(static_cast<std::size_t>(state.range(0)));
     const std::uint64_t before = kro::bench::AllocationCount();
     for (auto _ : state) {
-        const float dt = FrameTime();
-        for (BenchMove& move : moves) Step(move, dt);
+        StepAll(moves, FrameTime());
+        benchmark::ClobberMemory();
+    }
+    ReportAllocations(state, before);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_RecordBesideComponentReference(benchmark::State& state) {
+    std::vector<RecordBesideComponent> records(static_cast<std::size_t>(state.range(0)));
+    for (RecordBesideComponent& record : records) record.group.data1 = &record.move;
+    const std::uint64_t before = kro::bench::AllocationCount();
+    for (auto _ : state) {
+        StepAll(records, FrameTime());
         benchmark::ClobberMemory();
     }
     ReportAllocations(state, before);
@@ -163,6 +197,7 @@ BENCHMARK(BM_ChunkAdd)->Apply(Sizes);
 BENCHMARK(BM_ChunkRemove)->Apply(Sizes);
 BENCHMARK(BM_ChunkForeach)->Apply(Sizes);
 BENCHMARK(BM_ArrayForeachBaseline)->Apply(Sizes);
+BENCHMARK(BM_RecordBesideComponentReference)->Apply(Sizes);
 BENCHMARK(BM_MasterSystemOnUpdate);
 
 int main(int argc, char** argv) {

@@ -56,59 +56,30 @@ public:
     // callback(T& group, values...) for every active instance.
     template <class T, class F, class... Values>
     void Iterate(F&& callback, Values&&... values) {
-        const std::size_t count = instances.size();
-        if (count == 0) return;
-        CheckClass(typeid(T));
-        if (layout.size != sizeof(T)) {
-            for (std::size_t k = 0; k < count; ++k) {
-                ComponentGroup<>& group = *instances[k];
-                if (group.isActivated) callback(static_cast<T&>(group), values...);
-            }
-            return;
-        }
-        // The instances are T's built in the pages, in index order. A callback may add a page; the pages
-        // already there stay where they are.
-        std::size_t remaining = count;
-        for (std::size_t p = 0; remaining > 0; ++p) {
-            std::byte* memory = pages[p].memory.get();
-            const std::size_t n = std::min(remaining, pages[p].capacity);
-            for (std::size_t i = 0; i < n; ++i) {
-                T& group = *std::launder(reinterpret_cast<T*>(memory + i * sizeof(T)));
-                if (group.isActivated) callback(group, values...);
-            }
-            remaining -= n;
-        }
+        Walk<T>([&](T& group) {
+            callback(group, values...);
+            return true;
+        });
     }
 
     // False at the first active instance for which func is false; true otherwise (also when empty).
     template <class T, class F>
     [[nodiscard]] bool Check(F&& func) {
-        const std::size_t count = instances.size();
-        if (count == 0) return true;
-        CheckClass(typeid(T));
-        for (std::size_t k = 0; k < count; ++k) {
-            ComponentGroup<>& group = *instances[k];
-            if (group.isActivated && !func(static_cast<T&>(group))) return false;
-        }
-        return true;
+        return Walk<T>([&](T& group) { return static_cast<bool>(func(group)); });
     }
 
     // A predicate counts the instances it holds for; an int-valued function is summed.
     template <class T, class F>
     [[nodiscard]] int Count(F&& func) {
-        const std::size_t count = instances.size();
-        if (count == 0) return 0;
-        CheckClass(typeid(T));
         int total = 0;
-        for (std::size_t k = 0; k < count; ++k) {
-            ComponentGroup<>& group = *instances[k];
-            if (!group.isActivated) continue;
+        Walk<T>([&](T& group) {
             if constexpr (std::is_same_v<std::invoke_result_t<F&, T&>, bool>) {
-                total += func(static_cast<T&>(group)) ? 1 : 0;
+                total += func(group) ? 1 : 0;
             } else {
-                total += static_cast<int>(func(static_cast<T&>(group)));
+                total += static_cast<int>(func(group));
             }
-        }
+            return true;
+        });
         return total;
     }
 
@@ -142,6 +113,34 @@ private:
         std::size_t capacity = 0;  // instances
     };
 
+    // visit(T&) for every active instance in index order, the count taken at the start, until visit
+    // returns false; false then, true otherwise.
+    template <class T, class F>
+    bool Walk(F&& visit) {
+        const std::size_t count = instances.size();
+        if (count == 0) return true;
+        CheckClass(typeid(T));
+        if (layout.size != sizeof(T)) {
+            for (std::size_t k = 0; k < count; ++k) {
+                ComponentGroup<>& group = *instances[k];
+                if (group.isActivated && !visit(static_cast<T&>(group))) return false;
+            }
+            return true;
+        }
+        // The instances are T's built in the pages, in index order: one pointer steps through each page. A
+        // visit may add a page; the pages already there stay where they are.
+        std::size_t remaining = count;
+        for (std::size_t p = 0; remaining > 0; ++p) {
+            const std::size_t n = std::min(remaining, pages[p].capacity);
+            std::byte* const end = pages[p].memory.get() + n * sizeof(T);
+            for (std::byte* at = pages[p].memory.get(); at != end; at += sizeof(T)) {
+                T& group = *std::launder(reinterpret_cast<T*>(at));
+                if (group.isActivated && !visit(group)) return false;
+            }
+            remaining -= n;
+        }
+        return true;
+    }
     [[nodiscard]] bool Holds(const Entity& entity) const noexcept;
     // A page of the next size in the growth order, after the last one.
     void AppendPage();

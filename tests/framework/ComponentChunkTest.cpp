@@ -207,6 +207,17 @@ void CheckWalkOverManyInstances(ChunkTest& test, std::vector<Entity*> entities) 
     for (int i = 0; i < 300; ++i) many.AddEntity(test.Make());
     EXPECT_EQ(many.Groups()[0], first) << typeid(Group).name();
     EXPECT_EQ(many.GetEntityNumbers(), static_cast<int>(entities.size()) + 301);
+
+    // Check and Count take the same walk: every active instance, the last pages' too, in index order.
+    many.RemoveEntity(*entities[59]);
+    EXPECT_EQ(many.template Count<Group>([](Group&) { return true; }), many.GetEntityNumbers())
+        << typeid(Group).name();
+    int visited = 0;
+    EXPECT_FALSE(many.template Check<Group>([&](Group& g) {
+        ++visited;
+        return g.entity != entities[50];
+    }));
+    EXPECT_EQ(visited, 51) << typeid(Group).name();
 }
 
 TEST_F(ChunkTest, WalkCrossesEveryInstanceWhereverTheyAreKept) {
