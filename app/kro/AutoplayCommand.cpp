@@ -18,6 +18,7 @@
 #include "app/kro/CommonOptions.h"
 #include "content/AssetsDirectory.h"
 #include "content/Game.h"
+#include "content/bot/BotProfile.h"
 #include "content/bot/Pilot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
@@ -32,6 +33,7 @@ struct AutoplayOptions {
     int floors = 0;  // 0: until the runs end
     int runs = 1;
     bool logVibrations = false;
+    std::string bot = "average";
 };
 
 AutoplayOptions options;
@@ -50,10 +52,13 @@ void Attach(CLI::App& app) {
     command->add_option("--runs", options.runs, "Play this many whole runs in a row")
         ->check(CLI::PositiveNumber);
     command->add_flag("--log-vibrations", options.logVibrations, "Log every vibration request");
+    command->add_option("--bot", options.bot, "Kind of player: novice, average or expert")
+        ->check(CLI::IsMember({"novice", "average", "expert"}));
 }
 
 int Run() {
     ApplyCommonOptions(options.common);
+    bot::SetCurrentProfile(bot::ParseBotKind(options.bot).value_or(bot::BotKind::Average));
     platform::Vibrator::SetLogged(options.logVibrations);
     platform::Engine engine;
     content::InstallGame({.withPilots = true});

@@ -64,19 +64,54 @@ Vec3 CellWorld(const GameStat& stat, const Vec3i& cell) {
     return stat.grid->CellToWorld(cell);
 }
 
-// The first cell, row by row, where one of the weapon's first `rotations` rotations fits (all of them by
-// default); rotation 0 is tried everywhere first.
-std::optional<Placement> FindPlacement(const GameStat& stat, const GridWeaponComponent& weapon,
-                                       int rotations = std::numeric_limits<int>::max()) {
-    for (int rotation = 0; rotation < std::min(rotations, weapon.ShapeCount()); ++rotation) {
-        for (int z = -content::kBackPackGridReach; z <= content::kBackPackGridReach; ++z) {
-            for (int x = -content::kBackPackGridReach; x <= content::kBackPackGridReach; ++x) {
-                if (stat.CanPlaceObjectAt({x, 0, z}, weapon.Shape(rotation)))
-                    return Placement{{x, 0, z}, rotation};
+// The grid as the bot imagines it: the cells as they stand, with one placed weapon lifted off and the
+// cells of placements it has in mind taken.
+class ImaginedGrid {
+public:
+    explicit ImaginedGrid(const GameStat& gameStat, const GridWeaponComponent* liftedOff = nullptr)
+        : stat(gameStat), lifted(liftedOff) {}
+
+    void Take(const GridWeaponComponent& weapon, const Placement& placement) {
+        for (const platform::Vec2i& offset : weapon.Shape(placement.rotation))
+            taken.emplace_back(placement.cell.x + offset.x, 0, placement.cell.z + offset.y);
+    }
+
+    // The first cell, row by row, where one of the weapon's first `rotations` rotations fits (all of them
+    // by default); rotation 0 is tried everywhere first.
+    [[nodiscard]] std::optional<Placement> Find(const GridWeaponComponent& weapon,
+                                                int rotations = std::numeric_limits<int>::max()) const {
+        for (int rotation = 0; rotation < std::min(rotations, weapon.ShapeCount()); ++rotation) {
+            for (int z = -content::kBackPackGridReach; z <= content::kBackPackGridReach; ++z) {
+                for (int x = -content::kBackPackGridReach; x <= content::kBackPackGridReach; ++x) {
+                    if (Fits({x, 0, z}, weapon.Shape(rotation))) return Placement{{x, 0, z}, rotation};
+                }
             }
         }
+        return std::nullopt;
     }
-    return std::nullopt;
+
+private:
+    [[nodiscard]] bool Fits(const Vec3i& anchor, const std::vector<platform::Vec2i>& shape) const {
+        return std::all_of(shape.begin(), shape.end(), [&](const platform::Vec2i& offset) {
+            const Vec3i cell{anchor.x + offset.x, anchor.y, anchor.z + offset.y};
+            const BackPack::GridTileComponent* tile = stat.TileAt(cell);
+            if (tile == nullptr || tile->isLock) return false;
+            if (tile->isUsing &&
+                (lifted == nullptr ||
+                 std::find(lifted->useTiles.begin(), lifted->useTiles.end(), tile) == lifted->useTiles.end()))
+                return false;
+            return std::find(taken.begin(), taken.end(), cell) == taken.end();
+        });
+    }
+
+    const GameStat& stat;
+    const GridWeaponComponent* lifted;
+    std::vector<Vec3i> taken;
+};
+
+std::optional<Placement> FindPlacement(const GameStat& stat, const GridWeaponComponent& weapon,
+                                       int rotations = std::numeric_limits<int>::max()) {
+    return ImaginedGrid(stat).Find(weapon, rotations);
 }
 
 platform::Sequence TapPlan(platform::ScriptedTouchSource& touches, Vec2 point) {
@@ -197,9 +232,9 @@ std::vector<BackPack::WeaponShowCase*> SlotsInOrder(GameStat& stat, const BotPro
 
 // The first offer, in the profile's order, that the money buys but no free cells hold: what a trade makes
 // room for. A weapon on the grid still fires, so one is sold or parked only for a better one.
-const GridWeaponComponent* CrampedOffer(GameStat& stat, const BotProfile& profile) {
+GridWeaponComponent* CrampedOffer(GameStat& stat, const BotProfile& profile) {
     for (BackPack::WeaponShowCase* slot : SlotsInOrder(stat, profile)) {
-        const GridWeaponComponent* offer = slot->gridWeaponComponent;
+        GridWeaponComponent* offer = slot->gridWeaponComponent;
         if (offer != nullptr && !offer->isEffect && stat.currentMoney >= offer->itemStatus->price &&
             !FindPlacement(stat, *offer)) {
             return offer;
@@ -234,6 +269,30 @@ GridWeaponComponent* CheapestWorseThan(const GameStat& stat, const GridWeaponCom
     return cheapest;
 }
 
+// A placed weapon that, parked for a moment, lets the offer in and then fits back beside it: the cheapest
+// such weapon, so the dearest ones stay put.
+std::optional<Rearrangement> FindRearrangement(const GameStat& stat, GridWeaponComponent& offer) {
+    std::vector<GridWeaponComponent*> placed(stat.stockWeapons.begin(), stat.stockWeapons.end());
+    std::stable_sort(placed.begin(), placed.end(), [](const auto* a, const auto* b) {
+        return a->itemStatus->price < b->itemStatus->price;
+    });
+    for (GridWeaponComponent* weapon : placed) {
+        ImaginedGrid grid(stat, weapon);
+        const std::optional<Placement> offerAt = grid.Find(offer);
+        if (!offerAt) continue;
+        grid.Take(offer, *offerAt);
+        if (const std::optional<Placement> backAt = grid.Find(*weapon)) {
+            return Rearrangement{.offer = &offer,
+                                 .offerCell = offerAt->cell,
+                                 .offerRotation = offerAt->rotation,
+                                 .lifted = weapon,
+                                 .liftedCell = backAt->cell,
+                                 .liftedRotation = backAt->rotation};
+        }
+    }
+    return std::nullopt;
+}
+
 // Where the finger goes so that the held weapon is over the area: a drop lands where the weapon is.
 Vec2 AreaPoint(const PilotContext& context, const GameStat& stat, const char* name) {
     return content::FingerForHover(stat, context.scene.Find(name)->GetTransform().Position());
@@ -248,6 +307,8 @@ void BackpackPilot::OnSceneEntered(PilotContext& context) {
     moving = nullptr;
     parked.reset();
     parkTried = false;
+    rearranging.reset();
+    returning = nullptr;
     tradesFailed = false;
     buying = nullptr;
     failedPurchases = 0;
@@ -267,6 +328,7 @@ void BackpackPilot::OnFrame(PilotContext& context, float /*deltaTime*/) {
         plan = platform::Sequence();
         CheckLastPurchase(context);
         CheckLastMove(context);
+        CheckLastReturn(context);
     }
     if (left || !context.touches.Idle() || context.touches.FingerDown()) return;
     BackPack::GameMain* main = FindGameMain(context.scene);
@@ -289,8 +351,8 @@ void BackpackPilot::Decide(PilotContext& context, GameStat& stat) {
         TryTutorialStep(context, stat);
         return;
     }
-    if (TryPark(context, stat) || TrySell(context, stat) || TryBuy(context, stat) ||
-        TryReroll(context, stat)) {
+    if (TryRearrange(context, stat) || TryPark(context, stat) || TrySell(context, stat) ||
+        TryBuy(context, stat) || TryReroll(context, stat)) {
         return;
     }
     Leave(context, stat);
@@ -442,11 +504,79 @@ bool BackpackPilot::TrySell(PilotContext& context, GameStat& stat) {
     return true;
 }
 
-bool BackpackPilot::TryPark(PilotContext& context, GameStat& stat) {
-    if (!profile->tradesWeapons || tradesFailed || parked || parkTried ||
-        kro::Common::Singleton::Get().saveData.mainGame.temporaryWeapon != -1) {
+bool BackpackPilot::CanPark() const {
+    return profile->tradesWeapons && !tradesFailed && !parked && !parkTried &&
+           kro::Common::Singleton::Get().saveData.mainGame.temporaryWeapon == -1;
+}
+
+bool BackpackPilot::TryRearrange(PilotContext& context, GameStat& stat) {
+    if (rearranging) return StepRearrangement(context, stat);
+    if (!CanPark()) return false;
+    GridWeaponComponent* offer = CrampedOffer(stat, *profile);
+    if (offer == nullptr) return false;
+    rearranging = FindRearrangement(stat, *offer);
+    if (!rearranging) return false;
+    parkTried = true;
+    StartMove(context, stat, *rearranging->lifted, "TemporaryArea");
+    context.report("backpack: parking " + rearranging->lifted->itemStatus->displayName + " tier " +
+                   std::to_string(rearranging->lifted->itemStatus->tier) + " while " +
+                   offer->itemStatus->displayName + " tier " + std::to_string(offer->itemStatus->tier) +
+                   " goes in at " + CellText(rearranging->offerCell) + "; it comes back at " +
+                   CellText(rearranging->liftedCell));
+    return true;
+}
+
+// After the park: buy the offer into the room made for it, then bring the parked weapon back onto the
+// grid. Whatever fails on the way, the parked weapon is put back if it still fits (else leaving sells it).
+bool BackpackPilot::StepRearrangement(PilotContext& context, GameStat& stat) {
+    Rearrangement& step = *rearranging;
+    const Vec3 rotateArea = context.scene.Find("RotateArea")->GetTransform().Position();
+    if (!parked || step.lifted->putState != BackPack::WeaponState::Temporary) {
+        rearranging.reset();
         return false;
     }
+    if (!step.offerTried) {
+        step.offerTried = true;
+        BackPack::WeaponShowCase* slot = stat.GetWeaponShowCase(*step.offer);
+        if (slot != nullptr && stat.currentMoney >= step.offer->itemStatus->price) {
+            buying = step.offer;
+            plan = DragPlan(context.touches, stat, *step.offer,
+                            Vec2(slot->shopContentUI->PriceTagScreenPosition()),
+                            OverCell(stat, step.offerCell), step.offerRotation, rotateArea);
+            context.report("backpack: bought " + step.offer->itemStatus->displayName + " tier " +
+                           std::to_string(step.offer->itemStatus->tier) + " for " +
+                           std::to_string(step.offer->itemStatus->price) + ", put at " +
+                           CellText(step.offerCell));
+            return true;
+        }
+    }
+    GridWeaponComponent& weapon = *step.lifted;
+    std::optional<Placement> back = Placement{step.liftedCell, step.liftedRotation};
+    if (!stat.CanPlaceObjectAt(back->cell, weapon.Shape(back->rotation))) back = FindPlacement(stat, weapon);
+    rearranging.reset();
+    if (!back) return false;
+    returning = &weapon;
+    plan = DragPlan(context.touches, stat, weapon, WeaponPoint(stat, weapon), OverCell(stat, back->cell),
+                    back->rotation, rotateArea);
+    context.report("backpack: took " + weapon.itemStatus->displayName + " tier " +
+                   std::to_string(weapon.itemStatus->tier) + " back out of the temporary slot to " +
+                   CellText(back->cell));
+    return true;
+}
+
+// A weapon brought back from the temporary slot is no longer sold when the bot leaves.
+void BackpackPilot::CheckLastReturn(PilotContext& context) {
+    if (returning == nullptr) return;
+    if (returning->putState == BackPack::WeaponState::BackPack) {
+        parked.reset();
+    } else {
+        context.report("backpack: the parked weapon stayed in the temporary slot");
+    }
+    returning = nullptr;
+}
+
+bool BackpackPilot::TryPark(PilotContext& context, GameStat& stat) {
+    if (!CanPark()) return false;
     const GridWeaponComponent* offer = CrampedOffer(stat, *profile);
     if (offer == nullptr) return false;
     // A replaced weapon is parked first (leaving sells it; its cells are free at once); else the cheapest

@@ -24,6 +24,7 @@
 
 #include "content/bot/BotProfile.h"
 #include "content/bot/Pilot.h"
+#include "platform/core/Math.h"
 #include "platform/core/Sequence.h"
 
 namespace kro::BackPack {
@@ -33,6 +34,17 @@ class GridWeaponComponent;
 }  // namespace kro::BackPack
 
 namespace kro::bot {
+
+// A shuffle of the grid: a placed weapon parked for a moment so that an offer fits, then put back.
+struct Rearrangement {
+    BackPack::GridWeaponComponent* offer = nullptr;
+    platform::Vec3i offerCell{0, 0, 0};
+    int offerRotation = 0;
+    BackPack::GridWeaponComponent* lifted = nullptr;
+    platform::Vec3i liftedCell{0, 0, 0};
+    int liftedRotation = 0;
+    bool offerTried = false;
+};
 
 class BackpackPilot : public Pilot {
 public:
@@ -50,6 +62,11 @@ private:
     // The profile's trades, each only to make room for a better offer: sell a replaced weapon, park one.
     bool TrySell(PilotContext& context, BackPack::GameStat& stat);
     bool TryPark(PilotContext& context, BackPack::GameStat& stat);
+    [[nodiscard]] bool CanPark() const;
+    // Parks a placed weapon when that lets a cramped offer in and the weapon fits back beside it.
+    bool TryRearrange(PilotContext& context, BackPack::GameStat& stat);
+    bool StepRearrangement(PilotContext& context, BackPack::GameStat& stat);
+    void CheckLastReturn(PilotContext& context);
     void StartMove(PilotContext& context, BackPack::GameStat& stat, BackPack::GridWeaponComponent& weapon,
                    const char* area);
     void CheckLastMove(PilotContext& context);
@@ -68,7 +85,11 @@ private:
     int moneyBeforeMove = 0;
     std::optional<WeaponTrade> parked;  // sold when the bot leaves
     bool parkTried = false;
-    bool tradesFailed = false;  // a drop on an area did not take: no more trades this visit
+    bool tradesFailed = false;
+    std::optional<Rearrangement> rearranging;
+    BackPack::GridWeaponComponent* returning =
+        nullptr;  // the weapon of the last plan out of the temporary slot  // a drop on an area did not take:
+                  // no more trades this visit
 };
 
 void RegisterBackpackPilot();

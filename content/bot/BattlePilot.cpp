@@ -12,6 +12,9 @@
 #include "battle/LayerDefinition.h"
 #include "battle/components/HitpointComponent.h"
 #include "battle/enemies/AIInputComponent.h"
+#include "battle/enemies/MotionAttack.h"
+#include "battle/enemies/ObjectThrow.h"
+#include "battle/enemies/Tackle.h"
 #include "battle/items/DropItemComponent.h"
 #include "battle/items/ItemGetters.h"
 #include "battle/screens/AContentRoot.h"
@@ -27,6 +30,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/physics/RayHit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
@@ -58,6 +62,26 @@ const kro::Common::Currency* RunCurrency(const kro::Battle::GameStat& stat,
     return element ? &element->value : nullptr;
 }
 
+// What an enemy does to the player, by its first attack: "chaser", "thrower", "charger" or "enemy".
+const char* EnemyKind(const Tessel::Entity& entity) {
+    auto* ai = entity.GetComponent<kro::Battle::AIInputComponent>();
+    if (ai == nullptr || ai->attackPattern.empty() || ai->attackPattern.front().Item() == nullptr) return "enemy";
+    const kro::Battle::AAIAttackFunction* attack = ai->attackPattern.front().Item();
+    if (ai->attackPattern.size() > 1) return "boss";
+    if (dynamic_cast<const kro::Battle::Tackle*>(attack) != nullptr) return "charger";
+    if (dynamic_cast<const kro::Battle::ObjectThrow*>(attack) != nullptr) return "thrower";
+    if (dynamic_cast<const kro::Battle::MotionAttack*>(attack) != nullptr) return "chaser";
+    return "enemy";
+}
+
+// Half the size, in world units, of the shape a ground warning paints: what a player sees of it.
+platform::Vec3 PaintedHalfSize(const platform::SceneObject& warning) {
+    const platform::SceneObject* shape = warning.FindDescendant("Shape");
+    const auto* renderer = shape != nullptr ? shape->GetComponent<platform::MeshRenderer>() : nullptr;
+    if (renderer == nullptr) return {0, 0, 0};
+    return renderer->LocalBounds().extents * shape->GetTransform().LossyScale();
+}
+
 }  // namespace
 
 void BattlePilot::OnSceneEntered(PilotContext& context) {
@@ -79,6 +103,7 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
     profile = &CurrentProfile();
     reactionWait = 0.0F;
     framesToNextLook = 0;
+    lastPlayerHP = playerHP != nullptr ? playerHP->currentHP : 0;
     if (kro::Common::Singleton::Current() != nullptr) {
         summary.floor = kro::Common::Singleton::Get().saveData.mainGame.currentFloor + 1;
     }
@@ -220,9 +245,25 @@ platform::Vec3 BattlePilot::WatchEnemies(PilotContext& context, const platform::
 platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Vec3& player) {
     std::vector<platform::Vec3> pickups;
     std::vector<platform::Vec3> lifesavers;
+    std::vector<DangerLane> lanes;
+    std::vector<DangerCircle> circles;
     const int missingHP = playerHP->maxHP - playerHP->currentHP;
+    const kro::Battle::BattleResources& resources = kro::Battle::Resources();
     for (const auto& root : context.scene.Roots()) {
         if (!root->ActiveSelf()) {
+            continue;
+        }
+        const platform::Transform& transform = root->GetTransform();
+        if (root->name == resources.attackPredictEffectPrefab_Box->name) {
+            const platform::Vec3 half = PaintedHalfSize(*root);
+            lanes.push_back({.centre = transform.Position(),
+                             .forward = transform.Forward(),
+                             .halfLength = half.z,
+                             .halfWidth = half.x});
+            continue;
+        }
+        if (root->name == resources.attackPredictEffectPrefab_Circle->name) {
+            circles.push_back({.centre = transform.Position(), .radius = PaintedHalfSize(*root).x});
             continue;
         }
         const auto* holder = root->GetComponent<kro::Battle::EntityComponent>();
@@ -245,6 +286,8 @@ platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Ve
                             .enemies = livingEnemies,
                             .pickups = pickups,
                             .lifesavers = lifesavers,
+                            .lanes = lanes,
+                            .circles = circles,
                             .pickupReach = profile->pickupReach,
                             .loopSign = loopSign});
 }
@@ -259,6 +302,26 @@ void BattlePilot::Steer(PilotContext& context, const platform::Vec3& direction) 
         return;
     }
     context.touches.MoveTo(kStickCentre + platform::Vec2{direction.x, direction.z} * kStickReach);
+}
+
+void BattlePilot::ReportHit(PilotContext& context, const platform::Vec3& player, int lost) const {
+    constexpr float kCloseReach = 4.0F;  // world units; enemies farther off are not what hit
+    char line[160];
+    std::snprintf(line, sizeof line, "battle: %.2f s  hit for %d hp at (%.1f, %.1f), nearest wall %.1f;",
+                  static_cast<double>(playTime), lost, static_cast<double>(player.x),
+                  static_cast<double>(player.z),
+                  static_cast<double>(*std::min_element(clearances.begin(), clearances.end())));
+    std::string text = line;
+    for (const auto& root : context.scene.Roots()) {
+        const kro::Battle::HitpointComponent* hp = EnemyHitPoints(*root);
+        if (hp == nullptr || hp->currentHP <= 0) continue;
+        const platform::Vec3 offset = root->GetTransform().Position() - player;
+        const float distance = glm::length(platform::Vec3{offset.x, 0.0F, offset.z});
+        if (distance >= kCloseReach) continue;
+        std::snprintf(line, sizeof line, " %s %.1f", EnemyKind(*hp->owner()), static_cast<double>(distance));
+        text += line;
+    }
+    context.report(text);
 }
 
 std::string BattlePilot::ProgressLine(int enemies) const {
@@ -377,6 +440,7 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     if (gameMain->FloorEnded()) {
         const platform::Vec3 player = playerHP->owner()->transform->Position();
         WatchEnemies(context, player);
+        if (playerHP->currentHP < lastPlayerHP) ReportHit(context, player, lastPlayerHP - playerHP->currentHP);
         EndFloor(context);
         return;
     }
@@ -386,6 +450,8 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     playTime += deltaTime;
     const platform::Vec3 player = playerHP->owner()->transform->Position();
     const platform::Vec3 away = WatchEnemies(context, player);
+    if (playerHP->currentHP < lastPlayerHP) ReportHit(context, player, lastPlayerHP - playerHP->currentHP);
+    lastPlayerHP = playerHP->currentHP;
     TakeCounts();
     reactionWait = std::max(0.0F, reactionWait - deltaTime);
     --framesToNextLook;

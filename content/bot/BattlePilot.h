@@ -103,6 +103,9 @@ private:
     // shown and the run's totals.
     void ReportResult(PilotContext& context, const kro::Battle::AResultCanvas& canvas) const;
     [[nodiscard]] std::string ProgressLine(int enemiesOnFloor) const;
+    // One line for a frame in which the gunman lost hit points: where he stood, how near the nearest
+    // wall was and which enemies were close, so a run's log shows what wears the bot down.
+    void ReportHit(PilotContext& context, const platform::Vec3& player, int lost) const;
 
     kro::Battle::GameMain* gameMain = nullptr;
     kro::Battle::HitpointComponent* playerHP = nullptr;
@@ -126,6 +129,7 @@ private:
     float reactionWait = 0.0F;                      // seconds until the stick may change direction again
     Clearances clearances{};                        // from the latest look around
     int framesToNextLook = 0;
+    int lastPlayerHP = 0;  // as the previous frame left it
 };
 
 void RegisterBattlePilot();

@@ -1,5 +1,6 @@
 #include "content/bot/ExpertSteering.h"
 
+#include <cmath>
 #include <optional>
 
 #include "content/bot/BattlePilot.h"
@@ -35,6 +36,45 @@ std::optional<platform::Vec3> TowardsNearest(const platform::Vec3& player,
     return towards;
 }
 
+// How far beyond a warning's painted edge the gunman counts as clear of it: his own and the charger's
+// half-widths, and a little for the rock's splash.
+constexpr float kDangerMargin = 0.9F;
+// Added to an escape so that, of the ways out, the one away from the crowd wins.
+constexpr float kEscapeKeepAwayWeight = 0.3F;
+
+// The way out of the warnings the player stands in, summed, or nothing when he stands in none. Out of a
+// lane is sideways, on the side he already leans to; straight down its middle, the side away from the
+// crowd.
+std::optional<platform::Vec3> Escape(const platform::Vec3& player, const ExpertSituation& situation,
+                                     const platform::Vec3& keepAway) {
+    platform::Vec3 escape{0, 0, 0};
+    bool threatened = false;
+    for (const DangerLane& lane : situation.lanes) {
+        const platform::Vec3 forward = glm::normalize(Flat(lane.forward));
+        const platform::Vec3 side{-forward.z, 0.0F, forward.x};
+        const platform::Vec3 offset = player - Flat(lane.centre);
+        const float along = glm::dot(offset, forward);
+        const float lateral = glm::dot(offset, side);
+        if (std::abs(along) > lane.halfLength + kDangerMargin || std::abs(lateral) > lane.halfWidth + kDangerMargin)
+            continue;
+        constexpr float kOnTheLine = 0.05F;
+        const float leaning = std::abs(lateral) > kOnTheLine ? lateral : glm::dot(keepAway, side);
+        escape += side * (leaning >= 0.0F ? 1.0F : -1.0F);
+        threatened = true;
+    }
+    for (const DangerCircle& circle : situation.circles) {
+        const platform::Vec3 offset = player - Flat(circle.centre);
+        const float distance = glm::length(offset);
+        if (distance > circle.radius + kDangerMargin) continue;
+        escape += distance > 1e-3F ? offset / distance : keepAway;
+        threatened = true;
+    }
+    if (!threatened) return std::nullopt;
+    const platform::Vec3 wanted = escape + keepAway * kEscapeKeepAwayWeight;
+    const float length = glm::length(wanted);
+    return length > 1e-3F ? std::optional(wanted / length) : std::nullopt;
+}
+
 }  // namespace
 
 platform::Vec3 ExpertDirection(const ExpertSituation& situation) {
@@ -52,6 +92,7 @@ platform::Vec3 ExpertDirection(const ExpertSituation& situation) {
         }
     }
     const platform::Vec3 keepAway = BattlePilot::WalkDirection(situation.player, away, situation.loopSign);
+    if (const auto escape = Escape(player, situation, keepAway)) return *escape;
     if (!enemyAtHeels) {
         if (const auto towards =
                 TowardsNearest(player, situation.lifesavers, kLifesaverReachScale * situation.pickupReach))

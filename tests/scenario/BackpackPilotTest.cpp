@@ -138,8 +138,11 @@ TEST_F(BackpackPilot, EndsTheShopTutorialWithAnotherOfferWhenThePointedOneIsTooD
 }
 
 struct TradeCase {
-    int freeCells;  // of the 3x3 grid; the rest hold tier 1 handguns
-    bool parks;
+    const char* name;
+    int money;
+    std::vector<int> freeCells;  // of the 3x3 grid, row by row; the rest hold tier 1 handguns
+    int parks;
+    std::size_t sales;
 };
 
 class BackpackPilotTrade : public BackpackPilot, public ::testing::WithParamInterface<TradeCase> {
@@ -150,30 +153,41 @@ protected:
     }
 };
 
-// With money for the dearer offers of the third field's shop (Scope, Shotgun) and a grid of the cheapest
-// weapon, a full grid makes the expert park a handgun to make room and buy (leaving sells the handgun);
-// with room it trades nothing away.
+// The third field's shop offers a Scope (120, one cell) and Rocket Launchers (450 and 680, three cells in
+// a line); the rest of the grid holds the cheapest weapon. With money for the Scope, a full grid makes the
+// expert park a handgun to make room (leaving sells it) and free cells make it trade nothing away. With
+// money for a Rocket Launcher and three free cells that hold no line, it parks the handgun that breaks
+// the line, buys into the line and puts the handgun back in the third free cell.
 TEST_P(BackpackPilotTrade, TheExpertParksAWeaponOnlyToMakeRoomForABetterOffer) {
     const TradeCase& c = GetParam();
     bot::SetCurrentProfile(bot::BotKind::Expert);
     pilot = bot::CreatePilot("BackPackScene");
     Save().tutorialState = Common::TutorialState::Finish;
-    Save().mainGame.money = 250;
+    Save().mainGame.money = c.money;
     Save().mainGame.currentFloor = 2;
     Save().mainGame.backPackInitialized = true;
-    for (int cell = c.freeCells; cell < 9; ++cell)
-        Save().mainGame.stockWeaponDatas.push_back({0, 0, {cell % 3 - 1, 0, cell / 3 - 1}});
+    for (int cell = 0; cell < 9; ++cell) {
+        if (std::find(c.freeCells.begin(), c.freeCells.end(), cell) == c.freeCells.end())
+            Save().mainGame.stockWeaponDatas.push_back({0, 0, {cell % 3 - 1, 0, cell / 3 - 1}});
+    }
+    const std::size_t handguns = Save().mainGame.stockWeaponDatas.size();
     EnterScene();
     ASSERT_TRUE(FlyUntil([this] { return Left(); }));
-    EXPECT_EQ(progress.visit.parks, c.parks ? 1 : 0);
-    EXPECT_EQ(progress.visit.sales.size(), c.parks ? 1U : 0U) << "leaving sells the parked weapon";
+    EXPECT_EQ(progress.visit.parks, c.parks);
+    EXPECT_EQ(progress.visit.sales.size(), c.sales) << "leaving sells the parked weapon, only that";
     EXPECT_FALSE(progress.visit.purchases.empty()) << "the park made no room, or the room went unused";
+    const auto& stored = StoredSave().mainGame;
+    const auto kept = std::count_if(stored.stockWeaponDatas.begin(), stored.stockWeaponDatas.end(),
+                                    [](const auto& weapon) { return weapon.weaponID == 0; });
+    EXPECT_EQ(static_cast<std::size_t>(kept), handguns - c.sales) << "a handgun went missing";
+    EXPECT_EQ(stored.temporaryWeapon, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Room, BackpackPilotTrade, ::testing::Values(TradeCase{0, true}, TradeCase{2, false}),
-                         [](const ::testing::TestParamInfo<TradeCase>& info) {
-                             return std::to_string(info.param.freeCells) + "FreeCells";
-                         });
+INSTANTIATE_TEST_SUITE_P(Room, BackpackPilotTrade,
+                         ::testing::Values(TradeCase{"FullGrid", 250, {}, 1, 1},
+                                           TradeCase{"TwoFreeCells", 250, {0, 1}, 0, 0},
+                                           TradeCase{"ThreeFreeCellsOutOfLine", 500, {0, 1, 8}, 1, 0}),
+                         [](const ::testing::TestParamInfo<TradeCase>& info) { return info.param.name; });
 
 struct RerollCase {
     int money;
