@@ -186,6 +186,34 @@ TEST_P(WorldUnderCanvas, TheBackpacksDropAreasStayWhollyOnTheScreen) {
     }
 }
 
+// Where the arena's side walls (their inner faces, on the ground) land across the battle's screen, as
+// fractions of its width: the gunman sees as far to the sides on a taller phone.
+std::pair<float, float> SideWallsAcrossTheScreen(ScreenSize size) {
+    struct Game : GameOnScreen {
+        explicit Game(ScreenSize size) : GameOnScreen(size) {}
+        using GameOnScreen::engine;
+    } game(size);
+    EXPECT_TRUE(content::EnterScreenState(*game.engine, *content::FindScreenState("battle")));
+    const auto across = [&game](const char* name, bool maxSide) {
+        const platform::SceneObject* wall = game.engine->Current().Find(name);
+        EXPECT_NE(wall, nullptr) << name;
+        if (wall == nullptr) return 0.0F;
+        const platform::Bounds bounds = wall->GetComponent<platform::Renderer>()->WorldBounds();
+        const float x = maxSide ? bounds.Max().x : bounds.Min().x;
+        const platform::Vec3 screen = platform::Camera::Main()->WorldToScreen({x, 0.0F, bounds.center.z});
+        return screen.x / static_cast<float>(platform::Screen::Width());
+    };
+    return {across("WallWest", true), across("WallEast", false)};
+}
+
+TEST(BattleCamera, ATallerPhoneSeesTheArenasSidesWhereTheReferenceScreenDoes) {
+    const auto reference = SideWallsAcrossTheScreen({1080, 1920});
+    const auto taller = SideWallsAcrossTheScreen({1080, 2520});
+    EXPECT_LT(reference.first, reference.second);
+    EXPECT_NEAR(taller.first, reference.first, 0.01F);
+    EXPECT_NEAR(taller.second, reference.second, 0.01F);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, WorldUnderCanvas, ::testing::ValuesIn(kSizes), [](const auto& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 });
