@@ -123,7 +123,10 @@ void Scene::FlushDestroyed() {
 void Scene::Register(Behaviour& behaviour) {
     behaviours.Add(behaviour);
     // A behaviour that comes over from another scene keeps what it has learnt there.
-    if (!behaviour.started) unstarted.Add(behaviour);
+    if (!behaviour.started) {
+        unstarted.Add(behaviour);
+        startsPending = true;
+    }
     if (behaviour.stepsFrame) frameSteppers.Add(behaviour);
     if (behaviour.stepsLateFrame) lateFrameSteppers.Add(behaviour);
 }
@@ -133,6 +136,10 @@ void Scene::Unregister(Behaviour& behaviour) {
     unstarted.Remove(behaviour);
     frameSteppers.Remove(behaviour);
     lateFrameSteppers.Remove(behaviour);
+}
+
+void Scene::StartMayBeDue(const Behaviour& behaviour) noexcept {
+    if (behaviour.unstartedSlot != BehaviourList::kAbsent) startsPending = true;
 }
 
 void Scene::CompactBehaviours() {
@@ -158,6 +165,8 @@ void Scene::StepFixed(float fixedDeltaTime) {
 }
 
 void Scene::StepStart() {
+    if (!startsPending) return;
+    startsPending = false;
     // Behaviours registered by an OnStart are started in this same pass, as they join at the end.
     for (size_t i = 0; i < unstarted.Size(); ++i) {
         Behaviour* b = unstarted[i];

@@ -86,6 +86,8 @@ private:
     void Unregister(Behaviour& behaviour);
     void DestroyNow(SceneObject& object);
     void CompactBehaviours();
+    // An unstarted behaviour may have become due to start: the next start pass walks its list.
+    void StartMayBeDue(const Behaviour& behaviour) noexcept;
 
     std::string name;
     std::vector<std::unique_ptr<SceneObject>> roots;
@@ -95,6 +97,9 @@ private:
     BehaviourList unstarted;
     BehaviourList frameSteppers;
     BehaviourList lateFrameSteppers;
+    // Whether an unstarted behaviour joined, or became active and enabled, since the last start pass: most
+    // frames none does, and the pass need not walk the pooled copies that wait inactive in the list.
+    bool startsPending = false;
     std::vector<SceneObject*> destroyQueue;
     std::unordered_set<SceneObject*> queued;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneService>>> services;

@@ -60,6 +60,19 @@ protected:
     }
 };
 
+// Starting wakes another object up.
+class Waker : public platform::ClonedComponent<Waker, Behaviour> {
+public:
+    Journal* journal = nullptr;
+    SceneObject* sleeper = nullptr;
+
+protected:
+    void OnStart() override {
+        journal->push_back(Object().name + ":start");
+        sleeper->SetActive(true);
+    }
+};
+
 class SceneStepTest : public ::testing::Test {
 protected:
     Stepper& AddStepper(const std::string& name) {
@@ -119,6 +132,21 @@ TEST_F(SceneStepTest, BehaviourStartsOnceWhenFirstActiveAndEnabledAndNewcomersSt
     EXPECT_EQ(journal, (Journal{"host:start", "born:start"}));
     engine.Step(kFrame);
     EXPECT_EQ(journal.size(), 2U) << "each starts once";
+}
+
+// Most frames nothing waits to start; one woken up behind the start pass starts in the next one.
+TEST_F(SceneStepTest, BehaviourWokenAfterItsPlaceInTheStartPassStartsOnTheNextFrame) {
+    Stepper& sleeping = AddStepper("sleeper");
+    sleeping.Object().SetActive(false);
+    for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+    auto& waker = engine.Current().CreateObject("waker").AddComponent<Waker>();
+    waker.journal = &journal;
+    waker.sleeper = &sleeping.Object();
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"waker:start"})) << "woken behind the pass: neither started nor stepped yet";
+    journal.clear();
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"sleeper:start", "sleeper:frame"}));
 }
 
 TEST_F(SceneStepTest, MovedObjectKeepsSteppingInItsNewScene) {
