@@ -8,7 +8,7 @@ namespace platform {
 void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
-    if (enabled && scene != nullptr) scene->StartMayBeDue(*this);
+    if (live && scene != nullptr) scene->ActivityChanged(*this);
     if (!live) return;
     if (enabled) {
         OnEnable();
@@ -54,7 +54,7 @@ void Behaviour::OnDetach(Scene& owner) {
 void Behaviour::OnActiveChanged(bool activeInHierarchy) {
     if (activeInHierarchy == live) return;
     live = activeInHierarchy;
-    if (live && scene != nullptr) scene->StartMayBeDue(*this);
+    if (enabled && scene != nullptr) scene->ActivityChanged(*this);
     if (live) {
         if (!created) {
             created = true;

@@ -73,6 +73,20 @@ protected:
     }
 };
 
+// Its frame wakes other objects up, once.
+class FrameWaker : public platform::ClonedComponent<FrameWaker, Behaviour> {
+public:
+    Journal* journal = nullptr;
+    std::vector<SceneObject*> sleepers;
+
+protected:
+    void OnFrame(float /*deltaTime*/) override {
+        journal->push_back(Object().name + ":frame");
+        for (SceneObject* sleeper : sleepers) sleeper->SetActive(true);
+        sleepers.clear();
+    }
+};
+
 class SceneStepTest : public ::testing::Test {
 protected:
     Stepper& AddStepper(const std::string& name) {
@@ -147,6 +161,26 @@ TEST_F(SceneStepTest, BehaviourWokenAfterItsPlaceInTheStartPassStartsOnTheNextFr
     journal.clear();
     engine.Step(kFrame);
     EXPECT_EQ(journal, (Journal{"sleeper:start", "sleeper:frame"}));
+}
+
+// Inactive behaviours wait out of the frame walk; woken in the middle of one, a behaviour registered after
+// the waker steps in that same frame and one registered before it from the next, in registration order.
+TEST_F(SceneStepTest, WokenBehaviourStepsAsIfItHadNeverBeenLeftOut) {
+    SceneObject& behind = AddStepper("behind").Object();
+    auto& waker = engine.Current().CreateObject("waker").AddComponent<FrameWaker>();
+    waker.journal = &journal;
+    SceneObject& ahead = AddStepper("ahead").Object();
+    engine.Step(kFrame);
+    behind.SetActive(false);
+    ahead.SetActive(false);
+    for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+    journal.clear();
+    waker.sleepers = {&ahead, &behind};
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"waker:frame", "ahead:frame"}));
+    journal.clear();
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"behind:frame", "waker:frame", "ahead:frame"}));
 }
 
 TEST_F(SceneStepTest, MovedObjectKeepsSteppingInItsNewScene) {
