@@ -1,6 +1,7 @@
 // Framework benchmarks: a warm chunk's add, remove and iteration at several
 // entity counts, each iteration beside the same work over a plain contiguous
-// array of the same components, and one master-system frame of 20 systems.
+// array of the same components and over records laid beside their
+// components, and one master-system frame of 20 systems.
 // Every benchmark reports allocs_per_iter (heap allocations per iteration,
 // every road to the heap counted); warm chunks and frames must show 0.
 #include <benchmark/benchmark.h>
@@ -55,9 +56,10 @@ void Step(BenchMove& move, float dt) {
     for (BenchMove& move : moves) Step(move, dt);
 }
 
-// A group record with its component right behind it, one stream of memory: the layout a chunk would need
-// to come near the plain array. Chunks cannot have it, because an index freed by one entity is reused by
-// the next, whose component was made elsewhere by its holder and must stay where it is.
+// A group record with its component right behind it: the same records, flag tests and pointer steps as the
+// chunk walk, in one stream of memory instead of two, to tell what the second stream costs. Chunks cannot
+// be laid out so, because an index freed by one entity is reused by the next, whose component was made
+// elsewhere by its holder and must stay where it is.
 struct RecordBesideComponent {
     BenchMoveGroup group;
     BenchMove move;

@@ -30,8 +30,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/physics/RayHit.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 
@@ -65,7 +65,8 @@ const kro::Common::Currency* RunCurrency(const kro::Battle::GameStat& stat,
 // What an enemy does to the player, by its first attack: "chaser", "thrower", "charger" or "enemy".
 const char* EnemyKind(const Tessel::Entity& entity) {
     auto* ai = entity.GetComponent<kro::Battle::AIInputComponent>();
-    if (ai == nullptr || ai->attackPattern.empty() || ai->attackPattern.front().Item() == nullptr) return "enemy";
+    if (ai == nullptr || ai->attackPattern.empty() || ai->attackPattern.front().Item() == nullptr)
+        return "enemy";
     const kro::Battle::AAIAttackFunction* attack = ai->attackPattern.front().Item();
     if (ai->attackPattern.size() > 1) return "boss";
     if (dynamic_cast<const kro::Battle::Tackle*>(attack) != nullptr) return "charger";
@@ -246,7 +247,6 @@ platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Ve
     std::vector<platform::Vec3> pickups;
     std::vector<platform::Vec3> lifesavers;
     std::vector<DangerLane> lanes;
-    std::vector<DangerCircle> circles;
     const int missingHP = playerHP->maxHP - playerHP->currentHP;
     const kro::Battle::BattleResources& resources = kro::Battle::Resources();
     for (const auto& root : context.scene.Roots()) {
@@ -260,10 +260,6 @@ platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Ve
                              .forward = transform.Forward(),
                              .halfLength = half.z,
                              .halfWidth = half.x});
-            continue;
-        }
-        if (root->name == resources.attackPredictEffectPrefab_Circle->name) {
-            circles.push_back({.centre = transform.Position(), .radius = PaintedHalfSize(*root).x});
             continue;
         }
         const auto* holder = root->GetComponent<kro::Battle::EntityComponent>();
@@ -287,7 +283,7 @@ platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Ve
                             .pickups = pickups,
                             .lifesavers = lifesavers,
                             .lanes = lanes,
-                            .circles = circles,
+                            .clearances = clearances,
                             .pickupReach = profile->pickupReach,
                             .loopSign = loopSign});
 }
@@ -440,7 +436,8 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     if (gameMain->FloorEnded()) {
         const platform::Vec3 player = playerHP->owner()->transform->Position();
         WatchEnemies(context, player);
-        if (playerHP->currentHP < lastPlayerHP) ReportHit(context, player, lastPlayerHP - playerHP->currentHP);
+        if (playerHP->currentHP < lastPlayerHP)
+            ReportHit(context, player, lastPlayerHP - playerHP->currentHP);
         EndFloor(context);
         return;
     }

@@ -15,8 +15,10 @@
 // the currencies the pickups grant, the deaths of enemies (by the guns, or
 // at the time-out) and the damage batches; hit points lost are read off the
 // enemies, level-ups and unlocks off the scene's state as differences from
-// the floor's start. When the floor ends it lifts the finger and reports the
-// floor's summary. On a result screen it reports the outcome with the run's
+// the floor's start. Every frame in which the gunman loses hit points gives
+// a hit line (where he stood, the nearest wall, the enemies close by), so a
+// log shows what wears the bot down. When the floor ends it lifts the finger
+// and reports the floor's summary. On a result screen it reports the outcome with the run's
 // totals and presses the restart button once it is shown; the run counts as
 // finished when the title scene is back.
 #pragma once
@@ -90,7 +92,8 @@ private:
     void Steer(PilotContext& context, const platform::Vec3& direction);
     // Counts the hit points the enemies in the scene lost; returns the push away from the close ones.
     platform::Vec3 WatchEnemies(PilotContext& context, const platform::Vec3& player);
-    // Where the expert wants to go: away from the enemies just seen, or to a pickup lying near.
+    // Where the expert wants to go: kiting from the enemies just seen and out of the chargers' marked
+    // lanes, or to a pickup lying near.
     platform::Vec3 ExpertWish(PilotContext& context, const platform::Vec3& player);
     // Looks along every look direction from the player at chest height.
     static Clearances LookAround(PilotContext& context, const platform::Vec3& player);

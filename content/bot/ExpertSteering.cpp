@@ -1,6 +1,8 @@
 #include "content/bot/ExpertSteering.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "content/bot/BattlePilot.h"
@@ -15,6 +17,20 @@ constexpr float kQuietReach = 1.5F * BattlePilot::kKeepAwayDistance;
 // A lifesaver is fetched from twice as far as a plain pickup, unless an enemy is this close already.
 constexpr float kLifesaverReachScale = 2.0F;
 constexpr float kHeelsReach = 0.5F * BattlePilot::kKeepAwayDistance;
+
+// How far beyond a lane's painted edge the gunman counts as clear of it: his own and the charger's
+// half-widths, and a step.
+constexpr float kLaneMargin = 0.9F;
+
+// Kiting weighs the look directions: getting away from the crowd (the push's direction scores 1), the
+// room ahead before a wall (a free look reach scores kRoomWeight) and, once farther from the middle than
+// the loop, the way back to it. A direction more than a little against the push is never taken: it
+// leads into the crowd. Below kKiteFrom the push is too faint to kite from (the nearest enemy is more
+// than four units off): the bot walks its loop.
+constexpr float kRoomWeight = 1.0F;
+constexpr float kHomeWeight = 0.5F;
+constexpr float kMostAgainstThePush = -0.2F;
+constexpr float kKiteFrom = 0.05F;
 
 platform::Vec3 Flat(const platform::Vec3& v) {
     return {v.x, 0.0F, v.z};
@@ -36,43 +52,52 @@ std::optional<platform::Vec3> TowardsNearest(const platform::Vec3& player,
     return towards;
 }
 
-// How far beyond a warning's painted edge the gunman counts as clear of it: his own and the charger's
-// half-widths, and a little for the rock's splash.
-constexpr float kDangerMargin = 0.9F;
-// Added to an escape so that, of the ways out, the one away from the crowd wins.
-constexpr float kEscapeKeepAwayWeight = 0.3F;
-
-// The way out of the warnings the player stands in, summed, or nothing when he stands in none. Out of a
-// lane is sideways, on the side he already leans to; straight down its middle, the side away from the
-// crowd.
-std::optional<platform::Vec3> Escape(const platform::Vec3& player, const ExpertSituation& situation,
-                                     const platform::Vec3& keepAway) {
+// The sideways push out of the charger lanes the player stands in: on the side he already leans to, or,
+// straight down a lane's middle, the side the crowd pushes him to anyway. Each lane pushes as hard as an
+// enemy a unit away.
+platform::Vec3 LaneEscape(const platform::Vec3& player, std::span<const DangerLane> lanes,
+                          const platform::Vec3& crowdPush) {
+    constexpr float kOnTheLine = 0.05F;
     platform::Vec3 escape{0, 0, 0};
-    bool threatened = false;
-    for (const DangerLane& lane : situation.lanes) {
+    for (const DangerLane& lane : lanes) {
         const platform::Vec3 forward = glm::normalize(Flat(lane.forward));
         const platform::Vec3 side{-forward.z, 0.0F, forward.x};
         const platform::Vec3 offset = player - Flat(lane.centre);
         const float along = glm::dot(offset, forward);
-        const float lateral = glm::dot(offset, side);
-        if (std::abs(along) > lane.halfLength + kDangerMargin || std::abs(lateral) > lane.halfWidth + kDangerMargin)
+        const float across = glm::dot(offset, side);
+        if (std::abs(along) > lane.halfLength + kLaneMargin ||
+            std::abs(across) > lane.halfWidth + kLaneMargin)
             continue;
-        constexpr float kOnTheLine = 0.05F;
-        const float leaning = std::abs(lateral) > kOnTheLine ? lateral : glm::dot(keepAway, side);
+        const float leaning = std::abs(across) > kOnTheLine ? across : glm::dot(crowdPush, side);
         escape += side * (leaning >= 0.0F ? 1.0F : -1.0F);
-        threatened = true;
     }
-    for (const DangerCircle& circle : situation.circles) {
-        const platform::Vec3 offset = player - Flat(circle.centre);
-        const float distance = glm::length(offset);
-        if (distance > circle.radius + kDangerMargin) continue;
-        escape += distance > 1e-3F ? offset / distance : keepAway;
-        threatened = true;
+    return escape;
+}
+
+// Away from the crowd into open space (see the weights above), or nothing when there is no crowd to
+// kite from or the look around is not known.
+std::optional<platform::Vec3> Kite(const platform::Vec3& player, const platform::Vec3& push,
+                                   std::span<const float> clearances) {
+    const float pushLength = glm::length(push);
+    if (clearances.size() != BattlePilot::kLookDirections || pushLength < kKiteFrom) return std::nullopt;
+    const platform::Vec3 away = push / pushLength;
+    const float out = glm::length(player);
+    const platform::Vec3 inward = out > 1e-3F ? -player / out : platform::Vec3{0, 0, 0};
+    const float homing = std::max(0.0F, (out - BattlePilot::kLoopRadius) / BattlePilot::kLoopRadius);
+    std::optional<platform::Vec3> best;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    for (int i = 0; i < BattlePilot::kLookDirections; ++i) {
+        const platform::Vec3 direction = BattlePilot::LookDirection(i);
+        const float getAway = glm::dot(direction, away);
+        if (getAway < kMostAgainstThePush) continue;
+        const float room = clearances[static_cast<std::size_t>(i)] / BattlePilot::kLookAhead;
+        const float score = getAway + kRoomWeight * room + kHomeWeight * homing * glm::dot(direction, inward);
+        if (score > bestScore) {
+            bestScore = score;
+            best = direction;
+        }
     }
-    if (!threatened) return std::nullopt;
-    const platform::Vec3 wanted = escape + keepAway * kEscapeKeepAwayWeight;
-    const float length = glm::length(wanted);
-    return length > 1e-3F ? std::optional(wanted / length) : std::nullopt;
+    return best;
 }
 
 }  // namespace
@@ -91,8 +116,10 @@ platform::Vec3 ExpertDirection(const ExpertSituation& situation) {
             away += offset / (distance * distance);
         }
     }
-    const platform::Vec3 keepAway = BattlePilot::WalkDirection(situation.player, away, situation.loopSign);
-    if (const auto escape = Escape(player, situation, keepAway)) return *escape;
+    away += LaneEscape(player, situation.lanes, away);
+    const platform::Vec3 keepAway =
+        Kite(player, away, situation.clearances)
+            .value_or(BattlePilot::WalkDirection(situation.player, away, situation.loopSign));
     if (!enemyAtHeels) {
         if (const auto towards =
                 TowardsNearest(player, situation.lifesavers, kLifesaverReachScale * situation.pickupReach))

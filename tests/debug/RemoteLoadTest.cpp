@@ -180,7 +180,11 @@ TEST_P(RemoteLoadFailure, KeepsTheBuiltInPricesLogsTheSheetAndStartsTheGame) {
     EXPECT_TRUE(loaded->loadedWeaponLotteryData.has_value()) << "the sheet before it still loaded";
     EXPECT_TRUE(loaded->loadedPermanentUpgradeTypes.has_value()) << "and the one after it";
     EXPECT_EQ(log->Count("sheet \"RerollPriceMaster\" failed"), 1);
-    EXPECT_TRUE(log->Contains(GetParam().reason));
+    EXPECT_TRUE(log->Contains(GetParam().reason)) << [this] {
+        std::string lines;
+        for (const auto& line : log->Lines()) lines += line.text + "\n";
+        return lines;
+    }();
     EXPECT_TRUE(log->Contains("the reroll prices keep the built-in data"));
     EXPECT_EQ(log->ErrorCount(), 1);
     EXPECT_TRUE(engine->Current().Find("TitleMain")->ActiveSelf());

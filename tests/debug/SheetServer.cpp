@@ -9,6 +9,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t kHugeBytes = 10U << 20U;
+constexpr std::size_t kHugePieceBytes = 64U << 10U;
 
 }  // namespace
 
@@ -85,7 +86,19 @@ void SheetServer::Answer(const httplib::Request& request, httplib::Response& res
             return;
         }
         case Failure::Huge:
-            response.set_content(std::string(kHugeBytes, 'x'), "text/csv");
+            // In pieces with no declared length, as bytes the server does not compress: the client's own
+            // count of what arrives must refuse it. A compressed text answer cost the server seconds on a
+            // busy machine, so the fetch timed out before the limit was reached.
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [](std::size_t offset, httplib::DataSink& sink) {
+                                                      static const std::string piece(kHugePieceBytes, 'x');
+                                                      if (offset >= kHugeBytes) {
+                                                          sink.done();
+                                                      } else {
+                                                          sink.write(piece.data(), piece.size());
+                                                      }
+                                                      return true;
+                                                  });
             return;
         case Failure::Binary:
             response.set_content(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "image/png");

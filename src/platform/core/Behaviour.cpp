@@ -8,6 +8,7 @@ namespace platform {
 void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    if (live && scene != nullptr) scene->ActivityChanged(*this);
     if (!live) return;
     if (enabled) {
         OnEnable();
@@ -53,6 +54,7 @@ void Behaviour::OnDetach(Scene& owner) {
 void Behaviour::OnActiveChanged(bool activeInHierarchy) {
     if (activeInHierarchy == live) return;
     live = activeInHierarchy;
+    if (enabled && scene != nullptr) scene->ActivityChanged(*this);
     if (live) {
         if (!created) {
             created = true;

@@ -17,6 +17,8 @@
 // calls these two base versions.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/ObjectComponent.h"
 #include "platform/core/SequenceRunner.h"
 
@@ -54,6 +56,7 @@ protected:
 
 private:
     friend class Scene;
+    friend class BehaviourList;
     bool enabled = true;
     bool created = false;
     bool started = false;
@@ -66,6 +69,7 @@ private:
     int unstartedSlot = -1;
     int frameSlot = -1;
     int lateFrameSlot = -1;
+    std::uint64_t registrationOrder = 0;  // the scene's count of registrations when this one joined
 };
 
 }  // namespace platform

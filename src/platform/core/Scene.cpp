@@ -121,9 +121,15 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Register(Behaviour& behaviour) {
+    behaviour.registrationOrder = ++registrations;
+    // Joining inactive or disabled (a pooled copy, say): left out of the stepping lists between frames.
+    if (!behaviour.IsActiveAndEnabled()) parkPending = true;
     behaviours.Add(behaviour);
     // A behaviour that comes over from another scene keeps what it has learnt there.
-    if (!behaviour.started) unstarted.Add(behaviour);
+    if (!behaviour.started) {
+        unstarted.Add(behaviour);
+        startsPending = true;
+    }
     if (behaviour.stepsFrame) frameSteppers.Add(behaviour);
     if (behaviour.stepsLateFrame) lateFrameSteppers.Add(behaviour);
 }
@@ -135,11 +141,27 @@ void Scene::Unregister(Behaviour& behaviour) {
     lateFrameSteppers.Remove(behaviour);
 }
 
+void Scene::ActivityChanged(Behaviour& behaviour) {
+    if (!behaviour.IsActiveAndEnabled()) {
+        parkPending = true;
+        return;
+    }
+    if (behaviour.unstartedSlot != BehaviourList::kAbsent) startsPending = true;
+    frameSteppers.Wake(behaviour);
+    lateFrameSteppers.Wake(behaviour);
+}
+
 void Scene::CompactBehaviours() {
     behaviours.Compact();
     unstarted.Compact();
-    frameSteppers.Compact();
-    lateFrameSteppers.Compact();
+    if (parkPending) {
+        frameSteppers.CompactAndPark();
+        lateFrameSteppers.CompactAndPark();
+        parkPending = false;
+    } else {
+        frameSteppers.Compact();
+        lateFrameSteppers.Compact();
+    }
 }
 
 int Scene::BehaviourCount() const {
@@ -158,6 +180,8 @@ void Scene::StepFixed(float fixedDeltaTime) {
 }
 
 void Scene::StepStart() {
+    if (!startsPending) return;
+    startsPending = false;
     // Behaviours registered by an OnStart are started in this same pass, as they join at the end.
     for (size_t i = 0; i < unstarted.Size(); ++i) {
         Behaviour* b = unstarted[i];
@@ -169,14 +193,13 @@ void Scene::StepStart() {
 }
 
 void Scene::StepFrame(float deltaTime) {
-    const size_t count = frameSteppers.Size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = frameSteppers[i];
-        if (b == nullptr || !b->started || !b->live || !b->enabled) continue;
+    frameSteppers.BeginWalk(registrations + 1);
+    while (Behaviour* b = frameSteppers.Next()) {
+        if (!b->started || !b->live || !b->enabled) continue;
         b->OnFrame(deltaTime);
         // The do-nothing OnFrame ran, so nothing of this class steps. An OnFrame that removed its own
         // behaviour blanked the entry: b is read only while it is still listed.
-        if (frameSteppers[i] == b && !b->stepsFrame) frameSteppers.Remove(*b);
+        if (frameSteppers.Current() == b && !b->stepsFrame) frameSteppers.Remove(*b);
     }
     for (size_t i = 0; i < services.size(); ++i) services[i].second->OnFrame(deltaTime);
 }
@@ -186,12 +209,11 @@ void Scene::StepSequences(float deltaTime) {
 }
 
 void Scene::StepLate(float deltaTime) {
-    const size_t count = lateFrameSteppers.Size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = lateFrameSteppers[i];
-        if (b == nullptr || !b->started || !b->live || !b->enabled) continue;
+    lateFrameSteppers.BeginWalk(registrations + 1);
+    while (Behaviour* b = lateFrameSteppers.Next()) {
+        if (!b->started || !b->live || !b->enabled) continue;
         b->OnLateFrame(deltaTime);
-        if (lateFrameSteppers[i] == b && !b->stepsLateFrame) lateFrameSteppers.Remove(*b);
+        if (lateFrameSteppers.Current() == b && !b->stepsLateFrame) lateFrameSteppers.Remove(*b);
     }
     for (size_t i = 0; i < services.size(); ++i) services[i].second->OnLateFrame(deltaTime);
 }

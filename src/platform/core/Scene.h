@@ -86,6 +86,9 @@ private:
     void Unregister(Behaviour& behaviour);
     void DestroyNow(SceneObject& object);
     void CompactBehaviours();
+    // The behaviour became active and enabled, or stopped being so: an unstarted one may be due to start,
+    // a parked one steps again, one gone dormant is parked between frames.
+    void ActivityChanged(Behaviour& behaviour);
 
     std::string name;
     std::vector<std::unique_ptr<SceneObject>> roots;
@@ -95,6 +98,11 @@ private:
     BehaviourList unstarted;
     BehaviourList frameSteppers;
     BehaviourList lateFrameSteppers;
+    // Whether an unstarted behaviour joined, or became active and enabled, since the last start pass: most
+    // frames none does, and the pass need not walk the pooled copies that wait inactive in the list.
+    bool startsPending = false;
+    bool parkPending = false;  // a stepping behaviour may have gone dormant since the lists were closed up
+    std::uint64_t registrations = 0;
     std::vector<SceneObject*> destroyQueue;
     std::unordered_set<SceneObject*> queued;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneService>>> services;

@@ -60,6 +60,33 @@ protected:
     }
 };
 
+// Starting wakes another object up.
+class Waker : public platform::ClonedComponent<Waker, Behaviour> {
+public:
+    Journal* journal = nullptr;
+    SceneObject* sleeper = nullptr;
+
+protected:
+    void OnStart() override {
+        journal->push_back(Object().name + ":start");
+        sleeper->SetActive(true);
+    }
+};
+
+// Its frame wakes other objects up, once.
+class FrameWaker : public platform::ClonedComponent<FrameWaker, Behaviour> {
+public:
+    Journal* journal = nullptr;
+    std::vector<SceneObject*> sleepers;
+
+protected:
+    void OnFrame(float /*deltaTime*/) override {
+        journal->push_back(Object().name + ":frame");
+        for (SceneObject* sleeper : sleepers) sleeper->SetActive(true);
+        sleepers.clear();
+    }
+};
+
 class SceneStepTest : public ::testing::Test {
 protected:
     Stepper& AddStepper(const std::string& name) {
@@ -119,6 +146,41 @@ TEST_F(SceneStepTest, BehaviourStartsOnceWhenFirstActiveAndEnabledAndNewcomersSt
     EXPECT_EQ(journal, (Journal{"host:start", "born:start"}));
     engine.Step(kFrame);
     EXPECT_EQ(journal.size(), 2U) << "each starts once";
+}
+
+// Most frames nothing waits to start; one woken up behind the start pass starts in the next one.
+TEST_F(SceneStepTest, BehaviourWokenAfterItsPlaceInTheStartPassStartsOnTheNextFrame) {
+    Stepper& sleeping = AddStepper("sleeper");
+    sleeping.Object().SetActive(false);
+    for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+    auto& waker = engine.Current().CreateObject("waker").AddComponent<Waker>();
+    waker.journal = &journal;
+    waker.sleeper = &sleeping.Object();
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"waker:start"})) << "woken behind the pass: neither started nor stepped yet";
+    journal.clear();
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"sleeper:start", "sleeper:frame"}));
+}
+
+// Inactive behaviours wait out of the frame walk; woken in the middle of one, a behaviour registered after
+// the waker steps in that same frame and one registered before it from the next, in registration order.
+TEST_F(SceneStepTest, WokenBehaviourStepsAsIfItHadNeverBeenLeftOut) {
+    SceneObject& behind = AddStepper("behind").Object();
+    auto& waker = engine.Current().CreateObject("waker").AddComponent<FrameWaker>();
+    waker.journal = &journal;
+    SceneObject& ahead = AddStepper("ahead").Object();
+    engine.Step(kFrame);
+    behind.SetActive(false);
+    ahead.SetActive(false);
+    for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+    journal.clear();
+    waker.sleepers = {&ahead, &behind};
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"waker:frame", "ahead:frame"}));
+    journal.clear();
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"behind:frame", "waker:frame", "ahead:frame"}));
 }
 
 TEST_F(SceneStepTest, MovedObjectKeepsSteppingInItsNewScene) {

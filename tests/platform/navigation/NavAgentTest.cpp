@@ -77,6 +77,32 @@ TEST_F(NavTest, AgentTurnsTowardsItsMotionNoFasterThanItsAngularSpeed) {
     }
 }
 
+// A destination off the mesh moves to the mesh point nearest it, however near or far that is;
+// the mesh ends 1.2 from the wall's middle (x -0.5 .. 0.5, z -5 .. 5) and 9.2 from the floor's.
+TEST_F(NavTest, DestinationMovesToTheNearestMeshPoint) {
+    ASSERT_TRUE(surface.Build());
+    platform::NavAgent& agent = Agent(Vec3(-6, 0, -6));
+    Seconds(0.1F);
+    struct Case {
+        Vec3 target;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {Vec3(5, 0, 5), Vec3(5, 0, 5)},          // on the mesh
+        {Vec3(0, 0, 5.7F), Vec3(0, 0, 5.7F)},    // just past the wall's end
+        {Vec3(0.7F, 0, 2), Vec3(1.2F, 0, 2)},    // near the wall
+        {Vec3(0.2F, 0, -2), Vec3(1.2F, 0, -2)},  // inside the wall, nearer its right side
+        {Vec3(10.8F, 0, 3), Vec3(9.2F, 0, 3)},   // beyond the floor's edge
+        {Vec3(-4, 1.5F, -3), Vec3(-4, 0, -3)},   // above the floor
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(agent.SetDestination(c.target)) << c.target.x << ", " << c.target.z;
+        EXPECT_NEAR(agent.Destination().x, c.expected.x, 0.15F) << c.target.x << ", " << c.target.z;
+        EXPECT_NEAR(agent.Destination().z, c.expected.z, 0.15F) << c.target.x << ", " << c.target.z;
+        EXPECT_NEAR(agent.Destination().y, 0.0F, 0.15F);
+    }
+}
+
 TEST_F(NavTest, DisabledAgentStopsAndForgetsItsPath) {
     ASSERT_TRUE(surface.Build());
     NavAgent& agent = Agent(Vec3(-4, 0, -8));

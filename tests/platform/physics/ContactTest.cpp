@@ -56,6 +56,25 @@ TEST_F(PhysicsTest, FastTriggerBodyHitsCharacterOnItsWay) {
     EXPECT_GT(bullet.GetTransform().Position().x, 15.0F);
 }
 
+// An attack reach on a character that stands still, swung out by game code between steps: the zone it
+// reaches into hears it at the very next step, not one later.
+TEST_F(PhysicsTest, TriggerMovedOnAStillBodyMeetsWhereItWasPutAtTheNextStep) {
+    BoxCollider& zone = StaticBox("zone", Vec3(3, 1, 0), Vec3(1, 1, 1));
+    zone.SetTrigger(true);
+    ContactRecorder& zoneHears = Record(zone.Object());
+    SceneObject& fighter = Place("fighter", Vec3(0, 1, 0));
+    fighter.AddComponent<SphereCollider>(0.4F);
+    Body(fighter, true);
+    SceneObject& reach = Scene().CreateObject("reach");
+    reach.SetParent(&fighter, false);
+    reach.AddComponent<SphereCollider>(0.3F).SetTrigger(true);
+    Steps(3);
+    ASSERT_TRUE(zoneHears.triggers.empty());
+    reach.GetTransform().localPosition = Vec3(3, 0, 0);
+    Steps(1);
+    EXPECT_EQ(zoneHears.triggers, std::vector<std::string>{"reach"});
+}
+
 TEST_F(PhysicsTest, TriggerBodyReportsWhichPartOfAMovingBodyItTouched) {
     SceneObject& cart = Place("cart", Vec3(0, 0, 0));
     Body(cart, false, false);

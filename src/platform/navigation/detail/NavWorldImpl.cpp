@@ -22,6 +22,7 @@ constexpr std::ptrdiff_t kPathHead = 4;    // polygons a step may cross along it
 constexpr float kFollowTolerance = 1e-3F;  // horizontal moves by others smaller than this are rounding
 constexpr float kJumpDistance = 2.0F;      // moves by others farther than this place the agent anew
 constexpr float kFirstReach = 2.0F;        // nearest-point searches start this wide and widen fourfold
+constexpr float kNarrowReach = 0.5F;       // agents' nearest-polygon searches look this far first
 constexpr float kTurningSpeed = 0.1F;      // below this an agent keeps its facing
 // An agent facing its motion within about a twentieth of a degree (the tangent) keeps its facing:
 // walking straight, it need not turn by rounding errors every frame.
@@ -357,6 +358,17 @@ void NavWorldImpl::Leave(AgentState& state) {
 bool NavWorldImpl::FindNearest(const Vec3& near, const Vec3& halfExtents, dtPolyRef& ref, Vec3& point) const {
     ref = 0;
     if (!query || !Finite(near)) return false;
+    // Destinations and placements mostly lie on the mesh already, where a narrow box holds few
+    // polygons to measure. A polygon outside it lies farther than its half width, so a point
+    // found within that distance is the nearest of the wide search as well.
+    const float narrow = std::min({kNarrowReach, halfExtents.x, halfExtents.z});
+    const Vec3 narrowExtents(narrow, halfExtents.y, narrow);
+    if (dtStatusSucceed(
+            query->findNearestPoly(Ptr(near), Ptr(narrowExtents), &everywhere, &ref, Ptr(point))) &&
+        ref != 0 && dtVdistSqr(Ptr(near), Ptr(point)) <= narrow * narrow) {
+        return true;
+    }
+    ref = 0;
     return dtStatusSucceed(
                query->findNearestPoly(Ptr(near), Ptr(halfExtents), &everywhere, &ref, Ptr(point))) &&
            ref != 0;

@@ -14,6 +14,7 @@ constexpr int kLargeSpan = 4;  // boxes wider than this many cells go to the lis
 void UniformGrid::Reserve(int boxCount) {
     const auto count = static_cast<size_t>(boxCount);
     boxes.reserve(count);
+    spans.reserve(count);
     large.reserve(count);
     stamps.reserve(count);
     // A box that is not large spans at most kLargeSpan cells along each axis.
@@ -63,28 +64,29 @@ void UniformGrid::Build() {
     rows = std::clamp(static_cast<int>(std::ceil((high.z() - low.z()) * inverseCell)), 1, kMaxCellsPerAxis);
 
     cellStart.assign(static_cast<size_t>(columns * rows) + 1, 0);
-    auto forEachCell = [this](const Box& box, auto&& use) {
-        const CellSpan span = CellsOf(box.min, box.max);
+    // Each box's cells are worked out once: both passes below walk them.
+    spans.clear();
+    for (const Box& box : boxes) spans.push_back(CellsOf(box.min, box.max));
+    auto forEachCell = [this](const CellSpan& span, auto&& use) {
         for (int z = span.z0; z <= span.z1; ++z) {
             for (int x = span.x0; x <= span.x1; ++x) use(z * columns + x);
         }
     };
-    auto isLarge = [this](const Box& box) {
-        const CellSpan span = CellsOf(box.min, box.max);
+    auto isLarge = [](const CellSpan& span) {
         return span.x1 - span.x0 >= kLargeSpan || span.z1 - span.z0 >= kLargeSpan;
     };
-    for (const Box& box : boxes) {
-        if (!isLarge(box)) forEachCell(box, [this](int c) { ++cellStart[static_cast<size_t>(c) + 1]; });
+    for (const CellSpan& span : spans) {
+        if (!isLarge(span)) forEachCell(span, [this](int c) { ++cellStart[static_cast<size_t>(c) + 1]; });
     }
     for (size_t c = 1; c < cellStart.size(); ++c) cellStart[c] += cellStart[c - 1];
     cellItems.resize(static_cast<size_t>(cellStart.back()));
     cursor.assign(cellStart.begin(), cellStart.end() - 1);
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        if (isLarge(boxes[i])) {
+    for (size_t i = 0; i < spans.size(); ++i) {
+        if (isLarge(spans[i])) {
             large.push_back(static_cast<int>(i));
             continue;
         }
-        forEachCell(boxes[i], [&](int c) {
+        forEachCell(spans[i], [&](int c) {
             cellItems[static_cast<size_t>(cursor[static_cast<size_t>(c)]++)] = static_cast<int>(i);
         });
     }

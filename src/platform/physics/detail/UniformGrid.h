@@ -54,6 +54,7 @@ private:
     [[nodiscard]] CellSpan CellsOf(const btVector3& min, const btVector3& max) const;
 
     std::vector<Box> boxes;
+    std::vector<CellSpan> spans;  // the cells of each box, as Build found them
     std::vector<int> large;
     std::vector<int> cellStart;
     std::vector<int> cellItems;
