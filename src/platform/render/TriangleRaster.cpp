@@ -156,7 +156,8 @@ struct ShadedRun {
           image(&target) {}
 
     void operator()(std::uint8_t* pixels, int x0, int x1) const {
-        const double y = static_cast<double>((pixels - image->pixels) / image->pitch) + 0.5;
+        const std::ptrdiff_t row = (pixels - image->pixels) / image->pitch;
+        const double y = static_cast<double>(row) + 0.5;
         for (int x = x0; x < x1; ++x) {
             const double cx = x + 0.5;
             BlendPixel(pixels + static_cast<std::ptrdiff_t>(x) * 4,
