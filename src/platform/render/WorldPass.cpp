@@ -45,9 +45,6 @@ struct Surface {
 // come as runs of thin triangles (a quad's two halves, the fan of a cap), and painting them as one shape
 // walks each row of pixels once instead of once per triangle.
 constexpr int kMaxCorners = 8;
-// Joined triangles sort as one shape, by the farthest of them: only triangles this close in depth (a share
-// of the depth) are joined, so the order changes only against geometry that touches them.
-constexpr float kJoinDepthShare = 0.01F;
 
 struct ScreenTriangle {
     std::array<PaintVertex, kMaxCorners> vertex;
@@ -75,7 +72,6 @@ bool JoinTriangle(ScreenTriangle& shape, const ScreenTriangle& triangle, float n
     const float nearest = std::min(shape.nearest, triangle.nearest);
     const float farthest = std::max(shape.farthest, triangle.farthest);
     if (farthest - nearest > kSplitDepthShare * std::max(nearest, nearClip)) return false;
-    if (std::abs(shape.depth - triangle.depth) > kJoinDepthShare * std::max(nearest, nearClip)) return false;
     const int n = shape.corners;
     for (int i = 0; i < n; ++i) {
         const Vec2 a = shape.vertex[static_cast<std::size_t>(i)].position;
