@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/frontend/SoundCues.h"
@@ -24,6 +25,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RefusalShake.h"
 
 namespace kro::app {
 namespace {
@@ -51,13 +53,25 @@ std::string_view PickupCue(const Battle::DropItemComponent& item) {
     return cue::kPickupHeal;
 }
 
+// Queues a cue for after the frame; the scene's listeners may outlive the scene's sounds.
+template <class Heard>
+auto CueSayer(std::weak_ptr<Heard> weak) {
+    return [weak = std::move(weak)](std::string_view name) {
+        if (auto alive = weak.lock()) alive->cues.push_back(name);
+    };
+}
+
 }  // namespace
 
 struct GameSounds::Heard {
-    std::vector<std::string_view> cues;                 // this frame's, played after it
-    std::vector<const Battle::BulletComponent*> shots;  // bullets spawned this frame
+    std::vector<std::string_view> cues;                   // this frame's, played after it
+    std::vector<const Battle::BulletComponent*> shots;    // bullets spawned this frame
+    std::unordered_set<const platform::Button*> buttons;  // listened to
     const Battle::GameStat* battleStat = nullptr;
     int level = 0;
+    // Buttons may be made after the load: as the scene starts, or in answer to a tap (the title's upgrade
+    // rows appear when its shop first opens). Both are looked for after the frame.
+    bool lookForButtons = true;
 };
 
 GameSounds::GameSounds(platform::AudioService& audio) : audio(audio) {}
@@ -68,14 +82,26 @@ void GameSounds::SceneChanged(platform::Scene& changed) {
     scene = &changed;
     heard = std::make_shared<Heard>();
     attached = false;
+    ListenToButtons();
+    Attach();
+}
+
+void GameSounds::ListenToButtons() {
+    const auto refused = [say = CueSayer(std::weak_ptr<Heard>(heard))] { say(cue::kRefusal); };
     std::vector<platform::Button*> buttons;
     for (const auto& root : scene->Roots()) root->GetComponentsInChildren(buttons, true);
     for (platform::Button* button : buttons) {
+        if (!heard->buttons.insert(button).second) continue;
         button->onClick.AddListener([weak = std::weak_ptr<Heard>(heard)] {
-            if (auto alive = weak.lock()) alive->cues.push_back(cue::kTap);
+            if (auto alive = weak.lock()) {
+                alive->cues.push_back(cue::kTap);
+                alive->lookForButtons = true;
+            }
         });
+        // A button that shakes when it cannot act is refusing something the player asked for.
+        if (button->Object().GetComponent<platform::RefusalShake>() != nullptr)
+            button->onRefused.AddListener(refused);
     }
-    Attach();
 }
 
 void GameSounds::Attach() {
@@ -103,9 +129,7 @@ bool GameSounds::AttachBattle(platform::SceneObject& main) {
     heard->battleStat = &battle.gameStat;
     heard->level = battle.gameStat.currentLevel;
     const std::weak_ptr<Heard> weak = heard;
-    const auto say = [weak](std::string_view name) {
-        if (auto alive = weak.lock()) alive->cues.push_back(name);
-    };
+    const auto say = CueSayer(weak);
     Battle::GameEvent& events = master->GetGameEvent();
     events.onSpawnedEntity.Append([weak](Tessel::Entity& entity) {
         const auto* bullet = entity.GetComponent<Battle::BulletComponent>();
@@ -135,10 +159,7 @@ bool GameSounds::AttachBackpack(platform::SceneObject& main) {
     const auto* updater = main.GetComponent<BackPack::GameMainUpdater>();
     BackPack::MasterSystem* master = updater != nullptr ? updater->masterSystem : nullptr;
     if (master == nullptr) return false;
-    const std::weak_ptr<Heard> weak = heard;
-    const auto say = [weak](std::string_view name) {
-        if (auto alive = weak.lock()) alive->cues.push_back(name);
-    };
+    const auto say = CueSayer(std::weak_ptr<Heard>(heard));
     BackPack::GameEvent& events = master->GetGameEvent();
     events.onWeaponBought.Append([say](BackPack::GridWeaponComponent&) { say(cue::kPurchase); });
     events.onConsumeMoney.Append([say](int) { say(cue::kPurchase); });
@@ -149,8 +170,12 @@ bool GameSounds::AttachBackpack(platform::SceneObject& main) {
 
 void GameSounds::AfterFrame() {
     if (!heard) return;
-    Attach();
     Heard& now = *heard;
+    if (now.lookForButtons) {
+        now.lookForButtons = false;
+        ListenToButtons();
+    }
+    Attach();
     std::vector<const Battle::GunComponent*> guns;
     for (const Battle::BulletComponent* bullet : now.shots) {
         const Battle::GunComponent* gun = bullet->firedGun;

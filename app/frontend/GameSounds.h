@@ -2,7 +2,8 @@
 //
 // It listens to the scene's own event bundle (the battle's shots, hits,
 // kills, pickups, clear and defeat; the backpack's purchases and refusals)
-// and to every button's click, as any other listener of them would, and
+// and to every button's click and, where the button shakes when it cannot
+// act, its refusal, as any other listener of them would, and
 // plays the matching cue on the audio service. It changes nothing in the
 // game. Call SceneChanged() after each scene load and AfterFrame() after each
 // engine step: the event bundle exists only once the scene has started, and
@@ -32,6 +33,8 @@ public:
 
 private:
     struct Heard;
+    // Those of the loaded scene not listened to yet.
+    void ListenToButtons();
     void Attach();
     // Each false while the scene's event bundle is not there yet.
     bool AttachBattle(platform::SceneObject& main);

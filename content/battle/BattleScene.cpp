@@ -11,6 +11,7 @@
 #include "content/battle/BattleCanvases.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/BattlePlayer.h"
+#include "content/ui/WidthKeepingView.h"
 #include "framework/battle/EntityComponent.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
@@ -22,11 +23,13 @@ namespace kro::content::battle {
 namespace {
 
 constexpr float kCameraHeight = 14.0F;
+constexpr float kReferenceFieldOfView = 60.0F;  // vertical, on the 9:16 screen the arena is framed for
 
 std::unique_ptr<platform::SceneObject> MakeCamera() {
     auto camera = platform::SceneObject::CreateDetached("MainCamera");
     camera->tag = platform::Camera::kMainCameraTag;
-    camera->AddComponent<platform::Camera>().fieldOfView = 60.0F;
+    // A taller phone sees as far to the sides as the reference one, and more ahead and behind.
+    camera->AddComponent<platform::Camera>().fieldOfView = ui::WidthKeepingFieldOfView(kReferenceFieldOfView);
     camera->GetTransform().localPosition = {0, kCameraHeight,
                                             kCameraHeight * kro::Battle::CameraSystem::kForwardOffsetFactor};
     camera->GetTransform().localRotation =

@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "battle/screens/AContentRoot.h"
 #include "content/Game.h"
 #include "content/states/ScreenStates.h"
 #include "data/save/Singleton.h"
@@ -22,6 +23,8 @@
 #include "platform/render/Screen.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "support/CanvasCheck.h"
 #include "support/TempDir.h"
 
@@ -94,6 +97,42 @@ INSTANTIATE_TEST_SUITE_P(EveryState, ScreenLayout,
                                     std::to_string(size.height);
                          });
 
+// The result screens stand over the dimmed arena with the gunman at its centre: the backdrops of the
+// panels shown side by side must close the row, or he shows through between them.
+class ResultPanels : public ::testing::TestWithParam<std::tuple<std::string, ScreenSize>>,
+                     public GameOnScreen {
+protected:
+    ResultPanels() : GameOnScreen(std::get<1>(GetParam())) {}
+};
+
+TEST_P(ResultPanels, ShownPanelsBackdropsAreOpaqueAndLeaveNoGapBetweenThem) {
+    ASSERT_TRUE(content::EnterScreenState(*engine, *content::FindScreenState(std::get<0>(GetParam()))));
+    std::vector<std::pair<float, float>> spans;  // screen x from, to of each shown backdrop, left to right
+    for (const auto& root : engine->Current().Roots()) {
+        if (auto* canvas = root->GetComponent<platform::Canvas>()) canvas->Refresh();  // lays the row out
+        for (const Battle::AContentRoot* panel : root->GetComponentsInChildren<Battle::AContentRoot>(false)) {
+            if (panel->bg == nullptr || !panel->bg->Object().ActiveInHierarchy()) continue;
+            const auto* image = panel->bg->Object().GetComponent<platform::UiImage>();
+            ASSERT_NE(image, nullptr) << panel->Object().name;
+            EXPECT_FLOAT_EQ(image->color.a, 1.0F) << panel->Object().name;
+            const auto corners = panel->bg->WorldCorners();
+            spans.emplace_back(std::min(corners[0].x, corners[2].x), std::max(corners[0].x, corners[2].x));
+        }
+    }
+    ASSERT_GE(spans.size(), 2U) << "the screen shows its panels side by side";
+    std::ranges::sort(spans);
+    for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_NEAR(spans[i].first, spans[i - 1].second, 1.0F);
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultScreens, ResultPanels,
+                         ::testing::Combine(::testing::Values("result-clear", "result-failed-nogems"),
+                                            ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{360, 840})),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param);
+                             std::erase(name, '-');
+                             return name + "_" + std::to_string(std::get<1>(info.param).width);
+                         });
+
 // The scenes' cameras and canvases meet a taller phone the same way (both keep their width), so what the
 // canvas places over the world stays over it, and the world's edges stay on the screen.
 class WorldUnderCanvas : public ::testing::TestWithParam<ScreenSize>, public GameOnScreen {
@@ -145,6 +184,34 @@ TEST_P(WorldUnderCanvas, TheBackpacksDropAreasStayWhollyOnTheScreen) {
             EXPECT_LE(screen.x, static_cast<float>(platform::Screen::Width()));
         }
     }
+}
+
+// Where the arena's side walls (their inner faces, on the ground) land across the battle's screen, as
+// fractions of its width: the gunman sees as far to the sides on a taller phone.
+std::pair<float, float> SideWallsAcrossTheScreen(ScreenSize size) {
+    struct Game : GameOnScreen {
+        explicit Game(ScreenSize size) : GameOnScreen(size) {}
+        using GameOnScreen::engine;
+    } game(size);
+    EXPECT_TRUE(content::EnterScreenState(*game.engine, *content::FindScreenState("battle")));
+    const auto across = [&game](const char* name, bool maxSide) {
+        const platform::SceneObject* wall = game.engine->Current().Find(name);
+        EXPECT_NE(wall, nullptr) << name;
+        if (wall == nullptr) return 0.0F;
+        const platform::Bounds bounds = wall->GetComponent<platform::Renderer>()->WorldBounds();
+        const float x = maxSide ? bounds.Max().x : bounds.Min().x;
+        const platform::Vec3 screen = platform::Camera::Main()->WorldToScreen({x, 0.0F, bounds.center.z});
+        return screen.x / static_cast<float>(platform::Screen::Width());
+    };
+    return {across("WallWest", true), across("WallEast", false)};
+}
+
+TEST(BattleCamera, ATallerPhoneSeesTheArenasSidesWhereTheReferenceScreenDoes) {
+    const auto reference = SideWallsAcrossTheScreen({1080, 1920});
+    const auto taller = SideWallsAcrossTheScreen({1080, 2520});
+    EXPECT_LT(reference.first, reference.second);
+    EXPECT_NEAR(taller.first, reference.first, 0.01F);
+    EXPECT_NEAR(taller.second, reference.second, 0.01F);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WorldUnderCanvas, ::testing::ValuesIn(kSizes), [](const auto& info) {

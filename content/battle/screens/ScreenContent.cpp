@@ -31,6 +31,7 @@ namespace kro::content::battle {
 namespace {
 
 constexpr platform::Rgba kPanelColour{0.1F, 0.12F, 0.2F, 1.0F};
+constexpr platform::Rgba kPanelFrameColour{0.04F, 0.05F, 0.09F, 1.0F};
 constexpr platform::Vec2 kPanelSize{280, 340};
 constexpr platform::Vec2 kPictureSize{240, 240};
 constexpr float kCaptionHeight = 60;
@@ -45,14 +46,19 @@ platform::RenderTarget& MapPicture() {
 }
 
 // A panel with its hidden backdrop `bg` and a caption that says what the panel shows. The row's stack
-// places it: a panel the screen does not use takes no room.
+// places it: a panel the screen does not use takes no room. The backdrop is an opaque frame half a gap
+// wide around the panel's face, so shown neighbours close the gap between them: the arena (the gunman
+// stands at the screen's centre) never shows through it.
 template <class Panel>
 Panel& AddPanel(platform::SceneObject& row, std::string_view name, std::string_view caption) {
-    platform::UiRect& rect = AddRect(row, name, {0.5F, 0.5F}, kPanelSize);
+    platform::UiRect& rect =
+        AddRect(row, name, {0.5F, 0.5F}, kPanelSize + platform::Vec2{kPanelGap, kPanelGap});
     auto& panel = rect.Object().AddComponent<Panel>();
     platform::UiRect& bg = AddStretchedRect(rect.Object(), "BG");
-    AddImage(bg, kPanelColour);
-    AddLabel(AddRect(bg.Object(), "Caption", {0.5F, 1.0F}, {kPanelSize.x, kCaptionHeight},
+    AddImage(bg, kPanelFrameColour);
+    platform::UiRect& face = AddRect(bg.Object(), "Face", {0.5F, 0.5F}, kPanelSize);
+    AddImage(face, kPanelColour);
+    AddLabel(AddRect(face.Object(), "Caption", {0.5F, 1.0F}, {kPanelSize.x, kCaptionHeight},
                      {0, -kCaptionHeight / 2}),
              caption, 34, {0.8F, 0.85F, 0.95F, 1.0F});
     bg.Object().SetActive(false);
@@ -162,10 +168,8 @@ void AddResultPanels(kro::Battle::AResultCanvas& canvas, bool withMap) {
              {0.8F, 0.85F, 0.95F, 1.0F});
     canvas.gemUI = &AddCurrencyCounter(totalRow.Object(), "GemTotal", {1.0F, 0.5F}, {-150, 0}, kGemColour);
     platform::UiRect& row =
-        AddRect(area, "Panels", {0.5F, 0.5F}, {3 * kPanelSize.x + 2 * kPanelGap, kPanelSize.y});
-    auto& stack = row.Object().AddComponent<platform::StackLayout>();
-    stack.axis = platform::StackAxis::Horizontal;
-    stack.spacing = kPanelGap;
+        AddRect(area, "Panels", {0.5F, 0.5F}, {3 * (kPanelSize.x + kPanelGap), kPanelSize.y + kPanelGap});
+    row.Object().AddComponent<platform::StackLayout>().axis = platform::StackAxis::Horizontal;
     canvas.getItemUI = &AddGemPanel(row.Object(), *canvas.gemUI);
     canvas.contentRoots.push_back(canvas.getItemUI);
     if (withMap) canvas.contentRoots.push_back(&AddMapPanel(row.Object()));

@@ -1,5 +1,6 @@
 // The backpack's events sound as the player meets them: a weapon bought, a
-// weapon that goes back to the shop unbought, a button tapped.
+// weapon that goes back to the shop unbought, a price tag too dear to press,
+// a button tapped.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,7 +27,7 @@ protected:
         ASSERT_TRUE(audio.Open()) << audio.FailureReason();
         Common::SaveData& save = Save();
         save.tutorialState = Common::TutorialState::Finish;
-        save.mainGame.money = 500;
+        save.mainGame.money = money;
         save.mainGame.backPackInitialized = true;
         save.mainGame.stockWeaponDatas = {{0, 0, {1, 0, 0}}};
         LoadScene();
@@ -45,8 +46,14 @@ protected:
     }
     int Plays(std::string_view name) const { return audio.Plays(std::string(name)); }
 
+    int money = 500;  // enough for any offer
     platform::AudioService audio;
     GameSounds sounds{audio};
+};
+
+class BackpackSoundsWhenPoor : public BackpackSounds {
+protected:
+    BackpackSoundsWhenPoor() { money = 30; }  // less than any offer
 };
 
 TEST_F(BackpackSounds, ARefusedThenABoughtWeaponAndATapEachSoundOnce) {
@@ -67,6 +74,25 @@ TEST_F(BackpackSounds, ARefusedThenABoughtWeaponAndATapEachSoundOnce) {
     TapButton(*Stat().gamePlayUI->rerollButton);
     sounds.AfterFrame();
     EXPECT_EQ(Plays(cue::kTap), 1);
+}
+
+TEST_F(BackpackSounds, APriceTagBoughtOntoTheGridIsAPurchaseAndNoRefusal) {
+    ASSERT_NE(ShopWeapon(0), nullptr);
+    DragToCell(PriceTagPoint(0), {0, 0, -1});
+    sounds.AfterFrame();
+    EXPECT_EQ(Plays(cue::kPurchase), 1);
+    EXPECT_EQ(Plays(cue::kRefusal), 0);
+}
+
+TEST_F(BackpackSoundsWhenPoor, ATooDearPriceTagAnswersAPressWithTheRefusalSound) {
+    ASSERT_NE(ShopWeapon(0), nullptr);
+    touches.Down(PriceTagPoint(0));
+    Frames(3);
+    touches.Up();
+    Frames(30);
+    EXPECT_EQ(Plays(cue::kRefusal), 1) << "one press, one refusal";
+    EXPECT_EQ(Plays(cue::kTap), 0) << "a refused tag does not click";
+    EXPECT_EQ(Plays(cue::kPurchase), 0);
 }
 
 }  // namespace
