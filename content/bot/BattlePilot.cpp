@@ -283,7 +283,6 @@ platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Ve
                             .pickups = pickups,
                             .lifesavers = lifesavers,
                             .lanes = lanes,
-                            .clearances = clearances,
                             .pickupReach = profile->pickupReach,
                             .loopSign = loopSign});
 }

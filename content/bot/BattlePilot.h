@@ -92,7 +92,7 @@ private:
     void Steer(PilotContext& context, const platform::Vec3& direction);
     // Counts the hit points the enemies in the scene lost; returns the push away from the close ones.
     platform::Vec3 WatchEnemies(PilotContext& context, const platform::Vec3& player);
-    // Where the expert wants to go: kiting from the enemies just seen and out of the chargers' marked
+    // Where the expert wants to go: away from the enemies just seen and out of the chargers' marked
     // lanes, or to a pickup lying near.
     platform::Vec3 ExpertWish(PilotContext& context, const platform::Vec3& player);
     // Looks along every look direction from the player at chest height.

@@ -1,8 +1,6 @@
 #include "content/bot/ExpertSteering.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "content/bot/BattlePilot.h"
@@ -21,16 +19,6 @@ constexpr float kHeelsReach = 0.5F * BattlePilot::kKeepAwayDistance;
 // How far beyond a lane's painted edge the gunman counts as clear of it: his own and the charger's
 // half-widths, and a step.
 constexpr float kLaneMargin = 0.9F;
-
-// Kiting weighs the look directions: getting away from the crowd (the push's direction scores 1), the
-// room ahead before a wall (a free look reach scores kRoomWeight) and, once farther from the middle than
-// the loop, the way back to it. A direction more than a little against the push is never taken: it
-// leads into the crowd. Below kKiteFrom the push is too faint to kite from (the nearest enemy is more
-// than four units off): the bot walks its loop.
-constexpr float kRoomWeight = 1.0F;
-constexpr float kHomeWeight = 0.5F;
-constexpr float kMostAgainstThePush = -0.2F;
-constexpr float kKiteFrom = 0.05F;
 
 platform::Vec3 Flat(const platform::Vec3& v) {
     return {v.x, 0.0F, v.z};
@@ -74,32 +62,6 @@ platform::Vec3 LaneEscape(const platform::Vec3& player, std::span<const DangerLa
     return escape;
 }
 
-// Away from the crowd into open space (see the weights above), or nothing when there is no crowd to
-// kite from or the look around is not known.
-std::optional<platform::Vec3> Kite(const platform::Vec3& player, const platform::Vec3& push,
-                                   std::span<const float> clearances) {
-    const float pushLength = glm::length(push);
-    if (clearances.size() != BattlePilot::kLookDirections || pushLength < kKiteFrom) return std::nullopt;
-    const platform::Vec3 away = push / pushLength;
-    const float out = glm::length(player);
-    const platform::Vec3 inward = out > 1e-3F ? -player / out : platform::Vec3{0, 0, 0};
-    const float homing = std::max(0.0F, (out - BattlePilot::kLoopRadius) / BattlePilot::kLoopRadius);
-    std::optional<platform::Vec3> best;
-    float bestScore = -std::numeric_limits<float>::infinity();
-    for (int i = 0; i < BattlePilot::kLookDirections; ++i) {
-        const platform::Vec3 direction = BattlePilot::LookDirection(i);
-        const float getAway = glm::dot(direction, away);
-        if (getAway < kMostAgainstThePush) continue;
-        const float room = clearances[static_cast<std::size_t>(i)] / BattlePilot::kLookAhead;
-        const float score = getAway + kRoomWeight * room + kHomeWeight * homing * glm::dot(direction, inward);
-        if (score > bestScore) {
-            bestScore = score;
-            best = direction;
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 platform::Vec3 ExpertDirection(const ExpertSituation& situation) {
@@ -117,9 +79,7 @@ platform::Vec3 ExpertDirection(const ExpertSituation& situation) {
         }
     }
     away += LaneEscape(player, situation.lanes, away);
-    const platform::Vec3 keepAway =
-        Kite(player, away, situation.clearances)
-            .value_or(BattlePilot::WalkDirection(situation.player, away, situation.loopSign));
+    const platform::Vec3 keepAway = BattlePilot::WalkDirection(situation.player, away, situation.loopSign);
     if (!enemyAtHeels) {
         if (const auto towards =
                 TowardsNearest(player, situation.lifesavers, kLifesaverReachScale * situation.pickupReach))

@@ -2,23 +2,23 @@
 //
 // Like a skilled player it reads the warnings on the ground: standing in a
 // charger's marked lane it is pushed sideways out of it (running ahead of a
-// dash never outruns it), on the side it already leans to. With enemies
-// close it kites: of the directions that do not lead back into the crowd it
-// takes the one that gets it away while leaving open space ahead and, far
-// out, leads back towards the arena's middle, so it sweeps round the crowd
-// instead of backing into a wall. With the enemies farther off it walks the
-// loop round the middle and, whenever none is near, it walks over to the
-// nearest pickup lying close by instead of leaving it for the floor's end. A
-// pickup that keeps it alive (a heal while it is hurt, the wing's
-// invincibility) is worth more: it goes for one farther away, and with
+// dash never outruns it), on the side it already leans to. Otherwise it keeps
+// the enemies close to it at about the guns' reach - pushed away from the
+// ones inside it, along the loop round the arena's open middle, so it neither
+// runs off nor backs into a wall - and, whenever no enemy is near, it walks
+// over to the nearest pickup lying close by instead of leaving it for the
+// floor's end. A pickup that keeps it alive (a heal while it is hurt, the
+// wing's invincibility) is worth more: it goes for one farther away, and with
 // enemies about, as long as none is at its heels. Pure math on world
 // positions (y ignored): the same positions always give the same direction.
 //
-// What measured worse: walking out of a thrown rock's landing circle (the
-// circle lies where the gunman stood, so he is mostly out of it already,
-// and the step out overrode keeping away from the crowd); holding the
-// nearest enemy at a fixed distance; circling round the crowd; picking the
-// emptiest direction in a horde, which lost the boss floor.
+// What measured worse over the same seeds: walking out of a thrown rock's
+// landing circle (the circle lies where the gunman stood, so he is mostly out
+// of it already, and the step out overrode keeping away from the crowd: 16
+// stage clears of 200 instead of 66); kiting along the look direction that gets away
+// from the crowd with the most room ahead (floor 4 clearly harder over 400
+// runs); picking the emptiest direction in a horde (the boss floor lost);
+// holding the nearest enemy at a fixed distance; circling round the crowd.
 #pragma once
 
 #include <span>
@@ -41,8 +41,6 @@ struct ExpertSituation {
     std::span<const platform::Vec3> pickups;     // lying on the floor, not yet collected
     std::span<const platform::Vec3> lifesavers;  // of those, the heals (while hurt) and the wings
     std::span<const DangerLane> lanes;
-    // Free walking distance along each of the battle pilot's look directions; empty when unknown.
-    std::span<const float> clearances;
     float pickupReach = 6.0F;  // world units; farther pickups are not worth the walk
     float loopSign = 1.0F;     // the battle pilot's loop direction
 };

@@ -98,24 +98,17 @@ struct Painter::Backend {
         return {x0, height - y1, x1 - x0, y1 - y0};
     }
 
-    // Untextured shapes go straight into the image; whatever SDL still has queued is drawn first.
-    // `counts` empty: triangles; else convex polygons of that many corners each.
-    void FillPlain(std::span<const PaintVertex> corners, std::span<const std::uint8_t> counts) {
+    // Untextured triangles go straight into the image; whatever SDL still has queued is drawn first.
+    void FillPlain(std::span<const PaintVertex> triangles) {
         SDL_RenderFlush(renderer);
         plainVertices.clear();
-        for (const PaintVertex& v : corners) {
+        for (const PaintVertex& v : triangles) {
             const SDL_FPoint p = ToSdl(v.position);
             plainVertices.push_back({{p.x, p.y}, v.color});
         }
         const SDL_Rect area = ToSdl(clip);
-        const RasterImage image{static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h,
-                                surface->pitch};
-        const RasterClip bounds{area.x, area.y, area.x + area.w, area.y + area.h};
-        if (counts.empty()) {
-            FillTriangles(image, bounds, plainVertices);
-        } else {
-            FillConvexPolygons(image, bounds, plainVertices, counts);
-        }
+        FillTriangles({static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch},
+                      {area.x, area.y, area.x + area.w, area.y + area.h}, plainVertices);
     }
 
     SDL_Texture* Upload(const Texture& texture) {
@@ -250,7 +243,7 @@ void Painter::DrawTriangles(std::span<const PaintVertex> vertices, const Texture
     if (texture != nullptr && texture->Width() > 0 && texture->Height() > 0)
         uploaded = backend->Upload(*texture);
     if (uploaded == nullptr) {
-        backend->FillPlain(vertices, {});
+        backend->FillPlain(vertices);
         return;
     }
     auto& out = backend->vertices;
@@ -263,11 +256,6 @@ void Painter::DrawTriangles(std::span<const PaintVertex> vertices, const Texture
     SDL_SetRenderDrawBlendMode(backend->renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(backend->renderer, uploaded, out.data(), static_cast<int>(out.size() / 3 * 3), nullptr,
                        0);
-}
-
-void Painter::DrawPolygons(std::span<const PaintVertex> vertices, std::span<const std::uint8_t> counts) {
-    if (!Ready() || counts.empty()) return;
-    backend->FillPlain(vertices, counts);
 }
 
 void Painter::BlurUnder(std::span<const PaintVertex> triangles, float radius) {

@@ -48,9 +48,6 @@ public:
     void Fill(const Rect& area, Rgba color);
     // A list of triangles (three vertices each); texture nullptr draws vertex colours only.
     void DrawTriangles(std::span<const PaintVertex> vertices, const Texture* texture);
-    // Untextured convex polygons of one colour each (their first corner's), counts[k] corners for the k-th,
-    // one after the other in `vertices` (see FillConvexPolygons).
-    void DrawPolygons(std::span<const PaintVertex> vertices, std::span<const std::uint8_t> counts);
     // Blurs what is drawn under the triangles (inside the clip area) by about radius pixels (see ImageBlur).
     void BlurUnder(std::span<const PaintVertex> triangles, float radius);
 

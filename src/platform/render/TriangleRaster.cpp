@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace platform {
 namespace {
@@ -156,7 +155,8 @@ struct ShadedRun {
           image(&target) {}
 
     void operator()(std::uint8_t* pixels, int x0, int x1) const {
-        const double y = static_cast<double>((pixels - image->pixels) / image->pitch) + 0.5;
+        const std::ptrdiff_t row = (pixels - image->pixels) / image->pitch;
+        const double y = static_cast<double>(row) + 0.5;
         for (int x = x0; x < x1; ++x) {
             const double cx = x + 0.5;
             BlendPixel(pixels + static_cast<std::ptrdiff_t>(x) * 4,
@@ -215,98 +215,12 @@ void FillTriangle(const RasterImage& image, const RasterClip& clip, const Raster
     }
 }
 
-// One side of a convex polygon from its top corner to its bottom one, an edge at a time. Each edge is
-// the Crossing from its upper to its lower corner and serves rows [FirstCentreFrom(upper), FirstCentreFrom
-// (lower)), as it does in a triangle, so the polygon and a neighbouring triangle meet without a seam.
-class Chain {
-public:
-    Chain(const RasterVertex* corners, int count, int top, int step)
-        : corners(corners),
-          count(count),
-          step(step),
-          at(top),
-          edge(corners[top].position, corners[top].position) {}
-
-    // The side's crossing for a row, moving to the edge that serves it.
-    double At(int row) {
-        while (row >= endRow) {
-            const int next = (at + step + count) % count;
-            edge = Crossing(corners[at].position, corners[next].position);
-            endRow = FirstCentreFrom(corners[next].position.y);
-            at = next;
-        }
-        return edge.At(row + 0.5);
-    }
-
-private:
-    const RasterVertex* corners;
-    int count;
-    int step;
-    int at;
-    Crossing edge;
-    int endRow = std::numeric_limits<int>::min();
-};
-
-void FillPolygon(const RasterImage& image, const RasterClip& clip, const RasterVertex* v, int count) {
-    const Color32 color = v[0].color;
-    if (color.a == 0) return;
-    int top = 0;
-    int bottom = 0;
-    double twiceArea = 0;
-    for (int i = 0; i < count; ++i) {
-        const Vec2 a = v[i].position;
-        const Vec2 b = v[(i + 1) % count].position;
-        twiceArea += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-        if (a.y < v[top].position.y) top = i;
-        if (a.y > v[bottom].position.y) bottom = i;
-    }
-    if (!(std::abs(twiceArea) > 0) || !std::isfinite(twiceArea)) return;
-    const int firstRow = std::max(clip.y0, FirstCentreFrom(v[top].position.y));
-    const int endRow = std::min(clip.y1, FirstCentreFrom(v[bottom].position.y));
-    if (firstRow >= endRow) return;
-    // Both sides run from the top corner down, one each way round; which one is left can change nowhere
-    // in a convex polygon, but reading it from the crossings needs no winding.
-    Chain forward(v, count, top, 1);
-    Chain backward(v, count, top, -1);
-    const PixelWord word = OpaqueWord(color);
-    std::uint8_t* pixels = image.pixels + static_cast<std::ptrdiff_t>(firstRow) * image.pitch;
-    for (int row = firstRow; row < endRow; ++row, pixels += image.pitch) {
-        const double a = forward.At(row);
-        const double b = backward.At(row);
-        const int x0 = std::max(clip.x0, FirstCentreFrom(std::min(a, b)));
-        const int x1 = std::min(clip.x1, FirstCentreFrom(std::max(a, b)));
-        if (x0 >= x1) continue;
-        if (color.a == 255) {
-            FillOpaqueRun(pixels, x0, x1, word);
-        } else {
-            BlendRun(pixels, x0, x1, color);
-        }
-    }
-}
-
-RasterClip ClipOnImage(const RasterImage& image, const RasterClip& clip) {
-    return {std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, image.width),
-            std::min(clip.y1, image.height)};
-}
-
 }  // namespace
-
-void FillConvexPolygons(const RasterImage& image, const RasterClip& clip,
-                        std::span<const RasterVertex> vertices, std::span<const std::uint8_t> counts) {
-    if (image.pixels == nullptr) return;
-    const RasterClip bounds = ClipOnImage(image, clip);
-    if (bounds.x0 >= bounds.x1 || bounds.y0 >= bounds.y1) return;
-    std::size_t first = 0;
-    for (const std::uint8_t count : counts) {
-        if (count < 3 || first + count > vertices.size()) return;
-        FillPolygon(image, bounds, &vertices[first], count);
-        first += count;
-    }
-}
 
 void FillTriangles(const RasterImage& image, const RasterClip& clip, std::span<const RasterVertex> vertices) {
     if (image.pixels == nullptr) return;
-    const RasterClip bounds = ClipOnImage(image, clip);
+    const RasterClip bounds{std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, image.width),
+                            std::min(clip.y1, image.height)};
     if (bounds.x0 >= bounds.x1 || bounds.y0 >= bounds.y1) return;
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
         FillTriangle(image, bounds, &vertices[i]);

@@ -44,12 +44,4 @@ struct RasterClip {
 // Three vertices per triangle; a trailing incomplete triangle is ignored.
 void FillTriangles(const RasterImage& image, const RasterClip& clip, std::span<const RasterVertex> vertices);
 
-// Convex polygons of one colour each (the first corner's), counts[k] corners for the k-th, one after the
-// other in `vertices`, either winding. A polygon covers the pixels its triangles (a fan from any corner)
-// would cover together, with the same rule on its outer edges, but walks each row once rather than once
-// per triangle: many thin triangles side by side cost the rows of one shape. Drawing stops at a count
-// below 3 or one that runs past the vertices.
-void FillConvexPolygons(const RasterImage& image, const RasterClip& clip,
-                        std::span<const RasterVertex> vertices, std::span<const std::uint8_t> counts);
-
 }  // namespace platform

@@ -41,78 +41,12 @@ struct Surface {
     bool decal = false;
 };
 
-// A screen triangle, or several flat triangles of one surface joined into a convex polygon: a mesh's faces
-// come as runs of thin triangles (a quad's two halves, the fan of a cap), and painting them as one shape
-// walks each row of pixels once instead of once per triangle.
-constexpr int kMaxCorners = 8;
-
 struct ScreenTriangle {
-    std::array<PaintVertex, kMaxCorners> vertex;
-    std::uint8_t corners = 3;
-    std::uint8_t joined = 1;  // triangles in the shape
-    bool joinable = false;    // flat, untextured, not blurring and not a mark: may take neighbours
-    float depth = 0;          // the farthest of its triangles' depths
-    float nearest = 0;        // view depths of its corners
-    float farthest = 0;
+    std::array<PaintVertex, 3> vertex;
+    float depth = 0;
     const Texture* texture = nullptr;
     float blurPixels = 0;
 };
-
-// Twice the signed area of the turn a -> b -> c (its sign tells the way it turns).
-float Turn(Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-// Joins a triangle to the shape before it when both are of one colour, they share an edge, the shape stays
-// convex with room for the corner, and its depth stays within the share that would have cut a triangle
-// (so the painter's order stays right for what stands on it).
-bool JoinTriangle(ScreenTriangle& shape, const ScreenTriangle& triangle, float nearClip) {
-    if (!shape.joinable || !triangle.joinable || shape.corners >= kMaxCorners) return false;
-    if (!(shape.vertex[0].color == triangle.vertex[0].color)) return false;
-    const float nearest = std::min(shape.nearest, triangle.nearest);
-    const float farthest = std::max(shape.farthest, triangle.farthest);
-    if (farthest - nearest > kSplitDepthShare * std::max(nearest, nearClip)) return false;
-    const int n = shape.corners;
-    for (int i = 0; i < n; ++i) {
-        const Vec2 a = shape.vertex[static_cast<std::size_t>(i)].position;
-        const Vec2 b = shape.vertex[static_cast<std::size_t>((i + 1) % n)].position;
-        int shared = 0;
-        int other = -1;
-        for (int k = 0; k < 3; ++k) {
-            const Vec2 p = triangle.vertex[static_cast<std::size_t>(k)].position;
-            if (p == a || p == b) {
-                ++shared;
-            } else {
-                other = k;
-            }
-        }
-        if (shared != 2 || other < 0) continue;
-        std::array<PaintVertex, kMaxCorners> joined{};
-        int count = 0;
-        for (int k = 0; k < n; ++k) {
-            joined[static_cast<std::size_t>(count++)] = shape.vertex[static_cast<std::size_t>(k)];
-            if (k == i)
-                joined[static_cast<std::size_t>(count++)] = triangle.vertex[static_cast<std::size_t>(other)];
-        }
-        // The new corner lies outside the shared edge, and every corner turns the way the shape does.
-        const float way = Turn(shape.vertex[0].position, shape.vertex[1].position, shape.vertex[2].position);
-        if (!(Turn(a, b, triangle.vertex[static_cast<std::size_t>(other)].position) * way < 0)) return false;
-        for (int k = 0; k < count; ++k) {
-            const float turn = Turn(joined[static_cast<std::size_t>(k)].position,
-                                    joined[static_cast<std::size_t>((k + 1) % count)].position,
-                                    joined[static_cast<std::size_t>((k + 2) % count)].position);
-            if (!(turn * way > 0)) return false;
-        }
-        shape.vertex = joined;
-        shape.corners = static_cast<std::uint8_t>(count);
-        shape.depth = std::max(shape.depth, triangle.depth);
-        ++shape.joined;
-        shape.nearest = nearest;
-        shape.farthest = farthest;
-        return true;
-    }
-    return false;
-}
 
 // A triangle's place in the painter's order: sorting these small keys instead of the triangles themselves
 // keeps the sort cheap. `rank` grows from far to near (FarToNearRank); triangles of equal depth keep their
@@ -157,7 +91,6 @@ struct Scratch {
     std::vector<DepthKey> order;
     std::vector<DepthKey> orderSpare;
     std::vector<PaintVertex> batch;
-    std::vector<std::uint8_t> batchCorners;
 };
 
 Scratch& Buffers() {
@@ -242,22 +175,16 @@ void Emit(const std::array<ViewVertex, 3>& v, const Surface& surface, const Came
         ScreenTriangle triangle;
         triangle.texture = surface.texture;
         triangle.blurPixels = surface.blurPixels;
-        triangle.joinable = surface.texture == nullptr && surface.blurPixels <= 0 && !surface.decal;
-        triangle.nearest = std::numeric_limits<float>::infinity();
-        triangle.farthest = -std::numeric_limits<float>::infinity();
         const std::array<int, 3> corners = {0, fan, fan + 1};
         for (std::size_t k = 0; k < 3; ++k) {
             const ViewVertex& vertex = clipped[static_cast<std::size_t>(corners[k])];
             const Vec3 screen = projection.ViewToScreen(vertex.position);
             triangle.vertex[k] = {Vec2(screen), vertex.uv, surface.color};
             triangle.depth += vertex.position.z / 3.0F;
-            triangle.nearest = std::min(triangle.nearest, vertex.position.z);
-            triangle.farthest = std::max(triangle.farthest, vertex.position.z);
         }
         // A surface piece spans at most the split share of its depth, so a mark on it that sorts that much
         // nearer comes after every piece it lies on.
         if (surface.decal) triangle.depth *= 1.0F - kSplitDepthShare;
-        if (!out.empty() && JoinTriangle(out.back(), triangle, projection.nearClip)) continue;
         out.push_back(triangle);
     }
 }
@@ -306,32 +233,25 @@ void AddTriangle(const WorldTriangle& source, const CameraProjection& projection
          projection, 0, out);
 }
 
-// Consecutive shapes of one texture and one blur are painted together; a blurring run first blurs what is
-// under it. Untextured, unblurred runs go as polygons (a triangle is a polygon of three corners).
-void Paint(Painter& painter, const std::vector<ScreenTriangle>& shapes, const std::vector<DepthKey>& order,
-           std::vector<PaintVertex>& batch, std::vector<std::uint8_t>& counts) {
+// Consecutive triangles of one texture and one blur are painted together; a blurring run first blurs what
+// is under it.
+void Paint(Painter& painter, const std::vector<ScreenTriangle>& triangles, const std::vector<DepthKey>& order,
+           std::vector<PaintVertex>& batch) {
     batch.clear();
-    counts.clear();
     const Texture* texture = nullptr;
     float blurPixels = 0;
     auto flush = [&] {
         if (batch.empty()) return;
         if (blurPixels > 0) painter.BlurUnder(batch, blurPixels);
-        if (texture == nullptr && blurPixels <= 0) {
-            painter.DrawPolygons(batch, counts);
-        } else {
-            painter.DrawTriangles(batch, texture);
-        }
+        painter.DrawTriangles(batch, texture);
         batch.clear();
-        counts.clear();
     };
     for (const DepthKey& key : order) {
-        const ScreenTriangle& shape = shapes[key.index];
-        if (shape.texture != texture || shape.blurPixels != blurPixels) flush();
-        texture = shape.texture;
-        blurPixels = shape.blurPixels;
-        batch.insert(batch.end(), shape.vertex.begin(), shape.vertex.begin() + shape.corners);
-        counts.push_back(shape.corners);
+        const ScreenTriangle& triangle = triangles[key.index];
+        if (triangle.texture != texture || triangle.blurPixels != blurPixels) flush();
+        texture = triangle.texture;
+        blurPixels = triangle.blurPixels;
+        batch.insert(batch.end(), triangle.vertex.begin(), triangle.vertex.end());
     }
     flush();
 }
@@ -378,7 +298,7 @@ void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
     painter.Begin();
     painter.SetClip(pixels);
     if (camera.clearMode == CameraClear::SolidColor) painter.Fill(pixels, camera.backgroundColor);
-    Paint(painter, scratch.triangles, scratch.order, scratch.batch, scratch.batchCorners);
+    Paint(painter, scratch.triangles, scratch.order, scratch.batch);
     painter.End();
 }
 

@@ -82,6 +82,7 @@ Pressable* UiEventDispatcher::FindTarget(Vec2 point) {
         const UiVisit& visit = *it;
         if (!visit.blocksTouches) continue;
         UiWidget* widget = visit.widget;
+        if (widget == nullptr) continue;
         auto* pressable = dynamic_cast<Pressable*>(widget);
         if (pressable == nullptr && !widget->CatchesTouches()) continue;
         if (!widget->ContainsScreenPoint(point)) continue;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "content/bot/BattlePilot.h"
@@ -12,9 +12,13 @@ namespace {
 
 using platform::Vec3;
 
-// Open floor all round: every look direction has its full reach.
-std::vector<float> OpenFloor() {
-    return std::vector<float>(BattlePilot::kLookDirections, BattlePilot::kLookAhead);
+ExpertSituation Around(const Vec3& player, std::span<const Vec3> enemies,
+                       std::span<const DangerLane> lanes = {}) {
+    ExpertSituation situation;
+    situation.player = player;
+    situation.enemies = enemies;
+    situation.lanes = lanes;
+    return situation;
 }
 
 struct LaneCase {
@@ -29,7 +33,6 @@ struct LaneCase {
 TEST(ExpertSteeringLane, AChargerComingStraightAtTheGunmanIsSidesteppedNotOutrun) {
     const Vec3 charger{0, 0, 4};
     const DangerLane lane{.centre = {0, 0, 0}, .forward = {0, 0, -1}, .halfLength = 4.0F, .halfWidth = 0.5F};
-    const std::vector<float> open = OpenFloor();
     const LaneCase cases[] = {
         {"a little east of the middle", {0.3F, 0, 0}, 1.0F},
         {"a little west of the middle", {-0.3F, 0, 0}, -1.0F},
@@ -38,14 +41,14 @@ TEST(ExpertSteeringLane, AChargerComingStraightAtTheGunmanIsSidesteppedNotOutrun
     for (const LaneCase& c : cases) {
         const std::vector<Vec3> enemies{charger};
         const std::vector<DangerLane> lanes{lane};
-        const ExpertSituation situation{
-            .player = c.player, .enemies = enemies, .lanes = lanes, .clearances = open};
+        const ExpertSituation situation = Around(c.player, enemies, lanes);
         const Vec3 direction = ExpertDirection(situation);
         EXPECT_GT(std::abs(direction.x), 0.7F) << c.name << ": not sideways enough";
-        if (c.leansTo != 0.0F)
+        if (c.leansTo != 0.0F) {
             EXPECT_GT(direction.x * c.leansTo, 0.0F) << c.name << ": steps across the lane";
+        }
         // Without the lane the same charger only pushes him away down the lane, where the dash catches him.
-        const ExpertSituation unmarked{.player = c.player, .enemies = enemies, .clearances = open};
+        const ExpertSituation unmarked = Around(c.player, enemies);
         EXPECT_LT(std::abs(ExpertDirection(unmarked).x), std::abs(direction.x)) << c.name;
     }
 }
@@ -54,44 +57,9 @@ TEST(ExpertSteeringLane, AChargerComingStraightAtTheGunmanIsSidesteppedNotOutrun
 TEST(ExpertSteeringLane, ALaneBesideTheGunmanLeavesHisWayAlone) {
     const std::vector<Vec3> enemies{{3, 0, 4}};
     const std::vector<DangerLane> lanes{{.centre = {3, 0, 0}, .forward = {0, 0, -1}, .halfLength = 4.0F}};
-    const std::vector<float> open = OpenFloor();
-    const ExpertSituation marked{.player = {0, 0, 0}, .enemies = enemies, .lanes = lanes, .clearances = open};
-    const ExpertSituation unmarked{.player = {0, 0, 0}, .enemies = enemies, .clearances = open};
+    const ExpertSituation marked = Around({0, 0, 0}, enemies, lanes);
+    const ExpertSituation unmarked = Around({0, 0, 0}, enemies);
     EXPECT_NEAR(glm::dot(ExpertDirection(marked), ExpertDirection(unmarked)), 1.0F, 1e-4F);
-}
-
-// A wall `distance` units south of the gunman, the rest open.
-std::vector<float> WallToTheSouth(float distance) {
-    std::vector<float> clearances = OpenFloor();
-    for (int i = 0; i < BattlePilot::kLookDirections; ++i) {
-        const float south = -BattlePilot::LookDirection(i).z;
-        if (south > 1e-4F)
-            clearances[static_cast<std::size_t>(i)] = std::min(BattlePilot::kLookAhead, distance / south);
-    }
-    return clearances;
-}
-
-// Out by the arena's south wall, a crowd closes in from the middle. Pushed straight away from it the
-// gunman would back into the wall and be pinned there; the expert sweeps off along the wall instead, and
-// never turns back into the crowd.
-TEST(ExpertSteeringKite, ACrowdPushingTowardsAWallIsKitedAlongTheWall) {
-    const Vec3 player{0, 0, -15};
-    const std::vector<Vec3> crowd{{0.3F, 0, -13}, {-0.4F, 0, -12.6F}, {0.1F, 0, -12.2F}};
-    for (const float wall : {1.0F, 2.0F}) {
-        const std::vector<float> clearances = WallToTheSouth(wall);
-        const ExpertSituation situation{.player = player, .enemies = crowd, .clearances = clearances};
-        const Vec3 direction = ExpertDirection(situation);
-        EXPECT_GT(std::abs(direction.x), 0.7F) << "wall " << wall << " away: not along the wall";
-        EXPECT_LT(direction.z, 0.2F) << "wall " << wall << " away: back into the crowd";
-    }
-}
-
-// With room all round, kiting is plain getting away: the gunman heads off from a single enemy close by.
-TEST(ExpertSteeringKite, InTheOpenItGetsAwayFromTheNearestEnemy) {
-    const std::vector<float> open = OpenFloor();
-    const std::vector<Vec3> enemy{{3, 0, 1}};
-    const ExpertSituation situation{.player = {2, 0, 1}, .enemies = enemy, .clearances = open};
-    EXPECT_LT(ExpertDirection(situation).x, -0.9F);
 }
 
 }  // namespace

@@ -84,26 +84,6 @@ TEST_P(TriangleRasterTiling, PaintsEveryCentreInsideExactlyOnce) {
     }
 }
 
-// The outline as one polygon paints the picture its triangles paint, pixel for pixel (translucent paint
-// shows any pixel painted twice or missed), also where the clip cuts through it.
-TEST_P(TriangleRasterTiling, OutlineAsOnePolygonPaintsWhatItsTrianglesPaint) {
-    const TiledShape& shape = GetParam();
-    const Color32 paint{200, 100, 50, 128};
-    const std::vector<RasterVertex> outline = Triangles(shape.outline, paint);
-    const std::uint8_t corners[] = {static_cast<std::uint8_t>(outline.size())};
-    for (const RasterClip clip : {RasterClip{0, 0, Canvas::kSize, Canvas::kSize}, RasterClip{3, 4, 8, 11}}) {
-        Canvas triangles;
-        triangles.Fill(Triangles(shape.triangles, paint), clip);
-        Canvas polygon;
-        platform::FillConvexPolygons(polygon.Image(), clip, outline, corners);
-        for (int y = 0; y < Canvas::kSize; ++y) {
-            for (int x = 0; x < Canvas::kSize; ++x) {
-                ASSERT_EQ(polygon.At(x, y), triangles.At(x, y)) << x << ", " << y << " clip x0 " << clip.x0;
-            }
-        }
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Shapes, TriangleRasterTiling,
     ::testing::Values(
@@ -161,19 +141,6 @@ TEST(TriangleRaster, OpaqueRunsCoverTheirPixelsAndNoneBeside) {
             EXPECT_EQ(canvas.At(x, 2).r, inside ? 90 : 0) << "width " << width << ", x " << x;
         }
     }
-}
-
-TEST(TriangleRaster, PolygonsWithTooFewCornersOrPastTheirVerticesStopTheDrawing) {
-    const std::vector<RasterVertex> square =
-        Triangles({{2, 2}, {6, 2}, {6, 6}, {2, 6}}, {255, 255, 255, 255});
-    const std::uint8_t past[] = {4, 4};
-    const std::uint8_t tooFew[] = {2, 2};
-    Canvas canvas;
-    platform::FillConvexPolygons(canvas.Image(), {0, 0, Canvas::kSize, Canvas::kSize}, square, past);
-    EXPECT_EQ(canvas.At(3, 3).r, 255);
-    Canvas untouched;
-    platform::FillConvexPolygons(untouched.Image(), {0, 0, Canvas::kSize, Canvas::kSize}, square, tooFew);
-    EXPECT_EQ(untouched.At(3, 3).r, 0);
 }
 
 TEST(TriangleRaster, HalfAlphaBlendsHalfway) {

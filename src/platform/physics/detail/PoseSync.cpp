@@ -84,7 +84,7 @@ void WorldImpl::SyncBody(BodyState& state, float dt, SyncMode mode) {
     if (mode != SyncMode::Step) world->updateSingleAabb(&rigid);
 }
 
-void WorldImpl::SyncStandalone(ColliderState& state) {
+void WorldImpl::SyncStandalone(ColliderState& state, SyncMode mode) {
     SceneObject& object = state.collider->Object();
     const WorldPose objectPose = ReadWorldPose(object.GetTransform());
     if (!objectPose.IsFinite()) {
@@ -105,8 +105,8 @@ void WorldImpl::SyncStandalone(ColliderState& state) {
     state.object.setInterpolationWorldTransform(transform);
     if (state.sensor) {
         UpdateSensorBounds(state);
-    } else {
-        // The step's own bounds update passes by sleeping static colliders and triggers on bodies.
+    } else if (state.body == nullptr || mode != SyncMode::Step) {
+        // Sleeping static colliders are skipped by the step's own bounds update.
         world->updateSingleAabb(&state.object);
     }
 }
@@ -139,7 +139,8 @@ void WorldImpl::SyncPoses(float dt, SyncMode mode) {
     }
     for (auto& collider : colliders) {
         // Sensors are synced after the step, where they are tested.
-        if (collider->inWorld && (mode != SyncMode::Step || !collider->sensor)) SyncStandalone(*collider);
+        if (collider->inWorld && (mode != SyncMode::Step || !collider->sensor))
+            SyncStandalone(*collider, mode);
     }
 }
 
@@ -207,7 +208,7 @@ void WorldImpl::SyncBodyTriggers() {
     // Triggers travel with their bodies, which have just moved. The bounds of the bodies
     // themselves already reach from where they were to where they were heading.
     for (auto& collider : colliders) {
-        if (collider->inWorld && collider->body != nullptr) SyncStandalone(*collider);
+        if (collider->inWorld && collider->body != nullptr) SyncStandalone(*collider, SyncMode::Query);
     }
 }
 

@@ -58,17 +58,6 @@ public:
         m_nonStaticRigidBodies.reserve(kReservedObjects);
     }
 
-    // Triggers that travel with a body are placed, bounds included, by the world's own pose sync whenever
-    // they move (and Bullet never moves them): the step's bounds update passes them by.
-    void updateAabbs() override {
-        for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            btCollisionObject* object = m_collisionObjects[i];
-            if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
-            if (object->isKinematicObject() && !object->hasContactResponse()) continue;
-            updateSingleAabb(object);
-        }
-    }
-
 protected:
     // Characters do not turn by physics (their rotation is frozen): where one is heading is where it
     // stands moved along its velocity, without the general prediction's round trip through a quaternion.

@@ -94,7 +94,7 @@ private:
     void SyncBodyTriggers();
     void CollectContacts();
     void SyncBody(BodyState& state, float dt, SyncMode mode);
-    void SyncStandalone(ColliderState& state);
+    void SyncStandalone(ColliderState& state, SyncMode mode);
     void UpdateSensorBounds(ColliderState& state);
     void ApplyPendingForces();
     void WriteBack(float dt);
