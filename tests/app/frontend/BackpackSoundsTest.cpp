@@ -95,5 +95,18 @@ TEST_F(BackpackSoundsWhenPoor, ATooDearPriceTagAnswersAPressWithTheRefusalSound)
     EXPECT_EQ(Plays(cue::kPurchase), 0);
 }
 
+TEST_F(BackpackSoundsWhenPoor, ARerollThePlayerCannotPayForAnswersATapWithTheRefusalSound) {
+    const platform::Button& reroll = *Stat().gamePlayUI->rerollButton;
+    for (int i = 0; i < 5 && reroll.IsInteractable(); ++i) {  // the visit's free reroll, then any affordable
+        TapButton(reroll);
+        Frames(90);
+    }
+    ASSERT_FALSE(reroll.IsInteractable());
+    const int refusals = Plays(cue::kRefusal);
+    TapButton(reroll);
+    sounds.AfterFrame();
+    EXPECT_EQ(Plays(cue::kRefusal), refusals + 1);
+}
+
 }  // namespace
 }  // namespace kro::app
