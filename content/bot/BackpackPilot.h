@@ -85,11 +85,10 @@ private:
     int moneyBeforeMove = 0;
     std::optional<WeaponTrade> parked;  // sold when the bot leaves
     bool parkTried = false;
-    bool tradesFailed = false;
+    bool tradesFailed = false;  // a drop on an area did not take: no more trades this visit
     std::optional<Rearrangement> rearranging;
-    BackPack::GridWeaponComponent* returning =
-        nullptr;  // the weapon of the last plan out of the temporary slot  // a drop on an area did not take:
-                  // no more trades this visit
+    // The weapon of the last plan out of the temporary slot.
+    BackPack::GridWeaponComponent* returning = nullptr;
 };
 
 void RegisterBackpackPilot();

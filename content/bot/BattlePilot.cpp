@@ -10,7 +10,9 @@
 #include "battle/GameMain.h"
 #include "battle/Groups.h"
 #include "battle/LayerDefinition.h"
+#include "battle/StageEnvironment.h"
 #include "battle/components/HitpointComponent.h"
+#include "battle/components/MoveComponent.h"
 #include "battle/enemies/AIInputComponent.h"
 #include "battle/enemies/MotionAttack.h"
 #include "battle/enemies/ObjectThrow.h"
@@ -29,6 +31,7 @@
 #include "framework/battle/MasterSystem.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RayHit.h"
 #include "platform/render/MeshRenderer.h"
@@ -104,6 +107,7 @@ void BattlePilot::OnSceneEntered(PilotContext& context) {
     profile = &CurrentProfile();
     reactionWait = 0.0F;
     framesToNextLook = 0;
+    previousWish = {0, 0, 0};
     lastPlayerHP = playerHP != nullptr ? playerHP->currentHP : 0;
     if (kro::Common::Singleton::Current() != nullptr) {
         summary.floor = kro::Common::Singleton::Get().saveData.mainGame.currentFloor + 1;
@@ -278,13 +282,25 @@ platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Ve
             lifesavers.push_back(pickups.back());
         }
     }
-    return ExpertDirection({.player = player,
-                            .enemies = livingEnemies,
-                            .pickups = pickups,
-                            .lifesavers = lifesavers,
-                            .lanes = lanes,
-                            .pickupReach = profile->pickupReach,
-                            .loopSign = loopSign});
+    ExpertSituation situation{.player = player,
+                              .enemies = livingEnemies,
+                              .pickups = pickups,
+                              .lifesavers = lifesavers,
+                              .lanes = lanes,
+                              .clearances = clearances,
+                              .previous = previousWish,
+                              .pickupReach = profile->pickupReach,
+                              .loopSign = loopSign};
+    if (const auto* move = playerHP->owner()->GetComponent<kro::Battle::MoveComponent>())
+        situation.playerSpeed = move->moveSpeed;
+    const kro::Battle::StageEnvironment* environment = gameMain->gameStat.stageEnvironment;
+    if (environment != nullptr && environment->groundCollider != nullptr) {
+        const platform::Bounds ground = environment->groundCollider->GetBounds();
+        situation.arenaMin = ground.Min();
+        situation.arenaMax = ground.Max();
+    }
+    previousWish = ExpertDirection(situation);
+    return previousWish;
 }
 
 void BattlePilot::Steer(PilotContext& context, const platform::Vec3& direction) {
@@ -453,13 +469,13 @@ void BattlePilot::OnFrame(PilotContext& context, float deltaTime) {
     --framesToNextLook;
     if (!holdStill && reactionWait <= 0.0F) {
         reactionWait = profile->reactionSeconds;
-        const platform::Vec3 wish = profile->pickupReach > 0.0F
-                                        ? ExpertWish(context, player)
-                                        : WalkDirection(player, away * profile->enemyPushScale, loopSign);
         if (framesToNextLook <= 0) {
             clearances = LookAround(context, player);
             framesToNextLook = kFramesPerLook;
         }
+        const platform::Vec3 wish = profile->pickupReach > 0.0F
+                                        ? ExpertWish(context, player)
+                                        : WalkDirection(player, away * profile->enemyPushScale, loopSign);
         Steer(context, ClearDirection(wish, clearances));
     }
     if (playTime >= nextReport) {

@@ -132,7 +132,8 @@ private:
     float reactionWait = 0.0F;                      // seconds until the stick may change direction again
     Clearances clearances{};                        // from the latest look around
     int framesToNextLook = 0;
-    int lastPlayerHP = 0;  // as the previous frame left it
+    int lastPlayerHP = 0;                  // as the previous frame left it
+    platform::Vec3 previousWish{0, 0, 0};  // the expert's last chosen direction
 };
 
 void RegisterBattlePilot();

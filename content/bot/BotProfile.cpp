@@ -10,9 +10,9 @@ constexpr std::array<std::string_view, 3> kNames{"novice", "average", "expert"};
 
 // A human needs about a third of a second to see a threat and move the thumb; the novice takes longer.
 // The novice's pull towards the enemies is small on purpose: from -0.15 on it fails the first floor more
-// often than it clears it. The expert keeps the average push: a harder one (1.4, 2.0) measured worse, as
-// it pins the gunman against the arena's walls. What it gains is the pickups: fetching those within 6
-// units (the handgun's reach) cleared more last floors over 48 runs than within 4 or 9.
+// often than it clears it. The expert steers by its own look ahead (ExpertSteering), so the push does
+// not apply to it; fetching pickups within 6 units (the handgun's reach) cleared more last floors over
+// 48 runs than within 4 or 9.
 constexpr std::array<BotProfile, 3> kProfiles{{
     {.kind = BotKind::Novice,
      .enemyPushScale = -0.12F,

@@ -8,15 +8,17 @@
 //             it can afford once a visit and never rerolls.
 //   average - the bot as it always played: keeps away from close enemies,
 //             buys whatever it can afford and place, rerolls a little.
-//   expert  - keeps away from close enemies like the average bot, reacting every
-//             frame, and steps sideways out of a charger's marked lane; walks over
-//             to the pickups lying near whenever no enemy is close and to heals
-//             (when hurt) and wings unless an enemy is at its heels; buys the
-//             highest tiers first, rerolls while the shop offers no tier above
-//             what it owns, parks a weapon for a moment when that lets a cramped
-//             offer onto the grid and the weapon fits back beside it, and only
-//             when a better offer finds no room otherwise parks a weapon in the
-//             temporary slot or sells one a higher tier of the same kind replaced.
+//   expert  - reacts every frame and looks a moment ahead: of the directions
+//             open to it, it walks the one that keeps it farthest from the
+//             crowd closing in, out of the chargers' marked lanes and away from
+//             the arena's edge (ExpertSteering); walks over to the pickups lying
+//             near whenever no enemy is close and to heals (when hurt) and wings
+//             unless an enemy is at its heels; buys the highest tiers first,
+//             rerolls while the shop offers no tier above what it owns, parks a
+//             weapon for a moment when that lets a cramped offer onto the grid
+//             and the weapon fits back beside it, and only when a better offer
+//             finds no room otherwise parks a weapon in the temporary slot or
+//             sells one a higher tier of the same kind replaced.
 #pragma once
 
 #include <optional>

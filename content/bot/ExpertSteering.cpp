@@ -1,6 +1,9 @@
 #include "content/bot/ExpertSteering.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "content/bot/BattlePilot.h"
@@ -19,6 +22,30 @@ constexpr float kHeelsReach = 0.5F * BattlePilot::kKeepAwayDistance;
 // How far beyond a lane's painted edge the gunman counts as clear of it: his own and the charger's
 // half-widths, and a step.
 constexpr float kLaneMargin = 0.9F;
+
+// The moments looked ahead to and how much each counts: the nearest counts half, since the next look
+// corrects it anyway. A longer look measured worse (the crowd a second and a half away is guesswork).
+constexpr std::array<float, 3> kAheadSeconds{0.3F, 0.6F, 1.0F};
+constexpr std::array<float, 3> kAheadWeights{0.5F, 1.0F, 1.0F};
+// How fast the crowd is taken to close in: tier 1 to 3 chasers walk 2.5 to 3.25 units a second.
+constexpr float kEnemyClosingSpeed = 3.0F;
+// Enemies whose gap stays wider than this do not count; closer ones count by the inverse square of the
+// gap, no closer than kClosestGap (touching is as bad as it gets).
+constexpr float kCountedGap = 5.0F;
+constexpr float kClosestGap = 0.5F;
+// Standing in a marked lane at one of the moments costs as much as an enemy at about half a unit.
+constexpr float kLaneCost = 5.0F;
+// The pull to the middle, in the arena's own proportions (1 = its edge), so a long hall pulls along
+// its length as gently as across it: free up to 0.44 (eight units in the square yard), then growing
+// with the square of the way out.
+constexpr float kFreeRadius = 0.44F;
+constexpr float kOutwardCost = 32.0F;
+// Among directions about as safe: keep going (turning back walks into what was left behind) and
+// follow the loop round the middle.
+constexpr float kKeepGoing = 0.2F;
+constexpr float kFollowLoop = 0.3F;
+// A blocked direction stops the imagined walk this far short of what blocks it.
+constexpr float kWallGap = 0.5F;
 
 platform::Vec3 Flat(const platform::Vec3& v) {
     return {v.x, 0.0F, v.z};
@@ -40,53 +67,92 @@ std::optional<platform::Vec3> TowardsNearest(const platform::Vec3& player,
     return towards;
 }
 
-// The sideways push out of the charger lanes the player stands in: on the side he already leans to, or,
-// straight down a lane's middle, the side the crowd pushes him to anyway. Each lane pushes as hard as an
-// enemy a unit away.
-platform::Vec3 LaneEscape(const platform::Vec3& player, std::span<const DangerLane> lanes,
-                          const platform::Vec3& crowdPush) {
-    constexpr float kOnTheLine = 0.05F;
-    platform::Vec3 escape{0, 0, 0};
-    for (const DangerLane& lane : lanes) {
-        const platform::Vec3 forward = glm::normalize(Flat(lane.forward));
-        const platform::Vec3 side{-forward.z, 0.0F, forward.x};
-        const platform::Vec3 offset = player - Flat(lane.centre);
-        const float along = glm::dot(offset, forward);
-        const float across = glm::dot(offset, side);
-        if (std::abs(along) > lane.halfLength + kLaneMargin ||
-            std::abs(across) > lane.halfWidth + kLaneMargin)
-            continue;
-        const float leaning = std::abs(across) > kOnTheLine ? across : glm::dot(crowdPush, side);
-        escape += side * (leaning >= 0.0F ? 1.0F : -1.0F);
+bool InLane(const platform::Vec3& at, const DangerLane& lane) {
+    const platform::Vec3 forward = glm::normalize(Flat(lane.forward));
+    const platform::Vec3 side{-forward.z, 0.0F, forward.x};
+    const platform::Vec3 offset = at - Flat(lane.centre);
+    return std::abs(glm::dot(offset, forward)) <= lane.halfLength + kLaneMargin &&
+           std::abs(glm::dot(offset, side)) <= lane.halfWidth + kLaneMargin;
+}
+
+// What standing at `at` after `seconds` of walking costs: the enemies closing in and the lanes.
+float DangerAt(const ExpertSituation& situation, const platform::Vec3& at, float seconds) {
+    float danger = 0.0F;
+    for (const platform::Vec3& enemy : situation.enemies) {
+        const float gap = glm::length(at - Flat(enemy)) - kEnemyClosingSpeed * seconds;
+        if (gap < kCountedGap) {
+            const float counted = std::max(gap, kClosestGap);
+            danger += 1.0F / (counted * counted);
+        }
     }
-    return escape;
+    for (const DangerLane& lane : situation.lanes) {
+        if (InLane(at, lane)) danger += kLaneCost;
+    }
+    return danger;
+}
+
+float OutwardCost(const ExpertSituation& situation, const platform::Vec3& at) {
+    const platform::Vec3 middle = (situation.arenaMin + situation.arenaMax) * 0.5F;
+    const platform::Vec3 half =
+        glm::max((situation.arenaMax - situation.arenaMin) * 0.5F, platform::Vec3(1e-3F));
+    const float out =
+        std::max(0.0F, std::hypot((at.x - middle.x) / half.x, (at.z - middle.z) / half.z) - kFreeRadius);
+    return kOutwardCost * out * out;
+}
+
+// What walking along look direction `index` costs over the moments looked ahead to.
+float WalkCost(const ExpertSituation& situation, int index, const platform::Vec3& loop) {
+    const platform::Vec3 player = Flat(situation.player);
+    const platform::Vec3 direction = BattlePilot::LookDirection(index);
+    const auto slot = static_cast<std::size_t>(index);
+    // The look sees only so far: the imagined walk stops there too, as it would at a wall.
+    const float clearance =
+        slot < situation.clearances.size() ? situation.clearances[slot] : BattlePilot::kLookAhead;
+    float cost =
+        -kKeepGoing * glm::dot(direction, situation.previous) - kFollowLoop * glm::dot(direction, loop);
+    for (std::size_t k = 0; k < kAheadSeconds.size(); ++k) {
+        const float seconds = kAheadSeconds[k];
+        const float walked = std::min(situation.playerSpeed * seconds, std::max(0.0F, clearance - kWallGap));
+        platform::Vec3 at = player + direction * walked;
+        at.x = std::clamp(at.x, situation.arenaMin.x + kWallGap, situation.arenaMax.x - kWallGap);
+        at.z = std::clamp(at.z, situation.arenaMin.z + kWallGap, situation.arenaMax.z - kWallGap);
+        cost += kAheadWeights[k] * DangerAt(situation, at, seconds);
+        if (k + 1 == kAheadSeconds.size()) cost += OutwardCost(situation, at);
+    }
+    return cost;
 }
 
 }  // namespace
 
 platform::Vec3 ExpertDirection(const ExpertSituation& situation) {
     const platform::Vec3 player = Flat(situation.player);
-    platform::Vec3 away{0, 0, 0};
     bool enemyNear = false;
     bool enemyAtHeels = false;
     for (const platform::Vec3& enemy : situation.enemies) {
-        const platform::Vec3 offset = player - Flat(enemy);
-        const float distance = glm::length(offset);
+        const float distance = glm::length(player - Flat(enemy));
         enemyNear = enemyNear || distance < kQuietReach;
         enemyAtHeels = enemyAtHeels || distance < kHeelsReach;
-        if (distance < BattlePilot::kKeepAwayDistance && distance > 1e-3F) {
-            away += offset / (distance * distance);
-        }
     }
-    away += LaneEscape(player, situation.lanes, away);
-    const platform::Vec3 keepAway = BattlePilot::WalkDirection(situation.player, away, situation.loopSign);
     if (!enemyAtHeels) {
         if (const auto towards =
                 TowardsNearest(player, situation.lifesavers, kLifesaverReachScale * situation.pickupReach))
             return *towards;
     }
-    if (enemyNear) return keepAway;
-    return TowardsNearest(player, situation.pickups, situation.pickupReach).value_or(keepAway);
+    if (!enemyNear) {
+        if (const auto towards = TowardsNearest(player, situation.pickups, situation.pickupReach))
+            return *towards;
+    }
+    const platform::Vec3 loop = BattlePilot::WalkDirection(situation.player, {0, 0, 0}, situation.loopSign);
+    platform::Vec3 best = loop;
+    float bestCost = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < BattlePilot::kLookDirections; ++i) {
+        const float cost = WalkCost(situation, i, loop);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = BattlePilot::LookDirection(i);
+        }
+    }
+    return best;
 }
 
 }  // namespace kro::bot
