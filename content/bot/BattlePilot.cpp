@@ -11,6 +11,8 @@
 #include "battle/Groups.h"
 #include "battle/LayerDefinition.h"
 #include "battle/StageEnvironment.h"
+#include "battle/bullets/Bullet_ThrowableObj.h"
+#include "battle/components/BulletComponent.h"
 #include "battle/components/HitpointComponent.h"
 #include "battle/components/MoveComponent.h"
 #include "battle/enemies/AIInputComponent.h"
@@ -32,6 +34,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RayHit.h"
 #include "platform/render/MeshRenderer.h"
@@ -84,6 +87,22 @@ platform::Vec3 PaintedHalfSize(const platform::SceneObject& warning) {
     const auto* renderer = shape != nullptr ? shape->GetComponent<platform::MeshRenderer>() : nullptr;
     if (renderer == nullptr) return {0, 0, 0};
     return renderer->LocalBounds().extents * shape->GetTransform().LossyScale();
+}
+
+// A thrown rock that has come down without hitting anyone: it lies on the ground with its hit sphere still
+// on, and hurts whoever walks into it.
+bool IsRockOnTheGround(const platform::SceneObject& object) {
+    constexpr float kLowest = -0.5F;  // below the ground: fallen off the arena
+    constexpr float kHighest = 0.8F;  // a rock is 0.3 in radius; higher ones are still in flight
+    const auto* holder = object.GetComponent<kro::Battle::EntityComponent>();
+    const auto* bullet = holder != nullptr && holder->owner() != nullptr
+                             ? holder->owner()->GetComponent<kro::Battle::BulletComponent>()
+                             : nullptr;
+    if (bullet == nullptr || bullet->hitCollider == nullptr || !bullet->hitCollider->IsEnabled())
+        return false;
+    const float height = object.GetTransform().Position().y;
+    return dynamic_cast<const kro::Battle::Bullet_ThrowableObj*>(bullet->bulletType.Item()) != nullptr &&
+           height > kLowest && height < kHighest;
 }
 
 }  // namespace
@@ -251,6 +270,7 @@ platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Ve
     std::vector<platform::Vec3> pickups;
     std::vector<platform::Vec3> lifesavers;
     std::vector<DangerLane> lanes;
+    std::vector<platform::Vec3> rocks;
     const int missingHP = playerHP->maxHP - playerHP->currentHP;
     const kro::Battle::BattleResources& resources = kro::Battle::Resources();
     for (const auto& root : context.scene.Roots()) {
@@ -267,6 +287,10 @@ platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Ve
             continue;
         }
         const auto* holder = root->GetComponent<kro::Battle::EntityComponent>();
+        if (IsRockOnTheGround(*root)) {
+            rocks.push_back(transform.Position());
+            continue;
+        }
         const auto* item = holder != nullptr && holder->owner() != nullptr
                                ? holder->owner()->GetComponent<kro::Battle::DropItemComponent>()
                                : nullptr;
@@ -287,6 +311,7 @@ platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Ve
                               .pickups = pickups,
                               .lifesavers = lifesavers,
                               .lanes = lanes,
+                              .rocks = rocks,
                               .clearances = clearances,
                               .previous = previousWish,
                               .pickupReach = profile->pickupReach,

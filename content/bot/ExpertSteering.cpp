@@ -33,8 +33,12 @@ constexpr float kEnemyClosingSpeed = 3.0F;
 // gap, no closer than kClosestGap (touching is as bad as it gets).
 constexpr float kCountedGap = 5.0F;
 constexpr float kClosestGap = 0.5F;
-// Standing in a marked lane at one of the moments costs as much as an enemy at about half a unit.
+// Standing in a marked lane at one of the moments, or walking within kRockReach of a rock on the ground
+// on the way there, costs as much as an enemy at about half a unit. The reach is the rock's hit sphere
+// (0.45) and the gunman's half-width with room to spare.
 constexpr float kLaneCost = 5.0F;
+constexpr float kRockCost = 5.0F;
+constexpr float kRockReach = 1.0F;
 // The pull to the middle, in the arena's own proportions (1 = its edge), so a long hall pulls along
 // its length as gently as across it: free up to 0.44 (eight units in the square yard), then growing
 // with the square of the way out.
@@ -75,8 +79,19 @@ bool InLane(const platform::Vec3& at, const DangerLane& lane) {
            std::abs(glm::dot(offset, side)) <= lane.halfWidth + kLaneMargin;
 }
 
-// What standing at `at` after `seconds` of walking costs: the enemies closing in and the lanes.
-float DangerAt(const ExpertSituation& situation, const platform::Vec3& at, float seconds) {
+// How close the straight walk from `from` to `to` comes to `point`.
+float PassingDistance(const platform::Vec3& from, const platform::Vec3& to, const platform::Vec3& point) {
+    const platform::Vec3 step = to - from;
+    const float length2 = glm::dot(step, step);
+    const float along =
+        length2 > 1e-6F ? std::clamp(glm::dot(point - from, step) / length2, 0.0F, 1.0F) : 0.0F;
+    return glm::length(from + step * along - point);
+}
+
+// What standing at `at` after `seconds` of walking (from `from`, the moment before) costs: the enemies
+// closing in, the lanes and the rocks on the way.
+float DangerAt(const ExpertSituation& situation, const platform::Vec3& from, const platform::Vec3& at,
+               float seconds) {
     float danger = 0.0F;
     for (const platform::Vec3& enemy : situation.enemies) {
         const float gap = glm::length(at - Flat(enemy)) - kEnemyClosingSpeed * seconds;
@@ -87,6 +102,9 @@ float DangerAt(const ExpertSituation& situation, const platform::Vec3& at, float
     }
     for (const DangerLane& lane : situation.lanes) {
         if (InLane(at, lane)) danger += kLaneCost;
+    }
+    for (const platform::Vec3& rock : situation.rocks) {
+        if (PassingDistance(from, at, Flat(rock)) < kRockReach) danger += kRockCost;
     }
     return danger;
 }
@@ -110,13 +128,18 @@ float WalkCost(const ExpertSituation& situation, int index, const platform::Vec3
         slot < situation.clearances.size() ? situation.clearances[slot] : BattlePilot::kLookAhead;
     float cost =
         -kKeepGoing * glm::dot(direction, situation.previous) - kFollowLoop * glm::dot(direction, loop);
-    for (std::size_t k = 0; k < kAheadSeconds.size(); ++k) {
-        const float seconds = kAheadSeconds[k];
+    const auto imagined = [&](float seconds) {
         const float walked = std::min(situation.playerSpeed * seconds, std::max(0.0F, clearance - kWallGap));
         platform::Vec3 at = player + direction * walked;
         at.x = std::clamp(at.x, situation.arenaMin.x + kWallGap, situation.arenaMax.x - kWallGap);
         at.z = std::clamp(at.z, situation.arenaMin.z + kWallGap, situation.arenaMax.z - kWallGap);
-        cost += kAheadWeights[k] * DangerAt(situation, at, seconds);
+        return at;
+    };
+    for (std::size_t k = 0; k < kAheadSeconds.size(); ++k) {
+        const float seconds = kAheadSeconds[k];
+        const platform::Vec3 at = imagined(seconds);
+        const platform::Vec3 from = imagined(k == 0 ? 0.0F : kAheadSeconds[k - 1]);
+        cost += kAheadWeights[k] * DangerAt(situation, from, at, seconds);
         if (k + 1 == kAheadSeconds.size()) cost += OutwardCost(situation, at);
     }
     return cost;

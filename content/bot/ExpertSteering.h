@@ -15,8 +15,10 @@
 // with enemies about, as long as none is at its heels. Pure math on world
 // positions (y ignored): the same situation always gives the same direction.
 //
-// What measured worse over the same 400 seeds (stage clears; the chosen
-// weights clear 170 where the average bot clears 124): imagining the walk
+// Over seeds 1000 to 1399 the expert clears the stage 200 times, the average
+// bot 124; without stepping round the rocks on the ground the expert cleared
+// 170, and those rocks dealt it more than twice the average bot's rock damage.
+// What measured worse over the same seeds (stage clears): imagining the walk
 // past what the look saw (66) or for 1.5 seconds (56), enemies closing in at
 // 3.5 units a second instead of 3 (94), a flat penalty for coming within
 // melee reach (103), a pull to the middle by distance alone, which is too
@@ -47,6 +49,7 @@ struct ExpertSituation {
     std::span<const platform::Vec3> pickups;     // lying on the floor, not yet collected
     std::span<const platform::Vec3> lifesavers;  // of those, the heals (while hurt) and the wings
     std::span<const DangerLane> lanes;
+    std::span<const platform::Vec3> rocks;  // thrown rocks lying on the ground, still able to hurt
     // How far the gunman can walk along each of the pilot's look directions before something blocks
     // him (BattlePilot::LookAround); empty means open all round.
     std::span<const float> clearances;

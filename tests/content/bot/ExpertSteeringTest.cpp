@@ -97,6 +97,22 @@ TEST(ExpertSteeringAhead, AWallBehindTurnsTheRetreatSideways) {
     EXPECT_LT(open.x, -0.7F) << open.x << ", " << open.z;
 }
 
+// A rock that came down without hitting anyone lies in the way the pack drives him: he goes round it
+// rather than over it.
+TEST(ExpertSteeringAhead, ARockOnTheGroundIsWalkedRound) {
+    const std::vector<Vec3> pack{{3, 0, -1}, {3, 0, 0}, {3, 0, 1}, {4, 0, 0}};
+    const std::vector<Vec3> rocks{{-1.5F, 0.3F, 0}};
+    ExpertSituation situation = Around({0, 0, 0}, pack);
+    situation.rocks = rocks;
+    const Vec3 direction = ExpertDirection(situation);
+    EXPECT_LT(direction.x, 0.0F) << "still leaves the pack behind";
+    // The walk of the next second passes the rock no nearer than its reach.
+    const Vec3 walked = direction * 5.0F;
+    const float along =
+        std::clamp(glm::dot(Vec3{-1.5F, 0, 0}, walked) / glm::dot(walked, walked), 0.0F, 1.0F);
+    EXPECT_GT(glm::length(walked * along - Vec3{-1.5F, 0, 0}), 1.0F) << direction.x << ", " << direction.z;
+}
+
 // Out by a corner of the arena with nobody about, the expert heads back towards the open middle
 // (where new enemies drop in no closer than anywhere else); the pull follows the arena's shape, so the
 // same spot near the square yard's edge is only part way down the long hall of the last floor.
