@@ -20,7 +20,9 @@
 #include "content/backpack/BackPackScene.h"
 #include "content/backpack/HoldAim.h"
 #include "content/bot/BotProfile.h"
+#include "content/bot/ShopValue.h"
 #include "content/bot/WidgetTaps.h"
+#include "data/master/ItemStatus.h"
 #include "data/master/ResourcesData.h"
 #include "data/save/Singleton.h"
 #include "framework/Entity.h"
@@ -214,19 +216,28 @@ GridWeaponComponent* ReplacedWeapon(const GameStat& stat) {
     return replaced;
 }
 
-// The shop's slots in the order the profile looks at them: as they stand, or highest tier (then price) first.
+// The shop's slots in the order the profile looks at them: as they stand, or, for a profile that weighs
+// them, the offer adding most to the backpack per coin first, without the offers that add nothing.
 std::vector<BackPack::WeaponShowCase*> SlotsInOrder(GameStat& stat, const BotProfile& profile) {
     std::vector<BackPack::WeaponShowCase*> slots;
     for (BackPack::WeaponShowCase& slot : stat.weaponShopComponent->weaponShopCases) slots.push_back(&slot);
-    if (profile.prefersHighTiers) {
-        const auto rank = [](const BackPack::WeaponShowCase* slot) {
-            const GridWeaponComponent* weapon = slot->gridWeaponComponent;
-            return weapon == nullptr ? std::pair{0, 0}
-                                     : std::pair{weapon->itemStatus->tier, weapon->itemStatus->price};
-        };
-        std::stable_sort(slots.begin(), slots.end(),
-                         [&](const auto* a, const auto* b) { return rank(a) > rank(b); });
+    if (!profile.weighsOffers) return slots;
+    std::vector<const kro::Common::AItemStatus*> owned;
+    for (const GridWeaponComponent* weapon : stat.stockWeapons) owned.push_back(weapon->itemStatus.get());
+    const auto perCoin = [&](const BackPack::WeaponShowCase* slot) {
+        const GridWeaponComponent* offer = slot->gridWeaponComponent;
+        if (offer == nullptr) return 0.0F;
+        return OfferGain(owned, *offer->itemStatus) /
+               static_cast<float>(std::max(1, offer->itemStatus->price));
+    };
+    std::vector<std::pair<float, BackPack::WeaponShowCase*>> weighed;
+    for (BackPack::WeaponShowCase* slot : slots) {
+        if (const float worth = perCoin(slot); worth > 0.0F) weighed.emplace_back(worth, slot);
     }
+    std::stable_sort(weighed.begin(), weighed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    slots.clear();
+    for (const auto& [worth, slot] : weighed) slots.push_back(slot);
     return slots;
 }
 

@@ -23,7 +23,7 @@ constexpr std::array<BotProfile, 3> kProfiles{{
     {.kind = BotKind::Expert,
      .pickupReach = 6.0F,
      .rerollsPerVisit = 4,
-     .prefersHighTiers = true,
+     .weighsOffers = true,
      .tradesWeapons = true},
 }};
 

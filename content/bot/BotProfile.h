@@ -13,9 +13,10 @@
 //             crowd closing in, out of the chargers' marked lanes and away from
 //             the arena's edge (ExpertSteering); walks over to the pickups lying
 //             near whenever no enemy is close and to heals (when hurt) and wings
-//             unless an enemy is at its heels; buys the highest tiers first,
-//             rerolls while the shop offers no tier above what it owns, parks a
-//             weapon for a moment when that lets a cramped offer onto the grid
+//             unless an enemy is at its heels; buys the offer that adds most
+//             damage or speed per coin first (ShopValue) and none that adds
+//             nothing, rerolls up to four times a visit when nothing more is
+//             worth buying, parks a weapon for a moment when that lets a cramped offer onto the grid
 //             and the weapon fits back beside it, and only when a better offer
 //             finds no room otherwise parks a weapon in the temporary slot or
 //             sells one a higher tier of the same kind replaced.
@@ -39,8 +40,9 @@ struct BotProfile {
     float pickupReach = 0.0F;
     int purchasesPerVisit = 1000;  // a bound, not a goal
     int rerollsPerVisit = 2;
-    bool prefersHighTiers = false;  // buy the highest tier on offer first, reroll for better tiers
-    bool tradesWeapons = false;     // park and sell what a better weapon replaces
+    // Buy the offer that adds most to the backpack per coin first (ShopValue), never one adding nothing.
+    bool weighsOffers = false;
+    bool tradesWeapons = false;  // park and sell what a better weapon replaces
 };
 
 [[nodiscard]] const BotProfile& ProfileFor(BotKind kind) noexcept;
