@@ -95,15 +95,15 @@ protected:
 TEST_F(SimulateCommand, SameSeedsGiveTheSameFileWithOneAndWithFourJobs) {
     // Whole runs in campaigns of two, so the title's purchases between runs are part of what must repeat.
     // Seeds whose first runs earn the gems for an upgrade and sell a weapon with the game as it stands.
-    const std::string batch = "--runs 4 --campaign 2 --seed 1154 --bot expert";
+    const std::string batch = "--runs 4 --campaign 2 --seed 1148 --bot expert";
     ASSERT_EQ(Simulate(batch + " --jobs 1 --out one").exitCode, 0);
     const Outcome four = Simulate(batch + " --jobs 4 --out four");
     ASSERT_EQ(four.exitCode, 0) << four.err;
     const std::vector<std::string> lines = simulate::ReadLines(At("one/runs.jsonl"));
     ASSERT_EQ(lines.size(), 4U);
     EXPECT_EQ(ReadFile(At("one/runs.jsonl")), ReadFile(At("four/runs.jsonl")));
-    EXPECT_NE(lines[0].find("\"run\":0,\"seed\":1154,\"bot\":\"expert\",\"campaign\":0"), std::string::npos);
-    EXPECT_NE(lines[3].find("\"run\":3,\"seed\":1157,\"bot\":\"expert\",\"campaign\":1"), std::string::npos);
+    EXPECT_NE(lines[0].find("\"run\":0,\"seed\":1148,\"bot\":\"expert\",\"campaign\":0"), std::string::npos);
+    EXPECT_NE(lines[3].find("\"run\":3,\"seed\":1151,\"bot\":\"expert\",\"campaign\":1"), std::string::npos);
     EXPECT_NE(four.out.find("4 runs (bot expert)"), std::string::npos) << four.out;
     // A campaign's first run starts from a fresh data directory with no gems; the runs after it shop first.
     const auto upgrades = [&](std::size_t run) {
