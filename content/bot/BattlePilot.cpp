@@ -91,16 +91,12 @@ platform::Vec3 PaintedHalfSize(const platform::SceneObject& warning) {
 
 // A thrown rock that has come down without hitting anyone: it lies on the ground with its hit sphere still
 // on, and hurts whoever walks into it.
-bool IsRockOnTheGround(const platform::SceneObject& object) {
+bool IsRockOnTheGround(const Tessel::Entity& entity, float height) {
     constexpr float kLowest = -0.5F;  // below the ground: fallen off the arena
     constexpr float kHighest = 0.8F;  // a rock is 0.3 in radius; higher ones are still in flight
-    const auto* holder = object.GetComponent<kro::Battle::EntityComponent>();
-    const auto* bullet = holder != nullptr && holder->owner() != nullptr
-                             ? holder->owner()->GetComponent<kro::Battle::BulletComponent>()
-                             : nullptr;
+    const auto* bullet = entity.GetComponent<kro::Battle::BulletComponent>();
     if (bullet == nullptr || bullet->hitCollider == nullptr || !bullet->hitCollider->IsEnabled())
         return false;
-    const float height = object.GetTransform().Position().y;
     return dynamic_cast<const kro::Battle::Bullet_ThrowableObj*>(bullet->bulletType.Item()) != nullptr &&
            height > kLowest && height < kHighest;
 }
@@ -267,10 +263,10 @@ platform::Vec3 BattlePilot::WatchEnemies(PilotContext& context, const platform::
 }
 
 platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Vec3& player) {
-    std::vector<platform::Vec3> pickups;
-    std::vector<platform::Vec3> lifesavers;
-    std::vector<DangerLane> lanes;
-    std::vector<platform::Vec3> rocks;
+    pickups.clear();
+    lifesavers.clear();
+    lanes.clear();
+    rocks.clear();
     const int missingHP = playerHP->maxHP - playerHP->currentHP;
     const kro::Battle::BattleResources& resources = kro::Battle::Resources();
     for (const auto& root : context.scene.Roots()) {
@@ -287,13 +283,13 @@ platform::Vec3 BattlePilot::ExpertWish(PilotContext& context, const platform::Ve
             continue;
         }
         const auto* holder = root->GetComponent<kro::Battle::EntityComponent>();
-        if (IsRockOnTheGround(*root)) {
+        const Tessel::Entity* owner = holder != nullptr ? holder->owner() : nullptr;
+        if (owner == nullptr) continue;
+        if (IsRockOnTheGround(*owner, transform.Position().y)) {
             rocks.push_back(transform.Position());
             continue;
         }
-        const auto* item = holder != nullptr && holder->owner() != nullptr
-                               ? holder->owner()->GetComponent<kro::Battle::DropItemComponent>()
-                               : nullptr;
+        const auto* item = owner->GetComponent<kro::Battle::DropItemComponent>();
         if (item == nullptr || item->state != kro::Battle::DropItemComponent::State::Idle) {
             continue;
         }

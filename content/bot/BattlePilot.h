@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "content/bot/BotProfile.h"
+#include "content/bot/ExpertSteering.h"
 #include "content/bot/Pilot.h"
 #include "platform/core/Math.h"
 
@@ -121,6 +122,11 @@ private:
     int unlocksAtStart = 0;
     std::unordered_map<kro::Battle::HitpointComponent*, int> lastEnemyHP;
     std::vector<platform::Vec3> livingEnemies;  // where WatchEnemies last saw them
+    // What the expert saw on the ground this frame; kept between frames so their room is reused.
+    std::vector<platform::Vec3> pickups;
+    std::vector<platform::Vec3> lifesavers;
+    std::vector<DangerLane> lanes;
+    std::vector<platform::Vec3> rocks;
     float playTime = 0.0F;
     float nextReport = 1.0F;
     platform::Vec3 lastReportedPosition{0, 0, 0};

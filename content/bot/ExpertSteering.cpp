@@ -135,11 +135,12 @@ float WalkCost(const ExpertSituation& situation, int index, const platform::Vec3
         at.z = std::clamp(at.z, situation.arenaMin.z + kWallGap, situation.arenaMax.z - kWallGap);
         return at;
     };
+    platform::Vec3 from = imagined(0.0F);
     for (std::size_t k = 0; k < kAheadSeconds.size(); ++k) {
         const float seconds = kAheadSeconds[k];
         const platform::Vec3 at = imagined(seconds);
-        const platform::Vec3 from = imagined(k == 0 ? 0.0F : kAheadSeconds[k - 1]);
         cost += kAheadWeights[k] * DangerAt(situation, from, at, seconds);
+        from = at;
         if (k + 1 == kAheadSeconds.size()) cost += OutwardCost(situation, at);
     }
     return cost;
